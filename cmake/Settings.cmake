@@ -1,0 +1,4 @@
+# What differs between one maker's build and another's. Override with -D; the values reach code as BuildSettings.
+
+set(QUONDEL_VERSION "1.0.00" CACHE STRING "Version text shown to players")
+set(QUONDEL_BUILD_NUMBER 36 CACHE STRING "Build number, compared with the version document and stored in saved games")

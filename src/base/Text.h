@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Texts are UTF-8. Letter case means ASCII letters only, whatever the locale.
+
+namespace Quondel {
+
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+/// Without leading and trailing ASCII white space.
+std::string_view Trim(std::string_view text);
+/// Every part, empty ones too.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+/// The runs between white space.
+std::vector<std::string_view> Words(std::string_view text);
+std::string Join(const std::vector<std::string>& parts, std::string_view separator);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// Takes the first code point off a text that is not empty. A malformed byte reads as U+FFFD.
+char32_t PopCodePoint(std::string_view& text);
+void AppendCodePoint(std::string& text, char32_t codePoint);
+int CodePointCount(std::string_view text);
+/// Cuts by code points, and only as far as the text goes. A negative count takes all the rest.
+std::string_view CodePointSubstring(std::string_view text, int start, int count = -1);
+
+}  // namespace Quondel
