@@ -1,0 +1,87 @@
+#include "base/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/Format.h"
+#include "base/ScopeExit.h"
+
+namespace Quondel {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path, int reason = errno) {
+    throw FileError(Format("Cannot {0} {1}: {2}", verb, path.native(), std::generic_category().message(reason)));
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+/// Makes a rename outlast a power cut. The file is whole either way, so a failure here is not reported.
+void SyncFolder(const fs::path& folder) {
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return;
+    fsync(file);
+    close(file);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (file < 0) Fail("read", path);
+    const ScopeExit closeFile([file] { close(file); });
+
+    std::string bytes;
+    char block[1 << 16];
+    while (const ssize_t count = read(file, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) bytes.append(block, count);
+    }
+    return bytes;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("write", path, error.value());
+
+    const std::string temporary = path.native() + ".tmp";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) Fail("write", path);
+    const ScopeExit closeFile([file] { close(file); });
+
+    if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        unlink(temporary.c_str());
+        Fail("write", path, reason);
+    }
+    SyncFolder(folder);
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "quondel-XXXXXX";
+    if (!mkdtemp(name.data())) Fail("create", name);
+    path_ = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace Quondel
