@@ -1,5 +1,6 @@
 #include "bake/Translations.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Text.h"
@@ -22,6 +23,9 @@ void AddRow(Rows& rows, const SourceLine& line) {
     if (cells.size() != 1 + Languages.size()) {
         line.Fail("a row has 4 cells (key, English, Korean, Japanese), not {0}", cells.size());
     }
+    if (std::ranges::any_of(line.Text, [](unsigned char c) { return c < ' ' && c != '\t'; })) {
+        line.Fail("the row holds a control character");
+    }
     const std::string key = ToLower(Trim(cells[0]));
     if (key.empty()) line.Fail("the key is empty");
 
@@ -35,12 +39,7 @@ void AddRow(Rows& rows, const SourceLine& line) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += static_cast<unsigned char>(c) < ' ' ? Format("\\u{0:X4}", int{c}) : std::string(1, c);
-    }
-    return quoted + '"';
+    return '"' + ReplaceAll(ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\""), "\n", "\\n") + '"';
 }
 
 std::string LanguageFile(const Rows& rows, std::size_t language) {

@@ -28,7 +28,7 @@ TEST(BakeWorkbook, NamesTheLineOfASyntaxError) {
 TEST(BakeTranslations, GivesEachLanguageItsColumn) {
     const Outputs files = BakeTranslations({{"a.tsv", "# note\n\nCommon/Ok\t\"A\"\\nB\\ {0}\t확인\tはい\n"}});
 
-    EXPECT_THAT(files.at("English.json"), HasSubstr(R"(["common/ok", "\"A\"\u000AB\\ {0}"])"));
+    EXPECT_THAT(files.at("English.json"), HasSubstr(R"(["common/ok", "\"A\"\nB\\ {0}"])"));
     EXPECT_THAT(files.at("Korean.json"), HasSubstr(R"(["common/ok", "확인"])"));
     EXPECT_EQ(files.at("Japanese.json"), R"({"meta": {"version": 1, "language": "Japanese"},
 "translations": [
@@ -43,6 +43,7 @@ TEST(BakeTranslations, RefusesBadRows) {
         {"other\te\tk\tj\tx", "not 5"},
         {"other\te\t\tj", "Korean text is empty"},
         {"\te\tk\tj", "key is empty"},
+        {"other\te\b\tk\tj", "control character"},
         {"KEY \te\tk\tj", "already at a.tsv:1"},
     };
     for (const auto& [row, message] : cases) {
