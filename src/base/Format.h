@@ -42,7 +42,7 @@ struct FormatArg {
 
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 
-/// Composite formatting, as translations use it: "{0}", "{1:N0}", "{0:D3}", "{0:F1}", "{0:00}", "{{" and "}}".
+/// Composite formatting, as translations use it: "{0}", "{1:N0}", "{0:D3}", "{0:F1}", "{0:00}", "{0:x}", "{{" and "}}".
 /// Free of locale; halves round away from zero; booleans print "True" and "False". A bad format raises FormatError.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {

@@ -46,6 +46,11 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
 }
 
+std::string_view SkipByteOrderMark(std::string_view text) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    return text.starts_with(Mark) ? text.substr(Mark.size()) : text;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {

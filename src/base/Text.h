@@ -14,6 +14,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 /// Without leading and trailing ASCII white space.
 std::string_view Trim(std::string_view text);
+/// Without the byte-order mark that some editors put first.
+std::string_view SkipByteOrderMark(std::string_view text);
 /// Every part, empty ones too.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 /// The runs between white space.
