@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Math.h"
-#include "base/Ref.h"
 
 namespace Quondel {
 namespace {
@@ -17,7 +16,8 @@ void GuaranteeCounter::AddCount(int count) {
 }
 
 ConfigContext& ConfigContext::Current() {
-    return Require(current);
+    static ConfigContext withoutPlayer;
+    return current ? *current : withoutPlayer;
 }
 
 ConfigContext::Use::Use(ConfigContext& context) : previous_(std::exchange(current, &context)) {}
@@ -26,8 +26,16 @@ ConfigContext::Use::~Use() {
     current = previous_;
 }
 
+DateTime ConfigContext::Now() const {
+    return DateTime::FromSystemTime(std::chrono::system_clock::now()).ToLocalTime();
+}
+
 std::string Translate(std::string_view key) {
-    return std::string(key);
+    return Translate(key, key);
+}
+
+std::string Translate(std::string_view, std::string_view fallback) {
+    return std::string(fallback);
 }
 
 }  // namespace Quondel

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/DateTime.h"
 #include "base/Format.h"
 
 namespace Quondel {
-
-class DateTime;
 
 /// The draws made since one guarantee rule last fired. It is a row of the saved game.
 struct GuaranteeCounter {
@@ -46,7 +45,7 @@ public:
     };
 
     /// The game's local time, corrected by the web time.
-    virtual DateTime Now() const = 0;
+    virtual DateTime Now() const;
 
     virtual int HighestHeroLevel() const { return 1; }
     virtual std::optional<int> ActiveHeroLevel() const { return std::nullopt; }
@@ -61,6 +60,8 @@ public:
 
 /// The text of a key in the current language; the key itself while no language is loaded.
 std::string Translate(std::string_view key);
+/// The same, with a text to stand in for the key.
+std::string Translate(std::string_view key, std::string_view fallback);
 
 /// The text of a key, used as a composite format.
 template <class... Args>

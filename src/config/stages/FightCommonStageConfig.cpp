@@ -1,0 +1,50 @@
+#include "config/stages/FightCommonStageConfig.h"
+
+#include "config/ConfigContext.h"
+
+namespace Quondel::inline Datastructure {
+
+void Describe(EnumTable<FightStageType>& table) {
+    using enum FightStageType;
+    table.AddNamed<Normal, Bonus>();
+}
+
+void Describe(EnumTable<FightLevel>& table) {
+    using enum FightLevel;
+    table.Add<_1>("1").Add<_2>("2").Add<_3>("3").Add<_4>("4").Add<_5>("5");
+    table.Add<_6>("6").Add<_7>("7").Add<_8>("8").Add<_9>("9");
+}
+
+void FightSubStageConfig::Describe(Fields<FightSubStageConfig>& fields) {
+    fields.Add("Ver", &FightSubStageConfig::Version);
+    fields.Add("StageNumber", &FightSubStageConfig::SubStageNumber);
+    fields.Add("Monsters", &FightSubStageConfig::Monsters);
+    fields.Add("Obstacles", &FightSubStageConfig::Obstacles);
+}
+
+std::shared_ptr<FightSubStageConfig> FightCommonStageConfig::FindSubStage(int wave) const {
+    return IsAvailableSubStage(wave) ? SubStages[wave - 1] : nullptr;
+}
+
+void FightCommonStageConfig::OnAfterDeserialize() {
+    StageLevelString = Translate(Format("stagelevel/{0}", Level));
+    for (const auto& wave : SubStages) {
+        if (FindRow(wave->Monsters, &FightMonsterBuilderConfig::Monster, MonsterType::Boss)) IsBossStage = true;
+    }
+}
+
+void FightCommonStageConfig::Describe(Fields<FightCommonStageConfig>& fields) {
+    fields.Add("Ver", &FightCommonStageConfig::Version);
+    fields.Add("Stage", &FightCommonStageConfig::StageNumber);
+    fields.Add("Limite", &FightCommonStageConfig::FightLimiteTime);
+    fields.Add("Type", &FightCommonStageConfig::Type);
+    fields.Add("Level", &FightCommonStageConfig::Level);
+    fields.Add("SubStages", &FightCommonStageConfig::SubStages);
+    fields.Add("FightBG", &FightCommonStageConfig::FightBGFileName);
+    fields.Add("InvincibleTime", &FightCommonStageConfig::InvincibleTime);
+    fields.Add("CharScale", &FightCommonStageConfig::CharScale);
+    fields.Add("HPModify", &FightCommonStageConfig::HPModify);
+    fields.Add("MonsterPool", &FightCommonStageConfig::MonsterPool);
+}
+
+}  // namespace Quondel::inline Datastructure

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "config/items/InGameItemConfigs.h"
+#include "config/items/InGameTutorialConfig.h"
+#include "config/items/IngameCouponRewardConfig.h"
+#include "config/items/ItemExchangeListConfig.h"
+#include "config/items/NoticePopupOpenSystemConfig.h"
+#include "config/shop/ShopProductConfigManagement.h"
+#include "config/workbook/ConfigInfo.h"
+#include "framework/containers/ListIndexer.h"
+
+namespace Quondel::inline Datastructure {
+
+/// The workbook: every table of the game's design. Once loaded, only its translated texts change.
+struct GameConfigs {
+    ConfigMetaData Meta;
+    ConfigInfo AppConfig;
+    Rows<const InGameActiveItemConfig> InGameActiveItemConfigs;
+    Rows<ShopProductConfig> ShopProductConfigs;
+    ShopProductConfigManagement ShopProductManagement;
+    Rows<const ShopProductTimeLimitConfig> ShopProductTimeLimitConfigs;
+    Rows<const InGameTutorialConfig> TutorialConfigs;
+    Rows<const InGameCommonItemConfig> InGameCommonItemConfigs;
+    Rows<IngameCouponRewardConfig> IngameCouponRewardConfigs;
+    Rows<ItemExchangeListConfig> ItemExchangeSystemConfigs;
+    Rows<const NoticePopupOpenSystemConfig> NoticePopupOpenSystemConfigs;
+
+    PX::UTIL::ListIndexer<const InGameActiveItemConfig> IdInGameActiveItemConfigs;
+    PX::UTIL::ListIndexer<const InGameCommonItemConfig> IdInGameCommonItemConfigs;
+    PX::UTIL::ListIndexerT<TutorialDefFlags, const InGameTutorialConfig> IdTutorialConfigs;
+
+    /// Why the load failed; empty when it did not.
+    std::string LoadingError;
+    /// The digest of the text, set as soon as that is mapped.
+    std::string ConfigsHash;
+
+    GameConfigs() = default;
+    /// Indexes and managers point into it.
+    GameConfigs(const GameConfigs&) = delete;
+
+    /// Builds every index and link. Raises for a table that is not sound, such as one with a repeated key.
+    void OnAfterParsing();
+    void OnUpdateTranslations();
+
+    static void Describe(Fields<GameConfigs>& fields);
+};
+
+}  // namespace Quondel::inline Datastructure
