@@ -1,0 +1,176 @@
+#include "framework/json/JsonReader.h"
+
+#include <unordered_set>
+
+#include "base/Format.h"
+#include "framework/json/KeyPath.h"
+#include "framework/json/ValueText.h"
+
+namespace Quondel::PX::JsonIO::JsonReader {
+namespace {
+
+constexpr std::string_view NullText = "null";
+
+bool HasText(const Json& node) {
+    return !node.Text().empty() && node.Text() != NullText;
+}
+
+bool HoldsMember(const Json& node, const EnumInfo& info) {
+    if (!node.Text().empty() || info.IsFlags || info.FindByText("")) return true;
+    WarnOfUnlistedText(info, "");
+    return false;
+}
+
+/// Whether the node gives a value of that type. When it does not, the member is left alone.
+bool Holds(const Json& node, const ValueType& type) {
+    switch (type.Kind) {
+        case ValueKind::Text: return HasText(node);
+        case ValueKind::Bytes: return !node.Text().empty();
+        case ValueKind::Enum: return HoldsMember(node, type.As<EnumType>().Info());
+        case ValueKind::List:
+        case ValueKind::Map: return !node.Children().empty();
+        case ValueKind::Record: return !node.IsNull() && node.Text() != NullText;
+        case ValueKind::Nullable: {
+            const ValueType& inner = type.As<NullableType>().Inner();
+            return (inner.Kind == ValueKind::Record || HasText(node) || !node.Children().empty()) && Holds(node, inner);
+        }
+        case ValueKind::Color:
+        case ValueKind::External: return false;
+        default: return true;
+    }
+}
+
+/// Visits the nodes below one with their paths, and goes into those for which `visit` answers true.
+void WalkPaths(const Json& node, const std::string& path, FunctionRef<bool(const Json&, const std::string&)> visit) {
+    for (int index = 0; const JsonChild& child : node.Children()) {
+        const std::string childPath = node.Kind() == JsonKind::Array ? Format("{0}[{1}]", path, index++)
+                                      : path.empty()                 ? child.Key
+                                                                     : path + '/' + child.Key;
+        if (visit(child.Value, childPath)) WalkPaths(child.Value, childPath, visit);
+    }
+}
+
+/// One read. It remembers nodes rather than paths, which are worked out only for a report.
+class Reader {
+public:
+    Reader(const Json& root, UnknownKeys* unknownKeys) : root_(root), unknownKeys_(unknownKeys) {}
+
+    void Read(const ValueType& type, void* target) {
+        try {
+            Fill(root_, type, target);
+        } catch (const JsonError& error) {
+            const std::string path = PathOf(*current_);
+            throw path.empty() ? error : JsonError(Format("At {0}: {1}", path, error.what()));
+        }
+        if (unknownKeys_) ReportUnknownKeys();
+    }
+
+private:
+    void Fill(const Json& node, const ValueType& type, void* value) {
+        switch (type.Kind) {
+            case ValueKind::Record: return FillRecord(node, type.As<RecordType>().Declared(value));
+            case ValueKind::List: return FillList(node, type.As<ListType>(), value);
+            case ValueKind::Map: return FillMap(node, type.As<MapType>(), value);
+            case ValueKind::Nullable: {
+                const auto& nullable = type.As<NullableType>();
+                return Fill(node, nullable.Inner(), nullable.Emplace(value));
+            }
+            default: return ReadValueText(node.Text(), type, value);
+        }
+    }
+
+    void FillRecord(const Json& node, RecordView record) {
+        record.ForEach([&](const Field& field, void* owner) {
+            const ValueType& type = *field.Type;
+            const Json* source = field.Key.empty() ? &node : Get(node, field.Key);
+            if (!source || !Holds(*source, type)) return;
+            field.Set(owner, [&](void* value) {
+                if (type.Kind == ValueKind::Record) type.As<RecordType>().Reset(value);
+                Fill(*source, type, value);
+            });
+        });
+    }
+
+    void FillList(const Json& node, const ListType& type, void* list) {
+        const ValueType& elementType = type.Element();
+        type.Reset(list, node.Children().size());
+        for (std::size_t index = 0; const JsonChild& child : node.Children()) {
+            void* element = type.At(list, index++);
+            if (Holds(Enter(child.Value), elementType)) {
+                Fill(child.Value, elementType, element);
+            } else if (elementType.Kind == ValueKind::Enum) {
+                throw JsonError(
+                    Format("A list of {0} cannot hold an empty entry", elementType.As<EnumType>().Info().Name));
+            }
+        }
+    }
+
+    void FillMap(const Json& node, const MapType& type, void* map) {
+        type.Clear(map);
+        for (const JsonChild& child : node.Children()) {
+            Enter(child.Value);
+            void* value = AddEntry(child.Key, type, map);
+            if (Holds(child.Value, type.Value())) Fill(child.Value, type.Value(), value);
+        }
+    }
+
+    void* AddEntry(const std::string& keyText, const MapType& type, void* map) {
+        const Json keyNode = Json::String(keyText);
+        if (!Holds(keyNode, type.Key())) throw JsonError(Format("'{0}' cannot be a key", keyText));
+        void* value = nullptr;
+        type.Key().WithDefault([&](void* key) {
+            Fill(keyNode, type.Key(), key);
+            value = type.Add(map, key);
+        });
+        if (!value) throw JsonError(Format("The key '{0}' is taken", keyText));
+        return value;
+    }
+
+    const Json* Get(const Json& record, std::string_view path) {
+        const Json* node = &record;
+        while (const auto parent = PopParentKey(path)) {
+            if (!(node = node->Find(*parent))) return nullptr;
+            Enter(*node);
+        }
+        node = node->Find(path);
+        return node ? &Enter(*node) : nullptr;
+    }
+
+    const Json& Enter(const Json& node) {
+        current_ = &node;
+        if (unknownKeys_) entered_.insert(&node);
+        return node;
+    }
+
+    std::string PathOf(const Json& wanted) const {
+        std::string found;
+        WalkPaths(root_, "", [&](const Json& node, const std::string& path) {
+            if (&node == &wanted) found = path;
+            return found.empty();
+        });
+        return found;
+    }
+
+    void ReportUnknownKeys() {
+        WalkPaths(root_, "", [this](const Json& node, const std::string& path) {
+            const bool known = entered_.contains(&node);
+            if (!known) unknownKeys_->push_back(path);
+            return known;
+        });
+    }
+
+    const Json& root_;
+    const Json* current_ = &root_;
+    UnknownKeys* unknownKeys_;
+    std::unordered_set<const Json*> entered_;
+};
+
+}  // namespace
+
+bool Load(const Json& node, const ValueType& type, void* target, UnknownKeys* unknownKeys) {
+    if (!Holds(node, type)) return false;
+    Reader(node, unknownKeys).Read(type, target);
+    return true;
+}
+
+}  // namespace Quondel::PX::JsonIO::JsonReader

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "base/DateTime.h"
+#include "base/Int2.h"
+#include "base/Range.h"
+#include "framework/json/JsonReader.h"
+#include "framework/json/JsonWriter.h"
+#include "support/LogCapture.h"
+
+namespace Quondel::PX::JsonIO {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Shot : std::uint8_t { Single, SEQUENCE_NWAY, Untitled };
+enum class Trait { None = 0, HAS_COLLISION = 1, REACTION = 2, Both = 3, EXPLOSION = 4 };
+
+[[maybe_unused]] std::true_type IsFlags(Trait) {
+    return {};
+}
+
+void Describe(EnumTable<Shot>& table) {
+    using enum Shot;
+    table.AddNamed<Single>().Add<SEQUENCE_NWAY>("SequenceNway", "Fan").Add<Untitled>();
+}
+
+void Describe(EnumTable<Trait>& table) {
+    using enum Trait;
+    table.Add<None>("none").Add<HAS_COLLISION>("Collision").Add<REACTION>("Reaction").Add<Both>();
+    table.Add<EXPLOSION>("Explosion");
+}
+
+struct Prize {
+    int Count = 1;
+    std::string Kind = "gold";
+
+    static void Describe(Fields<Prize>& fields) {
+        fields.Add("count", &Prize::Count);
+        fields.Add("kind", &Prize::Kind);
+    }
+};
+
+struct Stage {
+    std::optional<std::string> Name;
+    int Width = 0;
+    int Height = 0;
+    Prize Merged;
+    Prize First{7, "gem"};
+    std::vector<std::shared_ptr<Prize>> Prizes;
+    std::vector<Shot> Shots{Shot::Single};
+    OrderedMap<int, Shot> Waves;
+    int Stars = 3;
+
+    int Score() const { return Stars * 10; }
+    void SetScore(int score) { Stars = score / 10; }
+
+    static void Describe(Fields<Stage>& fields) {
+        fields.Add("score", &Stage::Score, &Stage::SetScore);
+        fields.Add("name", &Stage::Name);
+        fields.Add("size/w", &Stage::Width);
+        fields.Add("", &Stage::Merged);
+        fields.Add("size/h", &Stage::Height);
+        fields.Add("first", &Stage::First);
+        fields.Add("prizes", &Stage::Prizes);
+        fields.Add("shots", &Stage::Shots);
+        fields.Add("waves", &Stage::Waves);
+    }
+};
+
+constexpr std::string_view Fails = "(fails)";
+constexpr std::string_view Unchanged = "(unchanged)";
+
+/// Each case is a stored text and what is written after reading it.
+template <class T>
+void ExpectReads(std::initializer_list<std::pair<std::string, std::string_view>> cases) {
+    for (const auto& [text, expected] : cases) {
+        T value{};
+        std::string result(Fails);
+        try {
+            result = JsonReader::LoadObject(Json::String(text), value) ? JsonWriter::ToJson(value).Text() : Unchanged;
+        } catch (const JsonError&) {
+        }
+        EXPECT_EQ(result, expected) << TypeName(typeid(T)) << " from '" << text << "'";
+    }
+}
+
+TEST(JsonMapper, ReadsScalarsLeniently) {
+    ExpectReads<bool>({{"TRUE", "True"}, {"1", "False"}, {"", "False"}});
+    ExpectReads<int>({{"12%", "12"}, {"1,250", "1250"}, {"abc", "0"}, {"12.0", "12"}, {"12.5", "0"}, {"(3)", "-3"}});
+    ExpectReads<std::int16_t>({{"32767", "32767"}, {"32768", "0"}});
+    ExpectReads<std::uint64_t>({{"18446744073709551615", "18446744073709551615"}, {"-1", "0"}});
+    ExpectReads<float>({{"50%", "50"}, {"1,5", "15"}, {"0.1", "0.1"}, {"(3)", "0"}, {"1.23456789", "1.234568"}});
+    ExpectReads<double>({{"(1.5)", "-1.5"}});
+    ExpectReads<std::string>({{"", Unchanged}, {"null", Unchanged}, {" ", " "}});
+    ExpectReads<std::optional<int>>({{"", Unchanged}, {"null", Unchanged}, {"x", "0"}});
+    ExpectReads<Int2>({{"1, 2", "1,2"}, {"12", "0,0"}, {",2", "0,0"}, {"1,x", Fails}});
+    ExpectReads<IntRange>({{"7~3", "7~3"}, {"37", "0~0"}, {"~3", "0~0"}, {"1.0~2", Fails}});
+    ExpectReads<LongRange>({{"1,000~1e10", "1000~10000000000"}});
+    ExpectReads<FloatRange>({{"0.5~1.5", "0.5~1.5"}, {"1~", Fails}});
+    ExpectReads<Vec2>({{"1.5,2", "1.5,2"}, {"1.5", "0,0"}, {"1,b", "0,0"}, {"1,2,3", "0,0"}});
+    ExpectReads<Vec3>({{"1,2,-3", "1,2,-3"}, {"1,2", "0,0,0"}});
+    ExpectReads<Bytes>({{"AP8=", "AP8="}, {"", Unchanged}, {"A=8=", Fails}, {"AP8", Fails}});
+}
+
+TEST(JsonMapper, LogsABadDateAndReadsItAsNever) {
+    LogCapture log;
+    ExpectReads<DateTime>(
+        {{"2024-03-01T09:30:15", "2024-03-01 09:30"}, {"", "0001-01-01 00:00"}, {"tomorrow", "0001-01-01 00:00"}});
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("ToDateTime ERROR=tomorrow"));
+}
+
+TEST(JsonMapper, ReadsEnumerationsByTextThenByNameOrNumber) {
+    LogCapture log;
+    ExpectReads<Shot>({{"SEQUENCENWAY", "SequenceNway"}, {"fan", "SequenceNway"}});
+    ExpectReads<Trait>({{"explosion, collision", "Collision|Explosion"},
+                        {"HAS_COLLISION Reaction|EXPLOSION", "Both|Explosion"},
+                        {"Magic", "none"},
+                        {"", "none"}});
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre());
+
+    ExpectReads<Shot>({{"Untitled", "Untitled"}, {"", Unchanged}});
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("ToEnum: Shot.Parse('Untitled')", "ToEnum: Shot.Parse('')"));
+    ExpectReads<Shot>({{"sequence_nway", Fails}, {"1", "SequenceNway"}, {"257", Fails}});
+
+    EXPECT_EQ(JsonReader::ReadFromString<Shot>("9"), Shot{9});
+    EXPECT_THROW(JsonWriter::ToJson(Shot{9}), JsonError);
+    EXPECT_THROW(JsonWriter::ToJson(Trait{9}), JsonError);
+}
+
+TEST(JsonMapper, WritesTheStoredFormAndReadsItBack) {
+    Stage stage{.Name = "a/b", .Width = 2, .Height = 5, .Merged = {4, "key"}, .Stars = 5};
+    stage.Prizes = {std::make_shared<Prize>()};
+    stage.Waves = {{9, Shot::SEQUENCE_NWAY}, {2, Shot::Single}};
+    const std::string text =
+        R"({"name":"a\/b", "size":{"w":"2", "h":"5"}, "count":"4", "kind":"key", "first":{"count":"7", "kind":"gem"}, )"
+        R"("prizes":[ {"count":"1", "kind":"gold"} ], "shots":[ "Single" ], )"
+        R"("waves":{"9":"SequenceNway", "2":"Single"}, "score":"50"})";
+    EXPECT_EQ(JsonWriter::WriteToString(stage), text);
+    EXPECT_EQ(JsonWriter::WriteToString(JsonReader::ReadShared<Stage>(text)), text);
+
+    const Json sparse = JsonWriter::ToJson(Stage{.Prizes = {nullptr}, .Shots = {}});
+    EXPECT_EQ(sparse.Find("name"), nullptr);
+    EXPECT_EQ(sparse.Find("prizes")->Print(), "[ {} ]");
+    EXPECT_TRUE(sparse.Find("shots")->IsNull());
+    EXPECT_TRUE(sparse.Find("waves")->IsNull());
+}
+
+TEST(JsonMapper, KeepsMembersWhoseNodesHoldNothingAndReplacesTheRest) {
+    Stage stage{.Width = 8};
+    ASSERT_TRUE(JsonReader::ReadFromString(R"({"first":"null", "shots":[], "kind":"", "size":{"w":null}})", stage));
+    EXPECT_EQ(stage.First.Kind, "gem");
+    EXPECT_EQ(stage.Merged.Kind, "gold");
+    EXPECT_THAT(stage.Shots, ElementsAre(Shot::Single));
+    EXPECT_EQ(stage.Stars, 3);
+    EXPECT_EQ(stage.Width, 0);
+
+    JsonReader::ReadFromString(R"({"first":{"count":2}, "prizes":{"a":null, "b":""}})", stage);
+    EXPECT_EQ(stage.First.Kind, "gold");
+    EXPECT_THAT(stage.Prizes, ElementsAre(nullptr, testing::NotNull()));
+
+    EXPECT_FALSE(JsonReader::ReadFromString<Stage>(""));
+    EXPECT_FALSE(JsonReader::ReadShared<Stage>("null"));
+}
+
+TEST(JsonMapper, WritesByActualClassAndReadsAsDeclared) {
+    struct Step {
+        int Time = 1;
+        virtual ~Step() = default;
+        virtual RecordView Actual() const { return RecordView::Of(*this); }
+        static void Describe(Fields<Step>& fields) { fields.Add("time", &Step::Time); }
+    };
+    struct Jump : Step {
+        int Height = 2;
+        RecordView Actual() const override { return RecordView::Of(*this); }
+        static void Describe(Fields<Jump>& fields) {
+            fields.Inherit<Step>();
+            fields.Add("height", &Jump::Height);
+        }
+    };
+    const std::string text = JsonWriter::WriteToString(std::shared_ptr<Step>(std::make_shared<Jump>()));
+    EXPECT_EQ(text, R"({"height":"2", "time":"1"})");
+    EXPECT_EQ(JsonWriter::WriteToString(JsonReader::ReadShared<Step>(text)), R"({"time":"1"})");
+}
+
+TEST(JsonMapper, SaysWhereAReadFailed) {
+    LogCapture log;
+    const std::pair<std::string_view, std::string> cases[] = {
+        {R"({"shots":["Fan", "Laser"]})", "At shots[1]: 'Laser' is no Shot"},
+        {R"({"shots":[null]})", "At shots[0]"},
+        {R"({"waves":{"1":"Fan", "01":"Fan"}})", "At waves/01"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { JsonReader::ReadShared<Stage>(entry.first); },
+                    ThrowsMessage<JsonError>(HasSubstr(entry.second)));
+    }
+    EXPECT_THROW((JsonReader::ReadFromString<OrderedMap<std::string, int>>(R"({"":1})")), JsonError);
+}
+
+TEST(JsonMapper, ReportsKeysThatNoFieldNames) {
+    JsonReader::UnknownKeys unknown;
+    JsonReader::ReadShared<Stage>(
+        R"({"kind":"", "size":{"w":1, "d":2}, "prizes":[{}, {"cuont":1}], "waves":{"1":"Fan"}, "old":{"a":1}})",
+        &unknown);
+    EXPECT_THAT(unknown, ElementsAre("size/d", "prizes[1]/cuont", "old"));
+}
+
+}  // namespace
+}  // namespace Quondel::PX::JsonIO
