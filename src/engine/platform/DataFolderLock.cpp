@@ -1,0 +1,32 @@
+#include "engine/platform/DataFolderLock.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "base/Files.h"
+
+namespace Quondel {
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0) {
+        const std::string reason = error ? error.message() : std::strerror(errno);
+        throw FileError("The data folder " + folder.string() + " cannot be used: " + reason);
+    }
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor_);
+        throw FileError("The data folder " + folder.string() + " is in use: the game is already running");
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    close(descriptor_);
+}
+
+}  // namespace Quondel

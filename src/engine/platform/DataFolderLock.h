@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Quondel {
+
+/// Makes a folder and keeps other processes out of it, since two games would overwrite each other's saves.
+class DataFolderLock {
+public:
+    /// Raises FileError when the folder cannot be made or is in use.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int descriptor_;
+};
+
+}  // namespace Quondel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "base/Fields.h"
+
+namespace Quondel {
+
+class Component;
+
+/// The hooks that come round again and again.
+enum class Hook { FixedStep, Frame, LateFrame };
+inline constexpr int HookCount = 3;
+
+/// What the engine knows of one component class.
+class ComponentType {
+public:
+    template <class T>
+    static const ComponentType& Of() {
+        static const ComponentType type{std::type_identity<T>()};
+        return type;
+    }
+
+    /// Without its namespace, as templates write it.
+    std::string Name() const { return ShortTypeName(info_); }
+    bool HasStart() const { return hasStart_; }
+    bool Has(Hook hook) const { return hasHook_[ToNumber(hook)]; }
+
+    std::unique_ptr<Component> Create() const;
+    /// Whether the component is of this class or of one derived from it.
+    bool IsClassOf(const Component& component) const { return isClassOf_(component); }
+    /// The fields of a component of just this class.
+    RecordView View(const Component& component) const { return view_(component); }
+
+private:
+    using NotOverridden = void (Component::*)();
+
+    // A pointer to an inherited member has the type of the base; an override, or a private one, fails the test.
+    // clang-format off
+    template <class T>
+    explicit ComponentType(std::type_identity<T>)
+        : info_(typeid(T)),
+          create_([]() -> Component* { return new T(); }),
+          isClassOf_([](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }),
+          view_([](const Component& component) { return RecordView::Of(static_cast<const T&>(component)); }),
+          hasStart_(!requires { { &T::WhenStarted } -> std::same_as<NotOverridden>; }),
+          hasHook_{!requires { { &T::EachFixedStep } -> std::same_as<NotOverridden>; },
+                   !requires { { &T::EachFrame } -> std::same_as<NotOverridden>; },
+                   !requires { { &T::EachLateFrame } -> std::same_as<NotOverridden>; }} {}
+// clang-format on
+
+const std::type_info& info_;
+Component* (*create_)();
+bool (*isClassOf_)(const Component&);
+RecordView (*view_)(const Component&);
+bool hasStart_;
+std::array<bool, HookCount> hasHook_;
+}
+;
+
+}  // namespace Quondel
