@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Math.h"
+#include "engine/platform/Platform.h"
 
 namespace Quondel {
 namespace {
@@ -27,7 +28,7 @@ ConfigContext::Use::~Use() {
 }
 
 DateTime ConfigContext::Now() const {
-    return DateTime::FromSystemTime(std::chrono::system_clock::now()).ToLocalTime();
+    return Platform::Current().Now();
 }
 
 std::string Translate(std::string_view key) {
