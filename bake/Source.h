@@ -10,7 +10,7 @@
 
 namespace Quondel::Bake {
 
-/// A mistake in a source. Its message begins with "file:line: ", as a compiler's does.
+/// A mistake in a source. Its message names the file and the line.
 class SourceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,10 +1,6 @@
 #include "bake/Workbook.h"
 
-#include <algorithm>
-
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
-
+#include "base/Json.h"
 #include "base/Text.h"
 
 namespace Quondel::Bake {
@@ -12,13 +8,11 @@ namespace {
 
 /// Once the tables are joined, a parser could no longer say which of them is at fault.
 void CheckSyntax(const Source& table) {
-    rapidjson::StringStream stream(table.Text.c_str());
-    rapidjson::BaseReaderHandler<> ignore;
-    const rapidjson::ParseResult result = rapidjson::Reader().Parse(stream, ignore);
-    if (!result.IsError()) return;
-
-    const auto lineBreaks = std::ranges::count(std::string_view(table.Text).substr(0, result.Offset()), '\n');
-    SourceLine{&table, static_cast<int>(lineBreaks) + 1}.Fail("{0}", rapidjson::GetParseError_En(result.Code()));
+    try {
+        Json::Parse(table.Text);
+    } catch (const JsonError& error) {
+        throw SourceError(Format("{0}: {1}", table.Path.string(), error.what()));
+    }
 }
 
 }  // namespace
