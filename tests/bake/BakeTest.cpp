@@ -22,7 +22,8 @@ TEST(BakeWorkbook, JoinsTablesInNameOrderWithoutMarksOrCarriageReturns) {
 
 TEST(BakeWorkbook, NamesTheLineOfASyntaxError) {
     const std::vector<Source> tables{{"Rows.json", "[\n{},\n{} {}\n]"}};
-    EXPECT_THAT([&] { BakeWorkbook(tables); }, ThrowsMessage<SourceError>(StartsWith("Rows.json: Bad JSON at line 3,")));
+    EXPECT_THAT([&] { BakeWorkbook(tables); },
+                ThrowsMessage<SourceError>(StartsWith("Rows.json: Bad JSON at line 3,")));
 }
 
 TEST(BakeTranslations, GivesEachLanguageItsColumn) {
