@@ -10,6 +10,8 @@
 
 namespace Quondel {
 
+class GameConfigLookups;
+
 /// The draws made since one guarantee rule last fired. It is a row of the saved game.
 struct GuaranteeCounter {
     int Id = 0;
@@ -46,6 +48,9 @@ public:
 
     /// The game's local time, corrected by the web time.
     virtual DateTime Now() const;
+
+    /// The workbook in use; null before one is loaded.
+    virtual const GameConfigLookups* GameData() const { return nullptr; }
 
     virtual int HighestHeroLevel() const { return 1; }
     virtual std::optional<int> ActiveHeroLevel() const { return std::nullopt; }

@@ -10,6 +10,7 @@
 #include "framework/json/JsonReader.h"
 #include "support/FakeConfigContext.h"
 #include "support/LogCapture.h"
+#include "support/TestWorkbook.h"
 
 namespace Quondel {
 namespace {
@@ -17,16 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-std::string WorkbookWith(const std::string& tables) {
-    return R"({"ConfigInfo": {"Version": 1}, )" + tables + "}";
-}
-
-GameConfigLookups Load(const std::string& tables) {
-    auto configs = std::make_shared<GameConfigs>();
-    EXPECT_TRUE(GameConfigLoader::LoadFromString(WorkbookWith(tables), *configs)) << configs->LoadingError;
-    return GameConfigLookups(configs);
-}
 
 TEST(GameConfigLoader, SaysWhyAWorkbookIsRefused) {
     const struct {
@@ -58,7 +49,7 @@ TEST(GameConfigLoader, SaysWhyAWorkbookIsRefused) {
 
 TEST(Shop, FoldsItsParallelListsIntoRewards) {
     LogCapture log;
-    const GameConfigLookups data = Load(R"("ShopProductConfig": [
+    const GameConfigLookups data = LoadTables(R"("ShopProductConfig": [
         {"Product": 1, "ItemPos": ["PossessionJewel", "Ghost"], "ItemNumber": [0, 12], "ItemCount": [500, 1]},
         {"Product": 2, "ItemPos": ["EquipRandomItemAllOne", "Ghost"], "ItemNumber": [4, 5], "ItemCount": [10]}])");
 
@@ -71,7 +62,7 @@ TEST(Shop, FoldsItsParallelListsIntoRewards) {
 }
 
 TEST(Shop, PicksAnyOtherProductOfAPlace) {
-    const GameConfigLookups data = Load(R"("ShopProductConfig": [
+    const GameConfigLookups data = LoadTables(R"("ShopProductConfig": [
         {"Product": 1, "Category": ["Default", "TimeLimit"]}, {"Product": 2, "Category": ["Default"]},
         {"Product": 3, "Category": ["Default"]}, {"Product": 4}])");
     const ShopProductConfigManagement& shop = data.ShopProducManagement();
@@ -99,14 +90,15 @@ TEST(Attendance, TakesTheLastBandOfALevelOrElseTheFirst) {
 }
 
 TEST(Lookups, FindCouponsByTheirLowerCaseCode) {
-    const GameConfigLookups data = Load(R"("IngameCouponRewardConfig": [{"Type": 1}, {"Type": 2, "Code": "BOO"}])");
+    const GameConfigLookups data =
+        LoadTables(R"("IngameCouponRewardConfig": [{"Type": 1}, {"Type": 2, "Code": "BOO"}])");
     EXPECT_EQ(data.FindIngameCouponRewardConfig("boo")->Type, 2);
     EXPECT_FALSE(data.FindIngameCouponRewardConfig("BOO"));
     EXPECT_FALSE(data.FindIngameCouponRewardConfig(""));
 }
 
 TEST(Lookups, FindExchangeOffersAndTutorialSteps) {
-    const GameConfigLookups data = Load(R"(
+    const GameConfigLookups data = LoadTables(R"(
         "ItemExchangeListConfig": [{"Index": 7, "Group": 1, "PriceType": "CommonItem", "PriceIdentity": 3,
             "PriceCount": 20, "RewardType": "EquipItemRandomRare+", "RewardCount": 1}, {"Index": 8, "Group": 2}],
         "TutorialConfigs": [{"Type": "WeaponViewSeconds", "Condition": "FirstLobby|WeaponViewFirst"}])");
@@ -120,7 +112,7 @@ TEST(Lookups, FindExchangeOffersAndTutorialSteps) {
 }
 
 TEST(Lookups, FindANoticeOnlyWhileItRuns) {
-    const GameConfigLookups data = Load(R"("NoticePopupOpenSystemConfig": [
+    const GameConfigLookups data = LoadTables(R"("NoticePopupOpenSystemConfig": [
         {"PopupName": "Fair", "StartTime": "2027-03-01 00:00", "EndTime": "2027-03-08 00:00"}])");
     const DateTime start(2027, 3, 1), end(2027, 3, 8);
     const TimeSpan tick(1);

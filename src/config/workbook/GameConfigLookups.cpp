@@ -43,4 +43,48 @@ std::shared_ptr<const NoticePopupOpenSystemConfig> GameConfigLookups::FindNotice
     });
 }
 
+std::shared_ptr<const HeroCharacterConfig> GameConfigLookups::FindHeroConfig(HeroIds hero) const {
+    return FightModeConfigsManagement().FindHeroConfig(hero);
+}
+
+std::shared_ptr<const HeroCharacterConfig> GameConfigLookups::FindHeroConfig(int number) const {
+    return FightModeConfigsManagement().FindHeroConfig(number);
+}
+
+std::shared_ptr<const FightHeroLevelConfig> GameConfigLookups::FindHeroLevelConfig(HeroIds hero, int level) const {
+    return FightModeConfigsManagement().FindLevelConfig(hero, level);
+}
+
+std::shared_ptr<const FightHeroLevelConfig> GameConfigLookups::FindHeroLevelConfig(int number, int level) const {
+    return FindHeroLevelConfig(static_cast<HeroIds>(number), level);
+}
+
+std::shared_ptr<const GhostConfig> GameConfigLookups::FindGhostConfig(int number) const {
+    return GhostCollectionDirector().FindGhostConfig(number);
+}
+
+std::shared_ptr<const GhostCollectionConfig> GameConfigLookups::FindGhostCollectionConfig(int group) const {
+    return GhostCollectionDirector().FindCollectionConfig(group);
+}
+
+std::shared_ptr<const GhostCaptureRewardConfig> GameConfigLookups::FindGhostCaptureRewardConfig(int group,
+                                                                                                int level) const {
+    return FindRow(configs_->GhostCaptureRewardsConfigs,
+                   [&](const auto& row) { return row.Group == group && row.LevelRange.Contains(level); });
+}
+
+std::shared_ptr<const ChallengeModeChapterConfig> GameConfigLookups::FindChallengeModeRewardConfig(
+    int partNum, int chapterNum) const {
+    return StageConfigsDirector().GetChallengeModeConfig(partNum, chapterNum);
+}
+
+std::shared_ptr<const DailyAdsRewardsConfig> GameConfigLookups::FindDailyAdsRewardConfig(int uniqueNum) const {
+    return DailyRewardManagement().FindDailyAdsRewardConfig(uniqueNum);
+}
+
+std::shared_ptr<const DailyAdsLevelByRewardsConfig> GameConfigLookups::FindDailyAdsLevelRewardConfig(
+    int uniqueNum) const {
+    return DailyRewardManagement().GetDailyRewardsConfigByLevel(uniqueNum, ConfigContext::Current().HighestHeroLevel());
+}
+
 }  // namespace Quondel

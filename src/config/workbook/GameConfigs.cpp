@@ -13,8 +13,16 @@ std::vector<IGameConfigParser*> ParsersOf(GameConfigs& configs) {
     };
     addRows(configs.ShopProductConfigs);
     parsers.push_back(&configs.ShopProductManagement);
+    parsers.push_back(&configs.GhostCollectionConfigsDirector);
+    parsers.push_back(&configs.StageConfigsDirector);
+    parsers.push_back(&configs.FightEquipItemDirector);
+    parsers.push_back(&configs.FightModeConfigsManagement);
+    parsers.push_back(&configs.GaugeEventConfigsManagement);
+    parsers.push_back(&configs.MysteryBoxConfigs);
     addRows(configs.IngameCouponRewardConfigs);
     addRows(configs.ItemExchangeSystemConfigs);
+    parsers.push_back(&configs.StoryModeConfigs);
+    parsers.push_back(&configs.DefenceModeConfigs);
     return parsers;
 }
 
@@ -37,11 +45,23 @@ void GameConfigs::Describe(Fields<GameConfigs>& fields) {
     fields.Add("InGameActiveItemConfig", &GameConfigs::InGameActiveItemConfigs);
     fields.Add("ShopProductConfig", &GameConfigs::ShopProductConfigs);
     fields.Add("ShopProductTimeLimitConfig", &GameConfigs::ShopProductTimeLimitConfigs);
+    fields.Add("", &GameConfigs::DailyRewardManagement);
     fields.Add("TutorialConfigs", &GameConfigs::TutorialConfigs);
+    fields.Add("", &GameConfigs::GhostCollectionConfigsDirector);
+    fields.Add("", &GameConfigs::StageConfigsDirector);
+    fields.Add("", &GameConfigs::FightEquipItemDirector);
+    fields.Add("", &GameConfigs::FightModeConfigsManagement);
+    fields.Add("", &GameConfigs::GaugeEventConfigsManagement);
     fields.Add("InGameCommonItemConfig", &GameConfigs::InGameCommonItemConfigs);
+    fields.Add("GhostCaptureRewardInfo", &GameConfigs::GhostCaptureRewardInfoConfig);
+    fields.Add("GhostCaptureRewardsConfig", &GameConfigs::GhostCaptureRewardsConfigs);
+    fields.Add("", &GameConfigs::BossModeConfigs);
+    fields.Add("", &GameConfigs::MysteryBoxConfigs);
     fields.Add("IngameCouponRewardConfig", &GameConfigs::IngameCouponRewardConfigs);
     fields.Add("ItemExchangeListConfig", &GameConfigs::ItemExchangeSystemConfigs);
+    fields.Add("", &GameConfigs::StoryModeConfigs);
     fields.Add("NoticePopupOpenSystemConfig", &GameConfigs::NoticePopupOpenSystemConfigs);
+    fields.Add("", &GameConfigs::DefenceModeConfigs);
 }
 
 }  // namespace Quondel::inline Datastructure

@@ -2,11 +2,22 @@
 
 #include <string>
 
+#include "config/draws/MysteryBoxConfigManagement.h"
+#include "config/equipment/FightEquipItemConfigDirector.h"
+#include "config/events/GaugeEventConfigManagement.h"
+#include "config/ghosts/GhostCaptureRewardConfig.h"
+#include "config/ghosts/GhostCollectionConfigDirector.h"
 #include "config/items/InGameItemConfigs.h"
 #include "config/items/InGameTutorialConfig.h"
 #include "config/items/IngameCouponRewardConfig.h"
 #include "config/items/ItemExchangeListConfig.h"
 #include "config/items/NoticePopupOpenSystemConfig.h"
+#include "config/modes/BossModeConfigManagement.h"
+#include "config/modes/DefenceModeConfigManagement.h"
+#include "config/modes/FightModeConfigManagement.h"
+#include "config/modes/FightModeStageConfigDirector.h"
+#include "config/modes/StoryModeConfigManagement.h"
+#include "config/progress/DailyRewardsConfigManagement.h"
 #include "config/shop/ShopProductConfigManagement.h"
 #include "config/workbook/ConfigInfo.h"
 #include "framework/containers/ListIndexer.h"
@@ -21,11 +32,23 @@ struct GameConfigs {
     Rows<ShopProductConfig> ShopProductConfigs;
     ShopProductConfigManagement ShopProductManagement;
     Rows<const ShopProductTimeLimitConfig> ShopProductTimeLimitConfigs;
+    DailyRewardsConfigManagement DailyRewardManagement;
     Rows<const InGameTutorialConfig> TutorialConfigs;
+    GhostCollectionConfigDirector GhostCollectionConfigsDirector;
+    FightModeStageConfigDirector StageConfigsDirector;
+    FightEquipItemConfigDirector FightEquipItemDirector;
+    FightModeConfigManagement FightModeConfigsManagement;
+    GaugeEventConfigManagement GaugeEventConfigsManagement;
     Rows<const InGameCommonItemConfig> InGameCommonItemConfigs;
+    std::shared_ptr<const GhostCaptureRewardInfo> GhostCaptureRewardInfoConfig;
+    Rows<const GhostCaptureRewardConfig> GhostCaptureRewardsConfigs;
+    BossModeConfigManagement BossModeConfigs;
+    MysteryBoxConfigManagement MysteryBoxConfigs;
     Rows<IngameCouponRewardConfig> IngameCouponRewardConfigs;
     Rows<ItemExchangeListConfig> ItemExchangeSystemConfigs;
+    StoryModeConfigManagement StoryModeConfigs;
     Rows<const NoticePopupOpenSystemConfig> NoticePopupOpenSystemConfigs;
+    DefenceModeConfigManagement DefenceModeConfigs;
 
     PX::UTIL::ListIndexer<const InGameActiveItemConfig> IdInGameActiveItemConfigs;
     PX::UTIL::ListIndexer<const InGameCommonItemConfig> IdInGameCommonItemConfigs;

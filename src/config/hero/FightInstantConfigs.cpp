@@ -1,0 +1,55 @@
+#include "config/hero/FightInstantConfigs.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "config/ConfigContext.h"
+#include "config/equipment/AttributeText.h"
+#include "config/workbook/GameConfigLookups.h"
+
+namespace Quondel::inline Datastructure {
+
+std::string FightInstantBuffConfig::Desc(int level) const {
+    return Join(AttributeLines(Attributes, level), "\n");
+}
+
+void FightInstantBuffConfig::Describe(Fields<FightInstantBuffConfig>& fields) {
+    fields.Add("Index", &FightInstantBuffConfig::Id);
+    fields.Add("BuffTime", &FightInstantBuffConfig::BuffTime);
+    fields.Add("Attribute", &FightInstantBuffConfig::Attributes);
+}
+
+bool FightInstantHeroPropertyInfo::IsValid() const {
+    return Attribute.Id >= ItemAttributeIDs::None && Attribute.Id < ItemAttributeIDs::NumValues && Level > 0;
+}
+
+std::string FightInstantHeroPropertyInfo::Name() const {
+    if (Attribute.Id != ItemAttributeIDs::AddSpecialArrows) {
+        return Translate(Format("instantheroproperty/{0:D2}/name", ToNumber(Attribute.Id)));
+    }
+    const auto weapon = FindAttributeWeapon(Saturate<int>(Attribute.FloatParam));
+    return weapon ? SpecialArrowName(weapon->ArrowId) : "";
+}
+
+std::string FightInstantHeroPropertyInfo::FmtDesc() const {
+    const std::string key = Format("instantheroproperty/{0:D2}/desc", ToNumber(Attribute.Id));
+    if (Attribute.Id != ItemAttributeIDs::AddSpecialArrows) return AttributeText(key, Attribute, Level);
+
+    const auto weapon = FindAttributeWeapon(Saturate<int>(Attribute.FloatParam));
+    if (!weapon) return {};
+    const int arrowLevel = Saturate<int>(Attribute.SubCalcAttributeToFloat(Level));
+    const FightEquipItemConfigDirector& weapons = ConfigContext::Current().GameData()->GameItemDirector();
+    if (!weapons.TryGetEquipItemLevelUpPropertyConfigs(weapon->ArrowId, arrowLevel)) {
+        Log::Error("A bonus names level {0} of arrow {1}, which has no row", arrowLevel, weapon->ArrowId);
+        return {};
+    }
+    return TranslateFormat(key, arrowLevel, SpecialArrowName(weapon->ArrowId));
+}
+
+void FightNormalInstantPropertyConfig::Describe(Fields<FightNormalInstantPropertyConfig>& fields) {
+    fields.Add("Group", &FightNormalInstantPropertyConfig::Group);
+    fields.Add("Level", &FightNormalInstantPropertyConfig::Level);
+    fields.Add("Attribute", &FightNormalInstantPropertyConfig::Attribute);
+    fields.Add("Percent", &FightNormalInstantPropertyConfig::ProbPercent);
+}
+
+}  // namespace Quondel::inline Datastructure

@@ -1,0 +1,19 @@
+#include "config/text/GradeText.h"
+
+#include "base/Text.h"
+#include "config/ConfigContext.h"
+
+namespace Quondel {
+
+std::string GradeToStringENG(GradePosition grade) {
+    if (grade >= GradePosition::C && grade <= GradePosition::SSS_PLUS) return ReplaceAll(EnumName(grade), "_PLUS", "+");
+    const int level = HeroReinforceGradeLevel(grade);
+    return level > 0 ? Format("{0} {1}", Translate("common/awaken"), level) : "";
+}
+
+int HeroReinforceGradeLevel(GradePosition grade) {
+    if (grade < GradePosition::REINFORCE_01 || grade > GradePosition::REINFORCE_20) return -1;
+    return ToNumber(grade) - ToNumber(GradePosition::SSS_PLUS);
+}
+
+}  // namespace Quondel
