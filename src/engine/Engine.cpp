@@ -5,6 +5,7 @@
 #include "engine/EngineLocal.h"
 #include "engine/EngineTime.h"
 #include "engine/Resources.h"
+#include "engine/animation/TweenPool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 
@@ -54,6 +55,7 @@ void Engine::Step(float seconds) {
     }
     scheduler.RunHook(Hook::Frame);
     scheduler.RunDelayedCalls();
+    TweenPool::Get().Advance(EngineTime::Delta());
     scheduler.ResumeRoutines();
     scheduler.RunStarts();
     scheduler.RunHook(Hook::LateFrame);
