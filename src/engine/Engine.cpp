@@ -6,6 +6,7 @@
 #include "engine/EngineTime.h"
 #include "engine/Resources.h"
 #include "engine/animation/TweenPool.h"
+#include "engine/physics/ContactFinder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 
@@ -52,6 +53,7 @@ void Engine::Step(float seconds) {
     scheduler.RunStarts();
     while (EngineTime::TakeFixedStep()) {
         scheduler.RunHook(Hook::FixedStep);
+        ContactFinder::Get().Step();
     }
     scheduler.RunHook(Hook::Frame);
     scheduler.RunDelayedCalls();
