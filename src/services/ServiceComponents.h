@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quondel {
+
+class ComponentRegistry;
+
+void RegisterServiceComponents(ComponentRegistry& registry);
+
+}  // namespace Quondel
