@@ -60,6 +60,7 @@ void Engine::Step(float seconds) {
     TweenPool::Get().Advance(EngineTime::Delta());
     scheduler.ResumeRoutines();
     scheduler.RunStarts();
+    scheduler.RunHook(Hook::Animation);
     scheduler.RunHook(Hook::LateFrame);
 
     scheduler.ResumeEndOfFrameRoutines();

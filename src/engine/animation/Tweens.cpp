@@ -2,6 +2,8 @@
 
 #include "engine/animation/TweenPool.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace Quondel::Tweens {
 namespace {
@@ -46,6 +48,13 @@ TweenState& Change(Node& node, Vec3 to, float seconds, Kind kind = Kind::Value) 
                     {Written & X ? value.x : kept.x, Written & Y ? value.y : kept.y, Written & Z ? value.z : kept.z});
     };
     return tween;
+}
+
+template <class T>
+Tween ChangeMember(const Tracked& owner, T& member, T to, float seconds) {
+    const auto get = [&member] { return member; };
+    const auto set = [&member](T value) { member = value; };
+    return To(owner, get, set, to, seconds);
 }
 
 Tween Swinging(TweenState& tween, float amplitude, int swings) {
@@ -120,6 +129,24 @@ Tween JumpLocal(Node& node, Vec3 to, float height, int arcs, float seconds) {
 
 Tween Shake(Node& node, float reach, int swings, float seconds) {
     return Swinging(Change<AnchoredPosition>(node, {}, seconds, Kind::Shake), reach, swings);
+}
+
+Tween Fade(CanvasGroup& group, float toAlpha, float seconds) {
+    return ChangeMember(group, group.Alpha, toAlpha, seconds);
+}
+
+Tween Fade(Renderer& renderer, float toAlpha, float seconds) {
+    return ChangeMember(renderer, renderer.Color.A, toAlpha, seconds);
+}
+
+Tween Tint(Renderer& renderer, Color to, float seconds) {
+    return ChangeMember(renderer, renderer.Color, to, seconds);
+}
+
+Tween Fill(Image& image, float toAmount, float seconds) {
+    const auto get = [&image] { return image.FillAmount(); };
+    const auto set = [&image](float amount) { image.SetFillAmount(amount); };
+    return To(image, get, set, toAmount, seconds);
 }
 
 Tween Sequence() {

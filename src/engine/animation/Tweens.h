@@ -10,7 +10,10 @@
 
 namespace Quondel {
 
+class CanvasGroup;
+class Image;
 class Node;
+class Renderer;
 
 /// Makes and finds tweens. Each one's target is the object it is given first, and it runs in engine time, also while
 /// that object is inactive.
@@ -37,6 +40,11 @@ Tween Jump(Node& node, Vec3 to, float height, int arcs, float seconds);
 Tween JumpLocal(Node& node, Vec3 to, float height, int arcs, float seconds);
 /// A fading offset on top of whatever else moves the node. It is taken off again when the shake ends or is killed.
 Tween Shake(Node& node, float reach, int swings, float seconds);
+
+Tween Fade(CanvasGroup& group, float toAlpha, float seconds);
+Tween Fade(Renderer& renderer, float toAlpha, float seconds);
+Tween Tint(Renderer& renderer, Color to, float seconds);
+Tween Fill(Image& image, float toAmount, float seconds);
 
 /// Any float, vector or colour, read by `get()` when the tween starts and written by `set(value)`.
 template <class Get, class Set>

@@ -65,10 +65,12 @@ public:
     /// Once, the first time the node is active in the hierarchy, even when not enabled. Template fields are set.
     virtual void WhenCreated() {}
     virtual void WhenEnabled() {}
-    /// Once, before the first of the next three, and after everything that was activated with it has been created.
+    /// Once, before the first of the next four, and after everything that was activated with it has been created.
     virtual void WhenStarted() {}
     virtual void EachFixedStep() {}
     virtual void EachFrame() {}
+    /// For what plays by itself, such as clips and skeletons: after the tweens and routines of the frame.
+    virtual void EachAnimationStep() {}
     virtual void EachLateFrame() {}
     virtual void WhenDisabled() {}
     /// Only for a component that was created.
@@ -105,7 +107,7 @@ private:
 
     Node* node_ = nullptr;
     const ComponentType* type_ = nullptr;
-    std::array<int, HookCount> hookSlots_{-1, -1, -1};
+    std::array<int, HookCount> hookSlots_{-1, -1, -1, -1};
     std::uint32_t routineEpoch_ = 0;
     bool enabled_ = true;
     bool created_ = false;

@@ -13,8 +13,8 @@ namespace Quondel {
 class Component;
 
 /// The hooks that come round again and again.
-enum class Hook { FixedStep, Frame, LateFrame };
-inline constexpr int HookCount = 3;
+enum class Hook { FixedStep, Frame, Animation, LateFrame };
+inline constexpr int HookCount = 4;
 
 /// What the engine knows of one component class.
 class ComponentType {
@@ -50,6 +50,7 @@ private:
           hasStart_(!requires { { &T::WhenStarted } -> std::same_as<NotOverridden>; }),
           hasHook_{!requires { { &T::EachFixedStep } -> std::same_as<NotOverridden>; },
                    !requires { { &T::EachFrame } -> std::same_as<NotOverridden>; },
+                   !requires { { &T::EachAnimationStep } -> std::same_as<NotOverridden>; },
                    !requires { { &T::EachLateFrame } -> std::same_as<NotOverridden>; }} {}
 // clang-format on
 

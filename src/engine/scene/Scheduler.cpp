@@ -11,7 +11,7 @@ namespace {
 EngineLocal<Scheduler> scheduler;
 
 constexpr void (Component::*HookMethods[HookCount])() = {&Component::EachFixedStep, &Component::EachFrame,
-                                                         &Component::EachLateFrame};
+                                                         &Component::EachAnimationStep, &Component::EachLateFrame};
 
 }  // namespace
 
