@@ -31,6 +31,7 @@ struct DrawContext {
     /// In the world.
     std::optional<Rect> Clip;
     float Alpha = 1;
+    bool Grey = false;
     bool BlocksPointer = true;
 };
 

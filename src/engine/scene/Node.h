@@ -218,6 +218,10 @@ public:
     void SetSizeDelta(Vec2 delta);
     Vec2 Size() const { return LocalRect().Size(); }
     void SetSize(Vec2 size);
+    /// The size delta as a template or code last set it, whatever a layout has made of it since.
+    Vec2 OwnSize() const { return ownSize_; }
+    /// For layouts: sets the extent along an axis (0 is x, 1 is y) and leaves the own size alone.
+    void SetLaidOutSize(int axis, float size);
     /// Covers the parent exactly.
     void Stretch();
     /// Around the pivot.
@@ -276,6 +280,7 @@ private:
     Rect anchors_{Vec2(0.5f), Vec2(0.5f)};
     Vec2 pivot_{0.5f};
     Vec2 sizeDelta_;
+    Vec2 ownSize_;
 
     // Worked out on demand. Everything below a stale node is stale too.
     mutable bool stale_ = true;

@@ -50,6 +50,7 @@ private:
         to.anchors_ = from.anchors_;
         to.pivot_ = from.pivot_;
         to.sizeDelta_ = from.sizeDelta_;
+        to.ownSize_ = from.ownSize_;
     }
 
     void CopyFields(RecordView from, RecordView to) const {

@@ -85,7 +85,15 @@ void Node::SetAnchoredPosition(Vec2 position) {
 }
 
 void Node::SetSizeDelta(Vec2 delta) {
+    // An axis that is merely passed through must not turn a layout's result into the node's own size.
+    for (const int axis : {0, 1}) {
+        if (delta[axis] != sizeDelta_[axis]) ownSize_[axis] = delta[axis];
+    }
     Change(sizeDelta_, delta);
+}
+
+void Node::SetLaidOutSize(int axis, float size) {
+    Change(sizeDelta_[axis], size - AnchorSpan().Size()[axis]);
 }
 
 void Node::SetSize(Vec2 size) {

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Quondel {
+
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Node;
+class SizeFitter;
+
+/// A node as a layout sees it. Good for one run of the layouts.
+class LayoutItem {
+public:
+    explicit LayoutItem(Node& node);
+
+    Node& GetNode() const { return *node_; }
+    bool IsIgnored() const;
+    /// Whether its anchors stretch.
+    bool Stretches(int axis) const;
+    /// Whether its size comes from its content.
+    bool Hugs(int axis) const;
+    float Flexible() const;
+    float WantedSize(int axis) const;
+
+private:
+    float ContentSize(int axis) const;
+
+    Node* node_;
+    const LayoutElement* element_ = nullptr;
+    const SizeFitter* fitter_ = nullptr;
+    const LayoutGroup* group_ = nullptr;
+    const Graphic* graphic_ = nullptr;
+};
+
+}  // namespace Quondel
