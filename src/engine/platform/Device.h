@@ -20,6 +20,9 @@ public:
     static void OpenLink(std::string_view url);
     static bool HasPermission([[maybe_unused]] std::string_view permission) { return true; }
     static void Vibrate([[maybe_unused]] int milliseconds, [[maybe_unused]] int amplitude) {}
+    static void CancelVibration() {}
+    /// With their own analytics switched off. False when that fails, which it cannot where there are none to start.
+    static bool StartGamingServices([[maybe_unused]] std::string_view environment) { return true; }
 };
 
 }  // namespace Quondel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "base/Fields.h"
+
+namespace Quondel {
+
+/// What a developer has put into "DebugFlag.appdata", a plain JSON file in the data folder.
+struct DebugFlagChecker {
+    /// Unless empty, the version document is fetched from here.
+    std::string VersionInfoOverrideUrl;
+
+    static void Describe(Fields<DebugFlagChecker>& fields);
+
+    static DebugFlagChecker& Current();
+    /// Reads the file, if there is one. A broken file is logged and leaves the defaults.
+    static void InstallDebugFlag();
+};
+
+}  // namespace Quondel
