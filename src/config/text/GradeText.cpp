@@ -16,4 +16,14 @@ int HeroReinforceGradeLevel(GradePosition grade) {
     return ToNumber(grade) - ToNumber(GradePosition::SSS_PLUS);
 }
 
+Color HeroGradeFxColor(GradePosition grade) {
+    switch (grade) {
+        case GradePosition::A: return {0, 1, 0};
+        case GradePosition::A_PLUS: return {0, 1, 1};
+        case GradePosition::S: return {0xB4 / 255.0f, 0, 1};
+        case GradePosition::S_PLUS: return {1, 0, 1};
+        default: return {1, 0, 0};
+    }
+}
+
 }  // namespace Quondel

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Math.h"
 #include "config/GameEnums.h"
 
 namespace Quondel {
@@ -11,5 +12,8 @@ std::string GradeToStringENG(GradePosition grade);
 
 /// 1 to 20 for the reinforce grades, otherwise -1.
 int HeroReinforceGradeLevel(GradePosition grade);
+
+/// The colour of the glow round a hero of that grade.
+Color HeroGradeFxColor(GradePosition grade);
 
 }  // namespace Quondel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/rewards/InGamePriceInfo.h"
+#include "config/rewards/InGameRewardInfo.h"
+#include "config/rewards/ItemAttribute.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "framework/audio/PreLoadResourcesData.h"
+#include "framework/core/DataAsset.h"
+#include "framework/core/ResourcesCashUtil.h"
+#include "framework/core/SingletonBehaviour.h"
+
+namespace Quondel {
+
+/// The one place that knows where the picture or skeleton of a game id lies. What it loads is kept until the scene
+/// ends. A sprite whose file is missing is a logged error and shows as the error image.
+class GameResources : public PX::SingletonBehaviour<GameResources> {
+public:
+    using Icon = std::shared_ptr<Sprite>;
+
+    /// Empty when the asset is missing.
+    const PreLoadResourcesData& PreLoadRes() const { return *preloaded_; }
+    /// Lets go of everything but the preloaded set.
+    void DoEndScene();
+
+    Icon GetSprite(const std::string& path);
+    /// Null when there is none.
+    std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path) { return sounds_.GetResources(path); }
+    /// Null when the path holds no data asset of that class.
+    template <class T>
+    std::shared_ptr<const T> TryLoadDataAsset(const std::string& path) {
+        return PX::DataAssetOf<T>(dataAssets_.GetResources(path));
+    }
+
+    // Null for a kind that has no icon. A weapon has none as a reward: it is shown on its grade's background.
+    Icon GetRewardIcon(const InGameRewardInfo& reward);
+    Icon GetPriceIcon(const InGamePriceInfo& price);
+    Icon GetPossessionImage(PossessionType possession) const;
+    Icon GetCommonItemIcon(int itemNumber);
+    Icon GetPropertyIcon(ItemAttributeIDs attribute);
+    Icon GetMysteryBoxIcon(int number);
+    Icon GetEventQuestIconImage(int number);
+
+    /// Null from the reinforce grades on.
+    Icon GetGradePosition(GradePosition grade);
+    Icon GetHeroArrowImage(int hero, int arrowLevel);
+    Icon GetHeroDamageIcon(bool white);
+    Icon GetBaseArrowAdvanceLevelIcon(int level);
+    Icon GetCostumeIconImage(int number);
+    Icon GetCostumeAdvanceLevelIcon(int level);
+
+    Icon GetGhostIcon(int number);
+    Icon GetGhostLockIcon(GradePosition grade);
+    Icon GetGhostNewIcon(GradePosition grade);
+    Icon GetGhostRandomGradeIcon(GradePosition grade);
+
+    Icon GetEquipItemIconImage(int number);
+    Icon GetEquipItemBgImage(EquipItemGradePosition grade);
+    Icon GetEquipRandomGradeIcon(InGameRewardType kind);
+
+    Icon GetSingleStageHeroIcon(int number);
+    Icon GetSingleStageGhostIcon(int number);
+    Icon GetDefenceModeRankIcon(int rank);
+    /// Null for an empty code.
+    Icon GetCountryFlagIcon(std::string_view countryCode);
+
+    static std::shared_ptr<SkeletonData> GetHeroSkeletonAsset(int number, bool ui);
+    static std::shared_ptr<SkeletonData> LoadSDGhostSkeletonDataAsset(int number);
+
+private:
+    void Init() override;
+
+    std::shared_ptr<const PreLoadResourcesData> preloaded_;
+    PX::ResourcesCashUtil<Sprite> sprites_;
+    PX::ResourcesCashUtil<AudioClip> sounds_;
+    PX::ResourcesCashUtil<Template> dataAssets_;
+};
+
+}  // namespace Quondel
