@@ -5,6 +5,7 @@
 #include <concepts>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -78,6 +79,12 @@ constexpr Integer SaturatingAdd(Integer a, Integer b) {
     using Limits = std::numeric_limits<Integer>;
     Integer sum = 0;
     return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? Limits::max() : Limits::min()) : sum;
+}
+
+/// `total += amount` for a counter that must not wrap.
+template <std::signed_integral Integer>
+constexpr void AddSaturating(Integer& total, std::type_identity_t<Integer> amount) {
+    total = SaturatingAdd(total, amount);
 }
 
 /// An upright rectangle, y up.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Quondel {
+
+inline namespace NetDatastructure {
+struct PlayerGameDbSet;
+}
+
+/// The saved game's file. It never writes over a game that this run has not taken up: such a file is moved aside
+/// first, or, when a newer build wrote it, left alone for good.
+class SaveFile {
+public:
+    static constexpr std::string_view Name = "DbSet";
+
+    /// Null when there is no file, when it is damaged, and when it is a newer build's.
+    std::shared_ptr<PlayerGameDbSet> Load();
+    /// Says that the loaded game is the one being played, so that saves may replace it.
+    void Adopt() { state_ = State::Ours; }
+    bool IsFromNewerBuild() const { return state_ == State::Newer; }
+
+    /// Raises FileError, with the old game intact, when it cannot.
+    void Write(std::string_view json);
+    /// Deletes the file and every copy that was moved aside. Raises FileError.
+    static void Remove();
+
+private:
+    enum class State { Unclaimed, Ours, Newer };
+
+    State state_ = State::Unclaimed;
+};
+
+}  // namespace Quondel

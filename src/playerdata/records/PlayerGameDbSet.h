@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/workbook/Rows.h"
+#include "playerdata/records/DefenceRecords.h"
+#include "playerdata/records/FightProgressRecords.h"
+#include "playerdata/records/GhostRecords.h"
+#include "playerdata/records/HeroRecords.h"
+#include "playerdata/records/ItemRecords.h"
+#include "playerdata/records/PlayerGameInfo.h"
+#include "playerdata/records/PlayerInfo.h"
+#include "playerdata/records/RewardRecords.h"
+#include "playerdata/records/ShopRecords.h"
+#include "playerdata/records/UserEquipItemData.h"
+#include "playerdata/records/UserGaugeEventInfo.h"
+
+namespace Quondel::inline NetDatastructure {
+
+/// One player's saved game. The initial value of every member, here and in the records, is part of the format: it is
+/// what a game saved without that key gets.
+struct PlayerGameDbSet {
+    PlayerDBSetMetaData MetaData;
+    PlayerInfo UserInfo;
+    PlayerGameInfo UserGameInfo;
+    /// Newest last.
+    std::vector<LogBuyShopNonCashProduct> LogBuyNoneCashShopProducts;
+    Rows<BuyShopProductInfo> BuyShopProducts;
+    Rows<UserActiveItemInfo> ActiveItems;
+    Rows<BuyTimeLimitProduct> BuyTimeLimitProducts;
+    Rows<DailyAdsRewardsInfo> DailyAdsRewardsInfos;
+    HeroIds CurrentHero = HeroIds::Vidadez;
+    Rows<UserHeroCharInfo> Heros;
+    Rows<UserGhostCharInfo> Ghosts;
+    Rows<UserGhostCollectionInfo> GhostCollection;
+    UserFightNormalInfo FightNormalInfo;
+    Rows<UserFightChallengeModeInfo> FightChallengeModeInfo;
+    Rows<UserPassInfo> PassInfo;
+    UserIdleRewardInfo UserIdleReward;
+    Rows<UserEquipItemData> EquipItems;
+    Rows<UserAchievementStatus> Achievements;
+    UserAttendanceRewardInfo AttendanceReward;
+    Rows<UserGaugeEventInfo> GaugeEventInfo;
+    Rows<UserGuaranteeInfo> EquipItemGuaranteeInfo;
+    Rows<UserGuaranteeInfo> GhostGuaranteeInfo;
+    Rows<UserPackageInfo> UserLevelPackageInfo;
+    Rows<UserCommonItemInfo> CommonItems;
+    UserGhostCaptureRewardsInfo UserGhostCaptureInfo;
+    UserBossModeInfo BossModeInfo;
+    UserMysteryBoxInfo MysteryBoxInfo;
+    /// The types of the coupons redeemed.
+    std::vector<int> IngameUseCouponInfo;
+    Rows<UserExchangeItemData> ExchangeItemInfo;
+    UserStoryModeInfo StoryModeInfo;
+    Rows<UserCostumeData> CostumeData;
+    UserFightDefenceModeInfo FightDefenceInfo;
+    UserFightDefenceLeaderboardInfo FightDefenceLeaderBoard;
+    Rows<UserFightInstantBuffInfo> FightInstantBuffInfo;
+
+    bool IsValid() const { return MetaData.IsValid(); }
+
+    /// Makes it a game that begins now, with the tutorial ahead.
+    void OnProcNewbieUser();
+    void OnProcBeforeUpload();
+    void OnBeforeSerialize();
+    void OnAfterDeserialize();
+
+    static void Describe(Fields<PlayerGameDbSet>& fields);
+};
+
+/// Stamps the game with this time and build, and writes it. None, with a logged error, when that fails.
+std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db);
+/// Null for an empty text and, with a logged error, for one that is no saved game. The caller tests IsValid.
+std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json);
+
+}  // namespace Quondel::inline NetDatastructure
