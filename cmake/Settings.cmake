@@ -6,3 +6,14 @@ set(QUONDEL_BUILD_NUMBER 36 CACHE STRING "Build number, compared with the versio
 # Files written under one phrase cannot be read under another, so it must not change between releases.
 string(REPEAT "Mallow7hides4Toffee-q" 4 defaultPassPhrase)
 set(QUONDEL_PASS_PHRASE "${defaultPassPhrase}" CACHE STRING "Encrypts app-data files: 21 ASCII characters, four times")
+
+set(QUONDEL_WEB_HOST "" CACHE STRING "Serves the version document and the time; without one they are answered in process")
+set(QUONDEL_BACKEND_TITLE_ID "quondel" CACHE STRING "The game's name at its backend")
+# An administrator's key has no business in a client, so this one never reaches BuildSettings.
+set(QUONDEL_BACKEND_DEVELOPER_KEY "" CACHE STRING "For the maker's own backend tools")
+set(QUONDEL_FIRST_GHOST_ACHIEVEMENT_ID "first-ghost" CACHE STRING "The games service's id of the one achievement")
+set(QUONDEL_NETWORK_ADS_APP_ID "quondel" CACHE STRING "The game's id at the ad network without banners")
+set(QUONDEL_MOBILE_ADS_APP_ID "quondel" CACHE STRING "The game's id at the mobile-ads network")
+set(QUONDEL_REWARDED_AD_UNIT "quondel/rewarded" CACHE STRING "Its unit for rewarded ads")
+set(QUONDEL_INTERSTITIAL_AD_UNIT "quondel/interstitial" CACHE STRING "Its unit for interstitials")
+set(QUONDEL_BANNER_AD_UNIT "quondel/banner" CACHE STRING "Its unit for banners")

@@ -10,4 +10,13 @@ extern const int BuildNumber;
 /// Never log or show it.
 extern const std::string_view PassPhrase;
 
+extern const std::string_view WebHost;
+extern const std::string_view BackendTitleId;
+extern const std::string_view FirstGhostAchievementId;
+extern const std::string_view NetworkAdsAppId;
+extern const std::string_view MobileAdsAppId;
+extern const std::string_view RewardedAdUnit;
+extern const std::string_view InterstitialAdUnit;
+extern const std::string_view BannerAdUnit;
+
 }  // namespace Quondel::BuildSettings

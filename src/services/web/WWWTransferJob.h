@@ -42,7 +42,8 @@ public:
     void RecycleChunk() { chunk_.reset(); }
 
 private:
-    void Send(const std::string& url, const Callback& callback);
+    void Send(Delegate<void(HttpReply)> answer);
+    WWWTransferResult ToResult(HttpReply reply, const std::string& url) const;
     void Finish(WWWTransferResult result, const Callback& callback);
 
     std::shared_ptr<WWWTransferChunk> chunk_;
