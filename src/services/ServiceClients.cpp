@@ -23,6 +23,8 @@ ServiceClients::ServiceClients()
 
 ServiceClients::~ServiceClients() = default;
 
-ServiceClients& ServiceClients::Current() { return *clients; }
+ServiceClients& ServiceClients::Current() {
+    return *clients;
+}
 
 }  // namespace Quondel

@@ -5,6 +5,8 @@
 
 namespace Quondel {
 
-void RegisterServiceComponents(ComponentRegistry& registry) { registry.Add<ClientVersionCheckUILogic>(); }
+void RegisterServiceComponents(ComponentRegistry& registry) {
+    registry.Add<ClientVersionCheckUILogic>();
+}
 
 }  // namespace Quondel

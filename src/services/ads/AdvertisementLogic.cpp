@@ -71,7 +71,8 @@ void AdvertisementLogic::OnFireNoneRewardAdvertisement(std::string_view placemen
     const bool isPreferredReady = preferred && !preferred->Adapter->IsShowing() &&
                                   preferred->Adapter->IsReadyNoneRewardPlacement(placement) &&
                                   preferred->Adapter->IsAvailable();
-    const Network* network = isPreferredReady ? preferred : Choose(&IAdsProvider::IsReadyNoneRewardPlacement, placement);
+    const Network* network =
+        isPreferredReady ? preferred : Choose(&IAdsProvider::IsReadyNoneRewardPlacement, placement);
     if (!network) return callback(AdsPlayResult::Failed);
     network->Adapter->ShowAdvertisementNoneReward(placement, BeginShow(std::move(callback)));
 }
@@ -100,7 +101,8 @@ const AdvertisementLogic::Network* AdvertisementLogic::Find(AdsProvider provider
 }
 
 bool AdvertisementLogic::IsAnyReady(Readiness isReady, std::string_view placement) {
-    return std::ranges::any_of(networks_, [&](const Network& network) { return (*network.Adapter.*isReady)(placement); });
+    return std::ranges::any_of(networks_,
+                               [&](const Network& network) { return (*network.Adapter.*isReady)(placement); });
 }
 
 AdvertisementLogic::Network* AdvertisementLogic::Choose(Readiness isReady, std::string_view placement) {

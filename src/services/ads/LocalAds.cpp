@@ -54,7 +54,9 @@ void LocalMobileAds::Initialize(std::string_view appId, Action completed) {
     PostToNextFrame(std::move(completed));
 }
 
-void LocalMobileAds::SetApplicationVolume(float volume) { Log::Info("Mobile ads: volume {0}", volume); }
+void LocalMobileAds::SetApplicationVolume(float volume) {
+    Log::Info("Mobile ads: volume {0}", volume);
+}
 
 std::shared_ptr<IMobileAd> LocalMobileAds::Load(MobileAdFormat format, std::string_view unitId, MobileAdEvents events) {
     return std::make_shared<LocalMobileAd>(format, unitId, std::move(events));

@@ -15,7 +15,9 @@ using enum AdsPlayResult;
 
 constexpr float AdVolume = 0.6f;
 
-IMobileAdsClient& Client() { return *ServiceClients::Current().MobileAds; }
+IMobileAdsClient& Client() {
+    return *ServiceClients::Current().MobileAds;
+}
 
 /// Empty for an unknown placement.
 std::string_view UnitOf(std::string_view placement) {
@@ -24,7 +26,9 @@ std::string_view UnitOf(std::string_view placement) {
     return placement == ADS_UNIT_ID_BANNER ? BuildSettings::BannerAdUnit : "";
 }
 
-void LogLoadFailure(std::string_view error) { Log::Info("A mobile ad failed to load: {0}", error); }
+void LogLoadFailure(std::string_view error) {
+    Log::Info("A mobile ad failed to load: {0}", error);
+}
 
 }  // namespace
 
@@ -121,6 +125,8 @@ void MobileAdsProvider::OnInterstitialClosed() {
     RequestInterstitial(ADS_UNIT_ID_INTERSTITIALAD);
 }
 
-void MobileAdsProvider::OnBannerLoaded() { std::exchange(bannerCallback_, nullptr)(AdsBannerResult::Open); }
+void MobileAdsProvider::OnBannerLoaded() {
+    std::exchange(bannerCallback_, nullptr)(AdsBannerResult::Open);
+}
 
 }  // namespace Quondel

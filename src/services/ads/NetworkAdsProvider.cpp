@@ -8,7 +8,9 @@
 namespace Quondel {
 namespace {
 
-INetworkAdsClient& Client() { return *ServiceClients::Current().NetworkAds; }
+INetworkAdsClient& Client() {
+    return *ServiceClients::Current().NetworkAds;
+}
 
 void LogLoadFailure(const std::string& placement, std::string_view error) {
     Log::Info("The network ad {0} failed to load: {1}", placement, error);
@@ -28,7 +30,9 @@ void NetworkAdsProvider::WhenCreated() {
     Client().Initialize(BuildSettings::NetworkAdsAppId, events);
 }
 
-bool NetworkAdsProvider::IsShowing() const { return showing_ && Client().IsShowing(); }
+bool NetworkAdsProvider::IsShowing() const {
+    return showing_ && Client().IsShowing();
+}
 
 bool NetworkAdsProvider::IsReadyPlacement(std::string_view placement) {
     return Client().IsInitialized() && loaded_.contains(placement);

@@ -24,9 +24,13 @@ constexpr PlayCountEvent PlayCountEvents[] = {
 
 }  // namespace
 
-void AnalyticsService::Init() { Log::Info("AnalyticsService.Init"); }
+void AnalyticsService::Init() {
+    Log::Info("AnalyticsService.Init");
+}
 
-void AnalyticsService::OnInitUserGameID(std::string_view userId) { MobileAnalytics::SetUserProperty(userId); }
+void AnalyticsService::OnInitUserGameID(std::string_view userId) {
+    MobileAnalytics::SetUserProperty(userId);
+}
 
 void AnalyticsService::WriteUserLevel(int heroNumber, int level) {
     MobileAnalytics::WriteUserLevelUP(level);

@@ -10,9 +10,13 @@ void LocalAnalytics::CheckDependencies(Delegate<void(std::string_view)> answer) 
     PostToNextFrame([answer] { answer(""); });
 }
 
-void LocalAnalytics::EnableCollection() { Log::Info("Analytics: collecting to the log"); }
+void LocalAnalytics::EnableCollection() {
+    Log::Info("Analytics: collecting to the log");
+}
 
-void LocalAnalytics::SetUserId(std::string_view) { Log::Info("Analytics: the user id is set"); }
+void LocalAnalytics::SetUserId(std::string_view) {
+    Log::Info("Analytics: the user id is set");
+}
 
 void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
     Log::Info("Analytics: {0}={1}", name, value);

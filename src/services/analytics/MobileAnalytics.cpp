@@ -12,7 +12,9 @@ namespace {
 
 EngineLocal<bool> active;
 
-IAnalyticsClient& Client() { return *ServiceClients::Current().Analytics; }
+IAnalyticsClient& Client() {
+    return *ServiceClients::Current().Analytics;
+}
 
 void Send(std::string_view name, const std::vector<AnalyticsValue>& parameters) {
     if (*active) Client().LogEvent(name, parameters);
@@ -26,7 +28,9 @@ void InitStartup() {
     Log::Info("Analytics has begun");
 }
 
-bool IsActiveLogic() { return *active; }
+bool IsActiveLogic() {
+    return *active;
+}
 
 void SetUserProperty(std::string_view userId) {
     if (*active) Client().SetUserId(userId);
@@ -36,9 +40,13 @@ void SetUserPropertyHeroLevel(int heroNumber, int level) {
     if (*active) Client().SetUserProperty(Format("herolevel_{0}", heroNumber), std::to_string(level));
 }
 
-void WriteUserLevelUP(int level) { WriteEvent("level_up", "level", level); }
+void WriteUserLevelUP(int level) {
+    WriteEvent("level_up", "level", level);
+}
 
-void WriteEvent(std::string_view name) { Send(name, {}); }
+void WriteEvent(std::string_view name) {
+    Send(name, {});
+}
 
 void WriteEvent(std::string_view name, std::string parameterName, int value) {
     Send(name, {{std::move(parameterName), value}});

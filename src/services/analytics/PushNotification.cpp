@@ -12,10 +12,14 @@ void OnTokenReceived(std::string_view pushToken) {
     if (!pushToken.empty()) Log::Info("A registration token was received");
 }
 
-void OnMessageReceived() { Log::Info("OnMessageReceived"); }
+void OnMessageReceived() {
+    Log::Info("OnMessageReceived");
+}
 
 }  // namespace
 
-void InitStartup() { ServiceClients::Current().Push->Subscribe(OnTokenReceived, OnMessageReceived); }
+void InitStartup() {
+    ServiceClients::Current().Push->Subscribe(OnTokenReceived, OnMessageReceived);
+}
 
 }  // namespace Quondel::ExtraLibrary::PushNotification

@@ -4,8 +4,8 @@
 #include "base/BuildSettings.h"
 #include "base/Log.h"
 #include "config/ConfigContext.h"
+#include "engine/EngineLocal.h"
 #include "engine/platform/Platform.h"
-#include "framework/dialogs/MessageBox.h"
 #include "services/ServiceClients.h"
 #include "services/games/GameCenterLogic.h"
 
@@ -18,12 +18,21 @@ using GameCenter::GameCenterLogic;
 constexpr std::string_view SavedGameKey = "dbset";
 constexpr int TopListLength = 30;
 constexpr int MaxGameCenterLoadAttempts = 6;
+constexpr float ToastSeconds = 1.5f;
 
-IBackendClient& Client() { return *ServiceClients::Current().Backend; }
+EngineLocal<BackendMessages> messages;
 
-bool IsOnline() { return Platform::Current().IsNetworkReachable; }
+IBackendClient& Client() {
+    return *ServiceClients::Current().Backend;
+}
 
-void Toast(std::string text) { MessageBox::ShowMessage(std::move(text), 1.5f); }
+bool IsOnline() {
+    return Platform::Current().IsNetworkReachable;
+}
+
+void Toast(const std::string& text) {
+    messages->ShowMessage(text, ToastSeconds);
+}
 
 /// Answers a callback with its failure value: false, none or Failed.
 template <class... Values>
@@ -53,11 +62,19 @@ std::shared_ptr<PlayerFightDefenceLeaderBoard> ToBoard(const BackendRanking& ran
 
 }  // namespace
 
-void BackendServiceLogic::Init() { Client().SetTitleId(BuildSettings::BackendTitleId); }
+BackendMessages& BackendServiceLogic::Messages() {
+    return *messages;
+}
+
+void BackendServiceLogic::Init() {
+    Client().SetTitleId(BuildSettings::BackendTitleId);
+}
 
 // The account
 
-bool BackendServiceLogic::IsConnected() const { return signedIn_ && !account_.UserID.empty() && Client().IsLoggedIn(); }
+bool BackendServiceLogic::IsConnected() const {
+    return signedIn_ && !account_.UserID.empty() && Client().IsLoggedIn();
+}
 
 void BackendServiceLogic::OnFireInitUserIDAndName(std::string signUpId, std::string signUpName) {
     account_.SignUpID = std::move(signUpId);
@@ -168,7 +185,7 @@ void BackendServiceLogic::OnExecuteLoadUserData(CloudSaveCallback callback) {
     const Action failed = Failing(callback);
     const auto receive = [callback](const std::string& text) {
         if (!text.empty()) return callback({CloudSaveStatus::Loaded, text});
-        MessageBox::ShowOKMessage(Translate("error/nonesavedata"));
+        messages->ShowOKMessage(Translate("error/nonesavedata"), nullptr);
         callback({CloudSaveStatus::Missing});
     };
     SignInOnline([=, this] { Client().ReadPrivateData(SavedGameKey, {receive, ReportThen(failed)}); }, failed);
@@ -192,7 +209,7 @@ void BackendServiceLogic::LoadThroughGameCenter(const CloudSaveCallback& callbac
     if (!gameCenter.HasIdentity()) {
         return gameCenter.SignInAsync([callback](AuthenticateResponseCode code) {
             if (code == AuthenticateResponseCode::Success) return OnExecuteGetLoadUserDataWihtGameCenterID(callback);
-            MessageBox::ShowOKMessage(GameCenterLogic::AuthenticateResponseCodeToString(code));
+            messages->ShowOKMessage(GameCenterLogic::AuthenticateResponseCodeToString(code), nullptr);
             callback({});
         });
     }
@@ -220,8 +237,11 @@ void BackendServiceLogic::OnExecuteGetLeaderBoard(std::string_view statistic, Bo
     const std::string name(statistic);
     const Action failed = Failing(callback);
     const auto receive = [this, callback](const BackendRanking& ranking) { callback(ToBoard(ranking, UserID())); };
-    SignInOnline([=, this] { Client().ReadTopRanking(name, TopListLength, {{this, receive}, ReportThen(failed)}); },
-                 failed);
+    SignInOnline(
+        [=, this] {
+            Client().ReadTopRanking(name, TopListLength, {{this, receive}, ReportThen(failed)});
+        },
+        failed);
 }
 
 void BackendServiceLogic::GetThisPlayerLeaderboard(std::string_view statistic, EntryCallback callback) {
@@ -262,7 +282,7 @@ BackendReply<> BackendServiceLogic::Answering(const Done& callback) {
 void BackendServiceLogic::OnExecuteErrorEvent(const BackendError& error) {
     if (error.Code != BackendError::AccountBanned || !AppContext::IsAvailable() || !IsRulesActive()) return;
     banned_ = true;
-    MessageBox::ShowOKMessage(Translate("error/banned"), AppContext::OnFireApplicationQuit);
+    messages->ShowOKMessage(Translate("error/banned"), AppContext::OnFireApplicationQuit);
 }
 
 }  // namespace Quondel

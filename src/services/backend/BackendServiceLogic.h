@@ -27,6 +27,12 @@ struct CloudSave {
     std::string Text;
 };
 
+/// How the backend service speaks to the player: a toast, and a box with one button.
+struct BackendMessages {
+    Delegate<void(const std::string& text, float closeSeconds)> ShowMessage;
+    Delegate<void(const std::string& text, Action onClose)> ShowOKMessage;
+};
+
 /// The game's link to its backend: account, cloud save, leaderboard and player events.
 ///
 /// An operation signs in first when it must, and answers exactly once: inside the call when it is refused (no network,
@@ -38,6 +44,8 @@ public:
     using CloudSaveCallback = Delegate<void(CloudSave)>;
     using BoardCallback = Delegate<void(std::shared_ptr<PlayerFightDefenceLeaderBoard>)>;
     using EntryCallback = Delegate<void(std::optional<PlayerDefenceLeaderBoardEntry>)>;
+
+    static BackendMessages& Messages();
 
     /// Set by the game's rules. A ban is acted on only while this answers true.
     Delegate<bool()> IsRulesActive;

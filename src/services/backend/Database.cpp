@@ -18,7 +18,9 @@ int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 
 }  // namespace
 
-int Database::Row::Int(int column) const { return sqlite3_column_int(statement_, column); }
+int Database::Row::Int(int column) const {
+    return sqlite3_column_int(statement_, column);
+}
 
 std::string Database::Row::Text(int column) const {
     const unsigned char* text = sqlite3_column_text(statement_, column);

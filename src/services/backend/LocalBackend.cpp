@@ -19,7 +19,8 @@ constexpr const char* Schema[] = {
     "CREATE TABLE IF NOT EXISTS private_data (player TEXT, key TEXT, sealed TEXT NOT NULL, PRIMARY KEY (player, key))",
     "CREATE TABLE IF NOT EXISTS statistic (name TEXT, version INTEGER, player TEXT, value INTEGER NOT NULL,"
     " PRIMARY KEY (name, version, player))",
-    "CREATE TABLE IF NOT EXISTS event (player TEXT NOT NULL, utc TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS event (player TEXT NOT NULL, utc TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT "
+    "NULL)",
 };
 
 /// A request that the backend understood and turns down.
@@ -77,7 +78,9 @@ BackendRanking ReadRanking(Database& database, std::string_view statistic) {
 
 }  // namespace
 
-std::filesystem::path LocalBackend::File() { return Platform::Current().DataFolder() / "Backend.sqlite"; }
+std::filesystem::path LocalBackend::File() {
+    return Platform::Current().DataFolder() / "Backend.sqlite";
+}
 
 template <class Result, class Work>
 void LocalBackend::Serve(const BackendReply<Result>& reply, Work work) {
@@ -114,7 +117,8 @@ void LocalBackend::Write(const BackendReply<>& reply, const char* sql, const Val
 }
 
 void LocalBackend::Ban(std::string_view playerId) {
-    Transact([&](Database& database) { database.Execute("UPDATE account SET banned = 1 WHERE player = ?", {playerId}); });
+    Transact(
+        [&](Database& database) { database.Execute("UPDATE account SET banned = 1 WHERE player = ?", {playerId}); });
 }
 
 void LocalBackend::LogIn(std::string_view customId, BackendReply<BackendProfile> reply) {

@@ -14,13 +14,21 @@ using enum AuthenticateResponseCode;
 constexpr int MaxAttempts = 4;
 constexpr float AttemptDelaySeconds = 0.5f;
 
-IGamesServicesClient& Client() { return *ServiceClients::Current().GamesServices; }
+IGamesServicesClient& Client() {
+    return *ServiceClients::Current().GamesServices;
+}
 
-bool IsOnline() { return Platform::Current().IsNetworkReachable; }
+bool IsOnline() {
+    return Platform::Current().IsNetworkReachable;
+}
 
-int CanceledPreference() { return Platform::Current().Preferences.GetInt(GameCenterLogic::CanceledKey); }
+int CanceledPreference() {
+    return Platform::Current().Preferences.GetInt(GameCenterLogic::CanceledKey);
+}
 
-void SetCanceled(bool canceled) { Platform::Current().Preferences.SetInt(GameCenterLogic::CanceledKey, canceled); }
+void SetCanceled(bool canceled) {
+    Platform::Current().Preferences.SetInt(GameCenterLogic::CanceledKey, canceled);
+}
 
 std::string Tagged(std::string_view separator, const std::string& text) {
     return text.empty() ? "" : Format("{0}{1}{2}", GameCenterLogic::GameCenterPlatformTag, separator, text);
@@ -40,9 +48,13 @@ std::string GameCenterLogic::AuthenticateResponseCodeToString(AuthenticateRespon
     }
 }
 
-std::string GameCenterLogic::NeedGameCenterLoginMessage() { return Translate("gamecenter/error/aos/needlogin"); }
+std::string GameCenterLogic::NeedGameCenterLoginMessage() {
+    return Translate("gamecenter/error/aos/needlogin");
+}
 
-bool GameCenterLogic::IsUserGameCenterCanceled() { return CanceledPreference() == 1; }
+bool GameCenterLogic::IsUserGameCenterCanceled() {
+    return CanceledPreference() == 1;
+}
 
 void GameCenterLogic::OnCallbackSignout() {
     if (!AppContext::IsAvailable()) return;
@@ -54,9 +66,13 @@ void GameCenterLogic::Init() {
     Log::Guard("the start of the games services", [] { Client().Activate(); });
 }
 
-bool GameCenterLogic::IsConnected() const { return connected_ && Client().LocalPlayer(); }
+bool GameCenterLogic::IsConnected() const {
+    return connected_ && Client().LocalPlayer();
+}
 
-std::string GameCenterLogic::GameCenterUserIDWithPlatformTag() const { return Tagged("", GameCenterUserID()); }
+std::string GameCenterLogic::GameCenterUserIDWithPlatformTag() const {
+    return Tagged("", GameCenterUserID());
+}
 
 std::string GameCenterLogic::GameCenterUserNickNameWithPlatformTag() const {
     return Tagged(".", GameCenterUserNickName());

@@ -36,7 +36,9 @@ GamesServicesPlayer LoadOrCreateProfile() {
 
 }  // namespace
 
-void LocalGamesServices::Activate() { Log::Info("Games services: using the local profile"); }
+void LocalGamesServices::Activate() {
+    Log::Info("Games services: using the local profile");
+}
 
 void LocalGamesServices::SignIn(Delegate<void(GamesSignInStatus)> answer) {
     const auto signIn = [this, answer] {
@@ -46,7 +48,9 @@ void LocalGamesServices::SignIn(Delegate<void(GamesSignInStatus)> answer) {
     PostToNextFrame({this, signIn});
 }
 
-void LocalGamesServices::ShowAchievements() { Log::Info("Games services: the achievements were asked for"); }
+void LocalGamesServices::ShowAchievements() {
+    Log::Info("Games services: the achievements were asked for");
+}
 
 void LocalGamesServices::ShowLeaderboard(std::string_view id) {
     Log::Info("Games services: leaderboard '{0}' was asked for", id);

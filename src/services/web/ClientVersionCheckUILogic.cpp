@@ -49,8 +49,8 @@ void ClientVersionCheckUILogic::OnStartMainCanvasView() {
 
 void ClientVersionCheckUILogic::DownloadVersionChecksum() {
     const Delegate<void(std::string)> receive = {this, [this, ticket = ++ticket_](std::string text) {
-        if (ticket == ticket_) Answer(ReadDocument(text));
-    }};
+                                                     if (ticket == ticket_) Answer(ReadDocument(text));
+                                                 }};
     const std::string& overrideUrl = DebugFlagChecker::Current().VersionInfoOverrideUrl;
     if (overrideUrl.empty()) {
         WebEndpoint::Fetch(WebPage::CurrentVersion, receive);
@@ -59,7 +59,9 @@ void ClientVersionCheckUILogic::DownloadVersionChecksum() {
     }
 }
 
-void ClientVersionCheckUILogic::CheckTimeOver() { Answer(nullptr); }
+void ClientVersionCheckUILogic::CheckTimeOver() {
+    Answer(nullptr);
+}
 
 void ClientVersionCheckUILogic::Answer(std::shared_ptr<const VersionChecksum> document) {
     // The check is over before the caller hears of it, so nothing that the caller does or raises can answer it again.

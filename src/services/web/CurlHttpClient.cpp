@@ -152,6 +152,8 @@ EngineLocal<Client> client;
 
 }  // namespace
 
-IHttpClient& CurlHttpClient() { return *client; }
+IHttpClient& CurlHttpClient() {
+    return *client;
+}
 
 }  // namespace Quondel::WWWNet

@@ -9,7 +9,9 @@
 namespace Quondel::WWWNet {
 namespace {
 
-void LogFailure(std::string_view url, std::string_view reason) { Log::Error("msg=[Url={0}/{1}]", url, reason); }
+void LogFailure(std::string_view url, std::string_view reason) {
+    Log::Error("msg=[Url={0}/{1}]", url, reason);
+}
 
 }  // namespace
 

@@ -53,6 +53,8 @@ void Fetch(WebPage page, Delegate<void(std::string)> callback) {
     WWWNet::FetchText(site->Origin + path, std::move(callback), client);
 }
 
-void SetOrigin(std::string origin) { site->Origin = std::move(origin); }
+void SetOrigin(std::string origin) {
+    site->Origin = std::move(origin);
+}
 
 }  // namespace Quondel::WebEndpoint
