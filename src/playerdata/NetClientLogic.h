@@ -206,17 +206,24 @@ public:
     void WhenMemoryIsLow() override;
 
 private:
+    enum class Origin { File, Elsewhere };
+
     /// HasGame, and the application is not on its way out.
     bool IsAvailable() const;
 
+    template <class Record>
+    View<Record> Share(Record PlayerGameDbSet::*record) const;
+    template <class Record>
+    Rows<const Record> CopyOf(Rows<Record> PlayerGameDbSet::*list) const;
+
     void TryLoadLocalUserInGameData();
     /// Attaches a game and begins to play it. On failure everything is as it was.
-    bool StartGame(std::shared_ptr<PlayerGameDbSet> db, bool save);
-    bool OnExecuteAttachLoadUserData(std::shared_ptr<PlayerGameDbSet> db, bool save);
-    /// Answers whether a day has passed since the last login.
-    bool CatchUpWithTheClock();
+    bool StartGame(std::shared_ptr<PlayerGameDbSet> db, Origin origin);
+    bool OnExecuteAttachLoadUserData(std::shared_ptr<PlayerGameDbSet> db);
+    void CatchUpWithTheClock();
     void AdoptIdentities();
     void StartCandyRefill();
+    void AddRefilledCandy(int count);
     void OnProcAfterUpdateUserData();
     void OnUpdateSystemDateTime(DateTime now);
     void OnSceneLoaded(const std::string& name);

@@ -19,6 +19,9 @@ public:
     static void LaunchApp(std::string_view package);
     static void OpenLink(std::string_view url);
     static bool HasPermission([[maybe_unused]] std::string_view permission) { return true; }
+    /// There is no crash reporter to tell.
+    static void SetCrashReportMetadata([[maybe_unused]] std::string_view key, [[maybe_unused]] std::string_view value) {
+    }
     static void Vibrate([[maybe_unused]] int milliseconds, [[maybe_unused]] int amplitude) {}
     static void CancelVibration() {}
     /// With their own analytics switched off. False when that fails, which it cannot where there are none to start.

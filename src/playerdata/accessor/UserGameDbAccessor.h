@@ -94,8 +94,7 @@ public:
     /// False for a missing hero; the second also for a locked costume.
     bool OnUpdateChangeHeroCostume(int heroId, int costumeId);
     bool OnExecuteEquipCostume(int heroId, int costumeId);
-    /// Unlocks it at level 1.
-    void OnExeucteActiveHeroCostume(int id);
+    void OnExeucteActiveHeroCostume(int id) { OnUpdateCostumeInfo(id, true, false); }
     /// A purchase unlocks it whatever `unlocked` says. A level that was paid for is never lost.
     void OnUpdateCostumeInfo(int id, bool unlocked, bool isPurchased);
     /// Answers whether this progress unlocked it.
@@ -238,7 +237,8 @@ public:
     bool OnUpdateBackendUserAvatarImageUrl(const std::string& url);
 
 private:
-    /// The records of one list of the game by their key, which is their first member.
+    /// The records of one list of the game by their key. A record that is added by key alone has it as its first
+    /// member.
     template <class Record>
     struct Index : PX::UTIL::ListIndexer<Record> {
         explicit Index(Rows<Record>& rows) { this->Create(rows); }

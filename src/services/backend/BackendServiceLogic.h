@@ -55,6 +55,8 @@ public:
     bool IsConnecting() const { return connecting_; }
     bool IsUserBanned() const { return banned_; }
     const std::string& UserID() const { return account_.UserID; }
+    /// The account's only credential: never log or show it.
+    const std::string& UserSignUpID() const { return account_.SignUpID; }
     const std::string& UserDisplayName() const { return account_.DisplayName; }
 
     /// Names the account to sign in to, and the display name to give it if it has none.

@@ -1,0 +1,282 @@
+#include "playerdata/NetClientLogic.h"
+
+#include <utility>
+
+#include "app/AppContext.h"
+#include "base/BuildSettings.h"
+#include "base/Log.h"
+#include "engine/EngineLocal.h"
+#include "engine/Resources.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "playerdata/PlayerConfigContext.h"
+#include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/Workbook.h"
+#include "playerdata/time/TimeManager.h"
+#include "services/analytics/AnalyticsService.h"
+#include "services/backend/BackendServiceLogic.h"
+#include "services/games/GameCenterLogic.h"
+
+namespace Quondel {
+namespace {
+
+/// The preference that holds the last build to have run.
+constexpr const char* LastBuildKey = "version";
+
+EngineLocal<bool> isSavingOff;
+
+void SwitchLanguage(InGameLanguage language) {
+    PX::Application::SetLanguage(language);
+    AppContext::Translation()->LoadData(language);
+}
+
+void RefuseNewerGame() {
+    Log::Error(Translate("error/invaildversion"));
+}
+
+}  // namespace
+
+NetClientLogic::NetClientLogic() = default;
+NetClientLogic::~NetClientLogic() = default;
+
+void NetClientLogic::OnStartup() {
+    isActive_ = true;
+    PlayerConfigContext::Install();
+    TryLoadLocalUserInGameData();
+}
+
+void NetClientLogic::CheckInit() {
+    TimeManager::Instance().OnChangeUpdateDateDay.Add({this, &NetClientLogic::OnUpdateSystemDateTime});
+    Scenes::AfterLoad().Add({this, &NetClientLogic::OnSceneLoaded});
+    BackendServiceLogic::Instance()->IsRulesActive = {this, &NetClientLogic::IsActiveLogic};
+}
+
+void NetClientLogic::DoCleanUp() {
+    if (!IsActiveLogic()) return;
+    SaveUserIngameData(false);
+    TimeManager::Instance().OnChangeUpdateDateDay.Remove({this, &NetClientLogic::OnUpdateSystemDateTime});
+    Scenes::AfterLoad().Remove({this, &NetClientLogic::OnSceneLoaded});
+    candyRefill_.reset();
+    accessor_.reset();
+    isNewbiUser_ = isActive_ = false;
+}
+
+void NetClientLogic::WhenPauseChanges(bool paused) {
+    if (!IsActiveLogic()) return;
+    Log::Info("OnApplicationPause {0}", paused);
+    if (!paused) return;
+    SaveUserIngameData(false);
+    if (const auto analytics = PX::Analytics::AnalyticsService::Instance()) analytics->WriteStatisticsConfirm();
+}
+
+void NetClientLogic::WhenQuitting() {
+    if (!IsActiveLogic()) return;
+    Log::Info("OnApplicationQuit");
+    // The idle rewards of the next run count from this stamp.
+    if (accessor_) accessor_->SetDirty();
+    SaveUserIngameData(false);
+}
+
+void NetClientLogic::WhenMemoryIsLow() {
+    if (!IsActiveLogic()) return;
+    Resources::ReleaseUnused();
+    Log::Error("<color=red>OnApplicationLowMemory max={0},battery={1}</color>", Device::SystemMemoryMegabytes(),
+               Device::BatteryLevel());
+}
+
+// A desktop is rarely paused, so changes that were only marked would otherwise wait for the quit.
+void NetClientLogic::OnSceneLoaded(const std::string&) {
+    SaveUserIngameData(false);
+}
+
+void NetClientLogic::OnUpdateSystemDateTime(DateTime) {
+    if (!HasGame()) return;
+    TodayFightNormalPlayCount = 0;
+    accessor_->OnConfirmLastLoginDateTime();
+}
+
+bool NetClientLogic::IsAvailable() const {
+    return AppContext::IsAvailable() && HasGame();
+}
+
+UserGameDbAccessor& NetClientLogic::Accessor() const {
+    return Require(accessor_);
+}
+
+void NetClientLogic::TryLoadLocalUserInGameData() {
+    if (!IsActiveLogic()) return;
+    if (StartGame(file_.Load(), Origin::File)) return;
+    isNewbiUser_ = true;
+    if (file_.IsFromNewerBuild()) RefuseNewerGame();
+}
+
+void NetClientLogic::OnExecuteNewbiStart(Delegate<void(bool)> done) {
+    if (!isNewbiUser_) return done(false);
+    const auto db = std::make_shared<PlayerGameDbSet>();
+    db->OnProcNewbieUser();
+    OnExecuteExtraLoadUserData(db, std::move(done));
+}
+
+void NetClientLogic::OnExecuteExtraLoadUserData(std::shared_ptr<PlayerGameDbSet> db, Delegate<void(bool)> done) {
+    done(StartGame(std::move(db), Origin::Elsewhere));
+}
+
+bool NetClientLogic::StartGame(std::shared_ptr<PlayerGameDbSet> db, Origin origin) {
+    if (!db || !db->IsValid() || !IsActiveLogic()) return false;
+    // With a newer build's file in the way, no other game could ever be saved.
+    if (db->MetaData.IsFromNewerBuild() || file_.IsFromNewerBuild()) {
+        RefuseNewerGame();
+        return false;
+    }
+
+    const bool isNewDay = TimeManager::IsOneDayPasses(db->UserInfo.LastLoginDate);
+    if (!OnExecuteAttachLoadUserData(std::move(db))) return false;
+    if (isNewDay) TodayFightNormalPlayCount = 0;
+    isNewbiUser_ = false;
+
+    if (origin == Origin::File) file_.Adopt();
+    if (origin == Origin::Elsewhere || isNewDay) SaveUserIngameData(true);
+    CheckInit();
+    isOnStartupGame_ = true;
+    return true;
+}
+
+bool NetClientLogic::OnExecuteAttachLoadUserData(std::shared_ptr<PlayerGameDbSet> db) {
+    // A game that cannot be written must not replace one that can.
+    std::unique_ptr<UserGameDbAccessor> other =
+        ConvertUserDataToJsonOrNull(*db) ? UserGameDbAccessor::Attach(db) : nullptr;
+    if (!other) return false;
+
+    const InGameLanguage oldLanguage = PX::Application::Language();
+    const InGameLanguage language = db->UserInfo.Language == InGameLanguage::None ? oldLanguage : db->UserInfo.Language;
+    // The workbook's draws read the player through this service, so the new game must be in place for these steps.
+    candyRefill_.reset();
+    accessor_.swap(other);
+    const bool isAttached = Log::Guard("OnExecuteAttachLoadUserData", [&] {
+        SwitchLanguage(language);
+        CatchUpWithTheClock();
+        StartCandyRefill();
+        OnProcAfterUpdateUserData();
+        AdoptIdentities();
+    });
+    if (isAttached) return true;
+
+    candyRefill_.reset();
+    accessor_.swap(other);
+    SwitchLanguage(oldLanguage);
+    if (accessor_) StartCandyRefill();
+    return false;
+}
+
+void NetClientLogic::CatchUpWithTheClock() {
+    // First, because the others stamp the game as active.
+    accessor_->OnUpdateIdleReward();
+    accessor_->OnUpdateDefenceMode();
+    accessor_->OnConfirmLastLoginDateTime();
+
+    const UserStoryModeInfo& story = accessor_->Dbset().StoryModeInfo;
+    const int stagesCleared =
+        Workbook().StoryModeConfigs().GetTotalChapterNumber(story.Chapter, SaturatingAdd(story.Stage, -1));
+    accessor_->OnApplyUserEventGaugeStatus(EventQuestCondition::PlayStoryMode, stagesCleared);
+}
+
+void NetClientLogic::AdoptIdentities() {
+    const PlayerInfo& player = accessor_->Dbset().UserInfo;
+    if (!player.IsValid()) OnFireCheckUserGameId();
+
+    const UserBackendInfo& account = player.UserBackend;
+    BackendServiceLogic& backend = *BackendServiceLogic::Instance();
+    if (account.IsValidCheckFull()) {
+        backend.OnFireInitUserIDAndName(account.SignUpUserId, account.UserNickName);
+    } else if (backend.IsConnected()) {
+        accessor_->OnUpdateBackendUser(backend.UserID(), backend.UserSignUpID(), backend.UserDisplayName());
+    }
+
+    if (!account.IsValid()) return;
+    Log::Guard("OnInitUserGameID", [&] {
+        PX::Analytics::AnalyticsService::Instance()->OnInitUserGameID(account.UserID);
+        Device::SetCrashReportMetadata("ugid", account.UserID);
+    });
+}
+
+void NetClientLogic::OnFireCheckUserGameId() {
+    if (!IsAvailable()) return;
+    const auto games = GameCenter::GameCenterLogic::Instance();
+    if (!games || !games->IsConnected()) return;
+    accessor_->OnUpdateGameCenterUser(games->GameCenterUserIDWithPlatformTag(), games->GameCenterUserNickName());
+}
+
+void NetClientLogic::StartCandyRefill() {
+    const ConfigInfo& config = Workbook().AppConfig();
+    candyRefill_ = std::make_unique<UserPossessionChargeLogic>(
+        *this, PossessionType::Candy, TimeSpan::FromMinutes(config.CandyChargeInterval), config.CandyChargeCount);
+    candyRefill_->OnFire.Add({this, &NetClientLogic::AddRefilledCandy});
+    candyRefill_->OnStart.Add({this, [this](DateTime start) { accessor_->SetCandyChargeStartTime(start); }});
+    candyRefill_->OnStartup(accessor_->Dbset().UserGameInfo.CandyChargeStartTime);
+}
+
+void NetClientLogic::AddRefilledCandy(int count) {
+    accessor_->AddUserPossessionOf(PossessionType::Candy, count, true);
+    accessor_->SetCandyChargeStartTime(TimeManager::Now());
+    OnFireEventNow(EventNotifyType::UpdatePossessions);
+}
+
+// A player who had finished the story moves on into the chapter that an update has added.
+void NetClientLogic::OnProcAfterUpdateUserData() {
+    Preferences& preferences = Platform::Current().Preferences;
+    if (preferences.GetInt(LastBuildKey) >= BuildSettings::BuildNumber) return;
+    preferences.SetInt(LastBuildKey, BuildSettings::BuildNumber);
+
+    const UserStoryModeInfo& story = accessor_->Dbset().StoryModeInfo;
+    if (story.Stage == story.ClearStage && story.Chapter < std::ssize(Workbook().StoryModeConfigs().GetChapterList())) {
+        accessor_->OnUpdateStoryModeStage(story.Chapter + 1, 1, story.ClearStage);
+    }
+}
+
+bool NetClientLogic::UserDataFileSaveActiveNone() {
+    return *isSavingOff;
+}
+
+void NetClientLogic::SetUserDataFileSaveActiveNone(bool isOff) {
+    *isSavingOff = isOff;
+}
+
+void NetClientLogic::SaveUserIngameData(bool force) {
+    if (!accessor_ || *isSavingOff || !(force || accessor_->IsDirty())) return;
+    Log::Guard("SaveUserIngameData", [this] { WriteGame(); });
+}
+
+void NetClientLogic::WriteGame() {
+    const bool wasDirty = accessor_->IsDirty();
+    OnFireCheckUserGameId();
+    const bool uploads = wasDirty && accessor_->IsRequireBackup() &&
+                         accessor_->Dbset().UserInfo.UserBackend.IsValid() && Platform::Current().IsNetworkReachable;
+    if (uploads) accessor_->PrepareDataBackup();
+
+    std::optional<std::string> json = accessor_->ConvertUserDataToJsonOrNull();
+    // Dirty until the file is written, so that a save that fails is tried again even when it was forced.
+    accessor_->SetDirty();
+    if (!json) return Log::Error("SaveUserPlayDbSet Error");
+    file_.Write(*json);
+    accessor_->OnSaveData();
+
+    if (!uploads) return;
+    accessor_->OnBackupData();
+    BackendServiceLogic::Instance()->OnExecuteSaveUserData(std::move(*json), [](bool isSaved) {
+        if (!isSaved) Log::Error("NetBackendServiceLogic : OnExecuteSaveUserData Error");
+    });
+}
+
+void NetClientLogic::OnExecuteChangeLanguage(InGameLanguage language) {
+    if (!IsActiveLogic() || language == PX::Application::Language()) return;
+    if (accessor_) accessor_->OnChangeIngameLanguage(language);
+    SwitchLanguage(language);
+    SaveUserIngameData(true);
+    AppContext::Hooks().LoadStartScene();
+}
+
+bool NetClientLogic::IsAvailablePlayDefenceModeVersion() const {
+    return versionDocument_ && BuildSettings::BuildNumber >= versionDocument_->DefencePlayAvailableVersion();
+}
+
+}  // namespace Quondel

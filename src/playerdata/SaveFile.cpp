@@ -1,0 +1,81 @@
+#include "playerdata/SaveFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "framework/io/DataFileManager.h"
+#include "playerdata/records/PlayerGameDbSet.h"
+
+namespace Quondel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The text with every malformed byte replaced.
+std::string AsUtf8(std::string_view text) {
+    std::string wellFormed;
+    wellFormed.reserve(text.size());
+    while (!text.empty()) AppendCodePoint(wellFormed, PopCodePoint(text));
+    return wellFormed;
+}
+
+/// Looks at the header alone, since this build may be unable to read the rest.
+bool WasWrittenByNewerBuild(std::string_view json) {
+    try {
+        const Json root = Json::Parse(json);
+        const Json* meta = root.Find("meta");
+        const Json* version = meta ? meta->Find("app-version") : nullptr;
+        return version && PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+void MoveAside(const fs::path& file) {
+    fs::path copy;
+    std::error_code error;
+    for (int number = 1; copy.empty() || fs::exists(copy, error); ++number) {
+        copy = PX::IO::AppDataFilePath(Format("{0}.damaged-{1}", SaveFile::Name, number));
+    }
+    fs::rename(file, copy, error);
+    if (error) throw FileError(Format("Cannot move {0} aside: {1}", file.native(), error.message()));
+    Log::Warning("The saved game could not be used, and is kept as {0}", copy.native());
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
+    const std::string json = PX::IO::DataFileManager::ReadFile(Name).value_or("");
+    state_ = WasWrittenByNewerBuild(json) ? State::Newer : State::Unclaimed;
+    if (state_ == State::Newer) return nullptr;
+
+    // A damaged block decrypts to noise. Inside a key that is still JSON, and the key's data would quietly be lost.
+    if (AsUtf8(json) != json) {
+        Log::Error("The saved game is garbled");
+        return nullptr;
+    }
+    return ConvertUserDataFromJson(json);
+}
+
+void SaveFile::Write(std::string_view json) {
+    const fs::path file = PX::IO::AppDataFilePath(Name);
+    if (state_ == State::Newer) throw FileError(Format("{0} belongs to a newer build", file.native()));
+    if (state_ == State::Unclaimed && Exists(file)) MoveAside(file);
+    Adopt();
+    // Names come from outside, and a malformed one must not make the file look garbled.
+    PX::IO::DataFileManager::WriteFile(Name, AsUtf8(json));
+}
+
+void SaveFile::Remove() {
+    PX::IO::DataFileManager::RemoveFile(Format("{0}.*", Name));
+}
+
+}  // namespace Quondel
