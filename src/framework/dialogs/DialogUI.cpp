@@ -1,0 +1,62 @@
+#include "framework/dialogs/DialogUI.h"
+
+#include "framework/dialogs/DialogUISystem.h"
+#include "framework/util/AniUtil.h"
+
+namespace Quondel::PX::UI {
+
+void DialogUI::Describe(Fields<DialogUI>& fields) {
+    fields.Method("CloseDialog", &DialogUI::CloseDialog);
+}
+
+void DialogUI::OpenDialog(Action onHide) {
+    if (visible_ || closing_) return;
+    fade_.Stop();
+    visible_ = true;
+    onHide_ = std::move(onHide);
+    SetActive(true);
+    GetNode().MoveToFront();
+    OnChangeDialogAlpha(0);
+    if (const Ref<DialogUISystem> system = DialogUISystem::Instance()) system->OnOpenDialog(*this);
+
+    OnWillOpen();
+    if (!visible_) return;
+    if (OpenTime > 0 && IsActiveInHierarchy()) {
+        fade_ = AniUtil::StartSmoothLerp(*this, OpenTime, {this, &DialogUI::OnChangeDialogAlpha},
+                                         {this, &DialogUI::FinishOpening});
+    } else {
+        OnChangeDialogAlpha(1);
+        OnOpen();
+    }
+}
+
+void DialogUI::FinishOpening() {
+    if (visible_ && !closing_) OnOpen();
+}
+
+void DialogUI::CloseDialog() {
+    if (!visible_) return;
+    fade_.Stop();
+    OnWillClose();
+    visible_ = false;
+    const Action onHide = std::exchange(onHide_, nullptr);
+
+    // Under an inactive parent no fade could run, and the dialog would be closing for ever.
+    const float alpha = DialogCanvas().Alpha;
+    if (alpha > 0 && CloseTime > 0 && IsActiveInHierarchy()) {
+        const auto fade = [this, alpha](float eased) { OnChangeDialogAlpha((1 - eased) * alpha); };
+        fade_ = AniUtil::StartSmoothLerp(*this, CloseTime, {this, fade}, {this, &DialogUI::FinishClosing});
+    } else {
+        FinishClosing();
+    }
+
+    onHide();
+    if (const Ref<DialogUISystem> system = DialogUISystem::Instance()) system->OnCloseDialog(*this);
+}
+
+void DialogUI::FinishClosing() {
+    OnClose();
+    if (!visible_) SetActive(false);
+}
+
+}  // namespace Quondel::PX::UI

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace Quondel::PX::UI {
+
+/// Base of every popup: it fades in and out, and stands on the scene's stack of dialogs while it is open.
+/// Templates may call CloseDialog.
+class DialogUI : public Component {
+public:
+    static void Describe(Fields<DialogUI>& fields);
+
+    float OpenTime = 0.5f;
+    float CloseTime = 0.3f;
+    bool UsingBlurPostEffect = true;
+
+    /// From OpenDialog until closing starts.
+    bool IsVisible() const { return visible_; }
+    /// While it fades out.
+    bool IsActiveCloseAction() const { return closing_; }
+    CanvasGroup& DialogCanvas() const { return *GetNode().GetOrAdd<CanvasGroup>(); }
+
+    /// Does nothing while the dialog is visible or closing. `onHide` runs when closing starts.
+    void OpenDialog(Action onHide = nullptr);
+    virtual void CloseDialog();
+
+    /// Whether the back key may close it.
+    virtual bool OnBackButtonCloseAction() { return true; }
+    virtual void OnFireDialogCommand([[maybe_unused]] const std::string& command,
+                                     [[maybe_unused]] const std::string& parameter) {}
+
+protected:
+    /// On the stack, before the fade.
+    virtual void OnWillOpen() {}
+    /// Faded in.
+    virtual void OnOpen() {}
+    /// An override that skips this one lets the dialog be reopened during its fade.
+    virtual void OnWillClose() { closing_ = true; }
+    /// Faded out. An override must call this one.
+    virtual void OnClose() { closing_ = false; }
+    virtual void OnChangeDialogAlpha(float alpha) { DialogCanvas().Alpha = alpha; }
+
+private:
+    void FinishOpening();
+    void FinishClosing();
+
+    Action onHide_;
+    RoutineHandle fade_;
+    bool visible_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace Quondel::PX::UI

@@ -1,0 +1,125 @@
+#include "framework/dialogs/DialogUISystem.h"
+
+#include "base/Log.h"
+#include "engine/EngineLocal.h"
+#include "engine/scene/Template.h"
+#include "framework/dialogs/DialogOrdering.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/ui/SceneCanvases.h"
+
+namespace Quondel::PX::UI {
+namespace {
+
+struct Shared {
+    Ref<DialogUISystem> Instance;
+    bool IsApplicationQuit = false;
+    DialogUISystem::DialogEvent Opened;
+    DialogUISystem::DialogEvent Closed;
+};
+
+EngineLocal<Shared> shared;
+
+}  // namespace
+
+Ref<DialogUISystem> DialogUISystem::Instance() {
+    if (shared->IsApplicationQuit) return nullptr;
+    if (shared->Instance) return shared->Instance;
+
+    // The scene's own may be there, and only not have been created yet.
+    const Ref<SceneCanvases> scene = SceneCanvases::Current();
+    const Ref<Node> parent = scene ? scene->PopupCanvasContentView : nullptr;
+    if (parent) shared->Instance = parent->GetInTree<DialogUISystem>();
+    if (!shared->Instance) {
+        Node& node = *Node::Create("PX.UI.DialogUISystem", parent);
+        node.Stretch();
+        shared->Instance = node.Add<DialogUISystem>();
+    }
+    return shared->Instance;
+}
+
+int DialogUISystem::CurrentOpenDialogCount() {
+    const Ref<DialogUISystem> system = Instance();
+    return system ? system->OpenDialogCount() : 0;
+}
+
+DialogUISystem::DialogEvent& DialogUISystem::OnUpdateOpenDialog() {
+    return shared->Opened;
+}
+
+DialogUISystem::DialogEvent& DialogUISystem::OnUpdateCloseDialog() {
+    return shared->Closed;
+}
+
+void DialogUISystem::WhenCreated() {
+    if (!shared->Instance) shared->Instance = this;
+    for (Node& child : GetNode().Children()) {
+        const Ref<DialogUI> dialog = child.Get<DialogUI>();
+        if (!dialog || FindDialog(child.Name) == dialog) continue;
+        dialogs_.push_back(dialog);
+        child.SetActive(false);
+    }
+}
+
+void DialogUISystem::WhenQuitting() {
+    shared->IsApplicationQuit = true;
+}
+
+void DialogUISystem::Register(std::string_view path, std::string_view name) {
+    if (FindDialog(name)) return;
+    const std::shared_ptr<Template> prefab = Resources::TryLoad<Template>(path);
+    if (!prefab) return Log::Error("OpenDialogWithPrefab Prefab is Null : Path = [{0}]", path);
+    if (!prefab->Root().Get<DialogUI>()) return;
+
+    Node& node = *prefab->Instantiate(GetNode());
+    node.Name = name;
+    node.ResetPose();
+    dialogs_.push_back(node.Get<DialogUI>());
+}
+
+Ref<DialogUI> DialogUISystem::FindDialog(std::string_view name) const {
+    for (const Ref<DialogUI>& dialog : dialogs_) {
+        if (dialog && dialog->GetNode().Name == name) return dialog;
+    }
+    return nullptr;
+}
+
+void DialogUISystem::CloseDialog(std::string_view name) {
+    if (const Ref<DialogUI> dialog = FindDialog(name)) dialog->CloseDialog();
+}
+
+bool DialogUISystem::CloseLastDialog() {
+    const Ref<DialogUI> dialog = CurrentDialog();
+    if (dialog) dialog->CloseDialog();
+    return static_cast<bool>(dialog);
+}
+
+bool DialogUISystem::OnBackButtonCloseLastDialog() {
+    if (MessageBox::CloseLastMessageBox()) return true;
+    const Ref<DialogUI> dialog = CurrentDialog();
+    if (!dialog) return false;
+    if (dialog->OnBackButtonCloseAction()) dialog->CloseDialog();
+    return true;
+}
+
+void DialogUISystem::OnOpenDialog(DialogUI& dialog) {
+    if (dialog.UsingBlurPostEffect) EnableBlurPostEffect(1);
+    const Ref<SceneCanvases> scene = SceneCanvases::Current();
+    DialogUINeedSortingOrder::Build(dialog, CurrentDialog(), scene ? scene->PopupCanvas : nullptr);
+    DialogUINeedPositionZOrder::Build(dialog, CurrentDialog());
+    open_.push_back(dialog);
+    shared->Opened.Fire(dialog, *this);
+}
+
+void DialogUISystem::OnCloseDialog(DialogUI& dialog) {
+    if (dialog.UsingBlurPostEffect) DisableBlurPostEffect(1);
+    OnRemoveDialog(dialog);
+    shared->Closed.Fire(dialog, *this);
+}
+
+// Only the first entry: a dialog that its own onHide has reopened is on the stack twice.
+void DialogUISystem::OnRemoveDialog(DialogUI& dialog) {
+    const auto entry = std::ranges::find(open_, &dialog, &Ref<DialogUI>::Get);
+    if (entry != open_.end()) open_.erase(entry);
+}
+
+}  // namespace Quondel::PX::UI

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "base/Event.h"
+#include "framework/dialogs/DialogUI.h"
+
+namespace Quondel::PX::UI {
+
+/// A scene's dialogs. Each is made from its template once and kept by name; the open ones form a stack.
+class DialogUISystem : public Component {
+public:
+    template <class Dialog>
+    using BeforeOpen = std::type_identity_t<Delegate<void(Dialog&)>>;
+    using DialogEvent = Event<DialogUI&, DialogUISystem&>;
+
+    /// Made when the scene has none. Null once the application is quitting.
+    static Ref<DialogUISystem> Instance();
+    static int CurrentOpenDialogCount();
+    /// After a dialog was put on the stack, and after one was taken off, which is when it starts closing.
+    static DialogEvent& OnUpdateOpenDialog();
+    static DialogEvent& OnUpdateCloseDialog();
+
+    /// Opens the dialog of that name, cloning the template if the scene has none yet. `beforeOpen` runs first, even
+    /// when the dialog is visible or closing and so stays as it is. Null when there is no such dialog to be had.
+    template <class Dialog>
+    static Ref<Dialog> OpenDialogWithPrefab(std::string_view path, std::string_view name,
+                                            BeforeOpen<Dialog> beforeOpen = nullptr, Action onHide = nullptr) {
+        if (const Ref<DialogUISystem> system = Instance()) system->Register(path, name);
+        return OpenDialog<Dialog>(name, beforeOpen, onHide);
+    }
+
+    /// The same for a dialog that the scene has already.
+    template <class Dialog>
+    static Ref<Dialog> OpenDialog(std::string_view name, BeforeOpen<Dialog> beforeOpen = nullptr,
+                                  Action onHide = nullptr) {
+        const Ref<DialogUISystem> system = Instance();
+        const Ref<Dialog> dialog = system ? system->FindDialog(name).As<Dialog>() : nullptr;
+        if (!dialog) return nullptr;
+        beforeOpen(*dialog);
+        dialog->DialogUI::OpenDialog(onHide);
+        return dialog;
+    }
+
+    int OpenDialogCount() const { return static_cast<int>(open_.size()); }
+    /// The top of the stack.
+    Ref<DialogUI> CurrentDialog() const { return open_.empty() ? nullptr : open_.back(); }
+    Ref<DialogUI> FindDialog(std::string_view name) const;
+
+    void CloseDialog(std::string_view name);
+    /// False when none is open.
+    bool CloseLastDialog();
+    /// Offers the back key to the newest message box, then to the top dialog. True unless neither is there to take it.
+    bool OnBackButtonCloseLastDialog();
+
+    // The stack's bookkeeping, for DialogUI.
+    void OnOpenDialog(DialogUI& dialog);
+    void OnCloseDialog(DialogUI& dialog);
+    void OnRemoveDialog(DialogUI& dialog);
+
+    /// How many open dialogs want what lies behind them blurred. Each template dims it with a backdrop instead.
+    int UsingBlurPostEffectCount() const { return blurCount_; }
+    bool UsingBlurPostEffect() const { return blurCount_ > 0; }
+    void EnableBlurPostEffect(int count) { blurCount_ += count; }
+    void DisableBlurPostEffect(int count) { blurCount_ -= count; }
+
+private:
+    void WhenCreated() override;
+    void WhenQuitting() override;
+    void Register(std::string_view path, std::string_view name);
+
+    std::vector<Ref<DialogUI>> dialogs_;
+    std::vector<Ref<DialogUI>> open_;
+    int blurCount_ = 0;
+};
+
+}  // namespace Quondel::PX::UI

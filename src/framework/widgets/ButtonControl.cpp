@@ -1,0 +1,40 @@
+#include "framework/widgets/ButtonControl.h"
+
+#include "engine/ui/Image.h"
+#include "framework/audio/AudioFx.h"
+
+namespace Quondel {
+
+void ButtonControl::Describe(Fields<ButtonControl>& fields) {
+    fields.Add("DevOnly", &ButtonControl::devOnly_);
+}
+
+void ButtonControl::WhenCreated() {
+    if (devOnly_) SetActive(false);
+}
+
+void ButtonControl::WhenStarted() {
+    Button().Clicked.Add({this, &ButtonControl::OnClick});
+}
+
+void ButtonControl::OnClick() {
+    if (const Ref<AudioFx> effects = AudioFx::Instance()) effects->Play("fx/button");
+    Action();
+}
+
+void ButtonControl::SetBlendedHighlight(float dimming) {
+    if (const Ref<Graphic> graphic = Button().TargetGraphic()) graphic->Color.A = 1 - 0.5f * Clamp01(dimming);
+}
+
+void PlatformButtonContorl::Describe(Fields<PlatformButtonContorl>& fields) {
+    fields.Inherit<ButtonControl>();
+    fields.Add("IosSprite", &PlatformButtonContorl::iosSprite_);
+    fields.Add("AndroidSprite", &PlatformButtonContorl::androidSprite_);
+}
+
+void PlatformButtonContorl::WhenCreated() {
+    ButtonControl::WhenCreated();
+    if (const Ref<Image> image = Button().TargetGraphic().As<Image>()) image->Sprite = androidSprite_;
+}
+
+}  // namespace Quondel
