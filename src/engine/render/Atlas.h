@@ -20,8 +20,8 @@ class Sprite;
 class Atlas {
 public:
     static constexpr int PageSide = 2048;
-    /// Exceeded only while a single frame needs more.
-    static constexpr std::size_t BudgetBytes = 160 << 20;
+    /// Pages in use may take twice this, and a single frame whatever it needs.
+    static constexpr std::size_t BudgetBytes = 128 << 20;
 
     /// The copies that stand in for shaders.
     enum class Look { Plain, Grey, Silhouette };

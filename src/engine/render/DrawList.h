@@ -36,33 +36,43 @@ public:
     // For whoever draws the frame.
 
     struct Vertex {
-        /// In window pixels.
+        /// In pixels from the window's top left.
         Vec2 Position;
         Pixel Tint;
         Vec2 TexturePoint;
     };
 
-    /// One draw call.
+    /// One draw call. Its indices count from its first vertex.
     struct Batch {
         Atlas::Page* Page;
         bool Additive;
         Rect Clip;
+        int FirstVertex;
         int FirstIndex;
-        int IndexCount;
+        int VertexCount = 0;
+        int IndexCount = 0;
     };
 
     void Clear();
-    /// For what is drawn next. The clip is in window pixels.
-    void SetState(const Affine& worldToWindow, const Rect& clip, float alpha);
+    /// For what is drawn next. The clip is in the same pixels as the vertices.
+    void SetState(const Affine& worldToWindow, const Rect& clip, float alpha, bool grey);
 
     std::span<const Vertex> Vertices() const { return vertices_; }
     std::span<const int> Indices() const { return indices_; }
     std::span<const Batch> Batches() const { return batches_; }
 
 private:
+    /// One pass over a sprite. A flash takes two.
+    struct Coat {
+        const Atlas::Entry& Entry;
+        const Affine& ToWindow;
+        Pixel Tint;
+        bool Additive;
+    };
+
     template <class Emit>
-    void ForEachCoat(const Sprite& sprite, const Affine& toWindow, Vec2 spriteSize, const Paint& paint, Emit emit);
-    struct Coat;
+    void ForEachCoat(const Sprite& sprite, const Affine& toWorld, Vec2 drawnSize, const Paint& paint, Emit emit);
+    /// Draws what lies in `shown` of a sprite that is stretched over `whole`.
     void AddPatch(const Coat& coat, const Rect& whole, const Rect& shown);
     void AddPolygon(const Coat& coat, const Rect& whole, std::span<const Vec2> corners);
 
@@ -70,6 +80,7 @@ private:
     Affine worldToWindow_;
     Rect clip_;
     float alpha_ = 1;
+    bool grey_ = false;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

@@ -26,7 +26,7 @@ public:
     /// Confines the game to a part of the window, given as fractions of it.
     static void SetArea(const Rect& fractions);
 
-    /// Window pixels run from the top left corner, y down.
+    /// Window pixels run from its bottom left corner.
     static Vec2 FromWindow(Vec2 pixel);
     static Vec2 ToWindow(Vec2 point);
 };

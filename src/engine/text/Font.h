@@ -16,9 +16,12 @@ public:
     static constexpr std::string_view Extensions[] = {".font"};
     static std::shared_ptr<Font> Load(const ResourceFile& file);
 
-    /// "font/Default", for a text that names none.
+    /// What every text that names no font follows: "font/Default" at first.
     static const std::shared_ptr<Font>& Default();
+    static void SetDefault(std::shared_ptr<Font> font);
 
+    /// Whether it can draw the character with something other than a box or a blank.
+    bool Has(char32_t character) const;
     float Advance(char32_t character) const;
     /// What to add to the advance of the first.
     float Kerning(char32_t first, char32_t second) const;

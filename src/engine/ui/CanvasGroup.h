@@ -15,6 +15,7 @@ public:
     static float AlphaOf(const Node& node);
 
     float Alpha = 1;
+    bool Grey = false;
     /// When false, the controls below are disabled but still take the pointer.
     bool Interactable = true;
     /// When false, the pointer passes through.

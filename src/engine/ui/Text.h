@@ -45,7 +45,7 @@ public:
     /// After best fit.
     float ShownSize() const;
     int LineCount() const;
-    /// Whether it sticks out of the rectangle even so.
+    /// Whether it sticks out of the rectangle even so, or has a word broken by force.
     bool Overflows() const;
     /// The middle of a caret before the character of that index (tags not counted), in the node's space.
     Vec2 CaretPosition(int index) const;
@@ -53,6 +53,8 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
+    using Colouring = FunctionRef<Quondel::Color(const TextLayout::Character&)>;
+
     struct Fitting {
         Vec2 Room;
         float Size = 0;
@@ -64,6 +66,8 @@ private:
     };
 
     const std::shared_ptr<Quondel::Font>& EffectiveFont() const { return Font ? Font : Quondel::Font::Default(); }
+    /// The offset and the outline are in ems.
+    void DrawGlyphs(DrawList& list, Vec2 offset, float outline, Colouring colouring) const;
     TextLayout& Layout() const;
     std::span<const TextLayout::Line> Lines(float size, float width) const;
     float HeightOf(std::size_t lineCount, float size) const;
