@@ -9,6 +9,10 @@
 #include "engine/physics/ContactFinder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Canvas.h"
+#include "engine/input/Input.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace Quondel {
 namespace {
@@ -48,6 +52,8 @@ void Engine::Step(float seconds) {
     EngineTime::Advance(seconds);
     platform_.Advance(seconds);
     Scenes::RunPendingLoads();
+    Canvas::FitAll();
+    Input::Dispatch();
     Log::Guard("the start of a frame", [this] { FrameBegins.Fire(); });
 
     scheduler.RunStarts();
@@ -62,6 +68,9 @@ void Engine::Step(float seconds) {
     scheduler.RunStarts();
     scheduler.RunHook(Hook::Animation);
     scheduler.RunHook(Hook::LateFrame);
+    Canvas::FitAll();
+    Layout::RunAll();
+    Display::Present();
 
     scheduler.ResumeEndOfFrameRoutines();
     scheduler.FinishFrame();

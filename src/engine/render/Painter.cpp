@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/ScopeExit.h"
+#include "engine/physics/ContactFinder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -30,13 +31,13 @@ SDL_Rect ToSdl(const Rect& rect) {
 Painter::Painter(SDL_Renderer& renderer) : renderer_(&renderer, SDL_DestroyRenderer) {}
 
 void Painter::Present() {
-    Record();
+    ContactFinder::Get().WithSmoothedBodies([this] { Record(); });
     Submit();
     SDL_RenderPresent(renderer_.get());
 }
 
 Texture Painter::Capture(const Rect& area) {
-    Record();
+    ContactFinder::Get().WithSmoothedBodies([this] { Record(); });
 
     SDL_Renderer* renderer = renderer_.get();
     const auto [width, height] = Screen::WindowSize();

@@ -1,5 +1,7 @@
 #include "engine/render/Screen.h"
 
+#include "base/Parse.h"
+#include "base/Text.h"
 #include "engine/EngineLocal.h"
 
 namespace Quondel {
@@ -46,12 +48,11 @@ void Screen::SetArea(const Rect& fractions) {
     arrangement->Update();
 }
 
-Vec2 Screen::FromWindow(Vec2 pixel) {
-    return pixel - arrangement->Place.Min;
-}
-
-Vec2 Screen::ToWindow(Vec2 point) {
-    return point + arrangement->Place.Min;
+std::optional<Int2> Screen::ParseSize(std::string_view text) {
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    if (sides.size() != 2) return {};
+    const Int2 size{ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)};
+    return std::min(size.X, size.Y) >= 64 && std::max(size.X, size.Y) <= 8192 ? std::optional(size) : std::nullopt;
 }
 
 }  // namespace Quondel

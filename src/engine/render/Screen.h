@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "base/Int2.h"
 #include "base/Math.h"
 
@@ -26,9 +29,8 @@ public:
     /// Confines the game to a part of the window, given as fractions of it.
     static void SetArea(const Rect& fractions);
 
-    /// Window pixels run from its bottom left corner.
-    static Vec2 FromWindow(Vec2 pixel);
-    static Vec2 ToWindow(Vec2 point);
+    /// Reads "540x960". Empty unless both sides are from 64 to 8192.
+    static std::optional<Int2> ParseSize(std::string_view text);
 };
 
 }  // namespace Quondel

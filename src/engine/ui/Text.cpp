@@ -9,17 +9,7 @@ namespace {
 constexpr float LineHeight = 1.25f;
 constexpr float BaselineBelowMiddle = 0.36f;
 
-/// Where the text sits in its rectangle, as fractions.
-Vec2 AnchorOf(TextAlign align) {
-    return Vec2(ToNumber(align) % 3, 2 - ToNumber(align) / 3) / 2.0f;
-}
-
 }  // namespace
-
-void Describe(EnumTable<TextAlign>& table) {
-    using enum TextAlign;
-    table.AddNamed<TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight>();
-}
 
 void Text::Describe(Fields<Text>& fields) {
     fields.Inherit<Graphic>();
@@ -137,10 +127,11 @@ bool Text::Fits(float size) const {
 }
 
 Vec2 Text::LineStart(std::span<const TextLayout::Line> lines, std::size_t index, float size) const {
-    const Vec2 anchor = AnchorOf(Align);
+    const Rect& rect = GetNode().LocalRect();
     const Vec2 block(lines[index].Width * size, HeightOf(lines.size(), size));
-    const Vec2 topLeft = GetNode().LocalRect().At(anchor) + block * (Vec2(0, 1) - anchor);
-    return topLeft - Vec2(0, (0.5f + static_cast<float>(index) * LineSpacing) * LineHeight * size);
+    const Vec2 margin = (rect.Size() - block) * LeadingShare(Align);
+    const float depth = (0.5f + static_cast<float>(index) * LineSpacing) * LineHeight * size;
+    return {rect.Min.x + margin.x, rect.Max.y - margin.y - depth};
 }
 
 }  // namespace Quondel

@@ -5,12 +5,10 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 
 namespace Quondel {
-
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-void Describe(EnumTable<TextAlign>& table);
 
 /// Lines of text in its node's rectangle. What does not fit is drawn all the same. It starts out not taking the
 /// pointer.
@@ -27,7 +25,7 @@ public:
     float Size = 40;
     /// Best fit: when above 0, the text shrinks as far as this to stay inside the rectangle.
     float MinSize = 0;
-    TextAlign Align = TextAlign::Center;
+    Alignment Align = Alignment::Center;
     bool Wrap = true;
     float LineSpacing = 1;
     /// Whether `<color=#RRGGBB>`, `<color=red>` and `</color>` are tags. Switch it off for what players type.
