@@ -6,12 +6,12 @@
 #include "engine/EngineTime.h"
 #include "engine/Resources.h"
 #include "engine/animation/TweenPool.h"
+#include "engine/input/Input.h"
 #include "engine/physics/ContactFinder.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
-#include "engine/input/Input.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace Quondel {

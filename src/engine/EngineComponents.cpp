@@ -2,15 +2,15 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectClip.h"
+#include "engine/ui/Text.h"
 
 namespace Quondel {
 

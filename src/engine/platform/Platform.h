@@ -54,6 +54,12 @@ public:
     /// The part of the screen, as fractions of it, that no notch or rounded corner hides.
     Rect SafeArea{Vec2(0), Vec2(1)};
 
+    // How the main loop runs a window.
+    int FramesPerSecond = 60;
+    /// Whether frames go on while the window is minimised.
+    bool RunsInBackground = false;
+    bool KeepsScreenAwake = false;
+
 private:
     std::optional<DateTime> steppedNow_;
     TimeSpan clockOffset_;

@@ -21,7 +21,8 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    /// Runs frames until the window is closed, SIGINT or SIGTERM arrives or the game asks to quit; then quits the engine.
+    /// Runs frames until the window is closed, SIGINT or SIGTERM arrives or the game asks to quit; then quits the
+    /// engine.
     void Run();
 
 private:

@@ -173,7 +173,8 @@ void DrawList::AddPolygon(const Coat& coat, const Rect& whole, std::span<const V
 
     const Batch* last = batches_.empty() ? nullptr : &batches_.back();
     if (!last || last->Page != coat.Entry.Home || last->Additive != coat.Additive || last->Clip != clip_) {
-        batches_.push_back({coat.Entry.Home, coat.Additive, clip_, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
+        batches_.push_back({coat.Entry.Home, coat.Additive, clip_, static_cast<int>(vertices_.size()),
+                            static_cast<int>(indices_.size())});
     }
     Batch& batch = batches_.back();
     const int first = batch.VertexCount;

@@ -100,9 +100,9 @@ void Painter::Submit() {
         SDL_SetTextureBlendMode(page, batch.Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 
         const DrawList::Vertex& first = list_.Vertices()[batch.FirstVertex];
-        SDL_RenderGeometryRaw(renderer, page, &first.Position.x, Stride, reinterpret_cast<const SDL_Color*>(&first.Tint),
-                              Stride, &first.TexturePoint.x, Stride, batch.VertexCount,
-                              &list_.Indices()[batch.FirstIndex], batch.IndexCount, sizeof(int));
+        SDL_RenderGeometryRaw(renderer, page, &first.Position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.Tint), Stride, &first.TexturePoint.x, Stride,
+                              batch.VertexCount, &list_.Indices()[batch.FirstIndex], batch.IndexCount, sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

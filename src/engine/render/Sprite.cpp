@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "base/Ref.h"
 #include "engine/EngineLocal.h"
 #include "engine/render/VectorSprite.h"
 

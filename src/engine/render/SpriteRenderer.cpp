@@ -34,8 +34,10 @@ void SpriteRenderer::Draw(DrawList& list) const {
     const Rect target = LocalBounds();
     switch (Mode) {
         case SpriteMode::Simple: return list.Draw(*Sprite, toWorld, target, OwnPaint());
-        case SpriteMode::Stretched: return list.DrawSliced(*Sprite, toWorld, target, 1 / PixelsPerUnit, target, OwnPaint());
-        case SpriteMode::Tiled: return list.DrawTiled(*Sprite, toWorld, target, Sprite->Size() / PixelsPerUnit, OwnPaint());
+        case SpriteMode::Stretched:
+            return list.DrawSliced(*Sprite, toWorld, target, 1 / PixelsPerUnit, target, OwnPaint());
+        case SpriteMode::Tiled:
+            return list.DrawTiled(*Sprite, toWorld, target, Sprite->Size() / PixelsPerUnit, OwnPaint());
     }
 }
 

@@ -13,8 +13,9 @@ using Picture = VectorSprite::Picture;
 using Piece = VectorSprite::Piece;
 
 /// The rasteriser would pass over any other element without a word.
-constexpr std::string_view DrawableElements[] = {"g",        "path",    "rect", "circle",         "ellipse",       "line",
-                                                 "polyline", "polygon", "stop", "linearGradient", "radialGradient", "defs"};
+constexpr std::string_view DrawableElements[] = {"g",       "path",           "rect",           "circle",
+                                                 "ellipse", "line",           "polyline",       "polygon",
+                                                 "stop",    "linearGradient", "radialGradient", "defs"};
 constexpr std::string_view RootOnlyAttributes[] = {"xmlns", "width", "height", "viewBox", "preserveAspectRatio"};
 
 std::vector<float> ReadNumbers(const MarkupAttribute& attribute) {
@@ -152,15 +153,16 @@ Sprite::Raster VectorSprite::Rasterise(float scale) const {
     const Vec2 pixels = glm::max(glm::round(Size() * scale), Vec2(1));
     const Rect& box = picture_.ViewBox;
     const Vec2 stretch = pixels / box.Size();
-    std::string markup =
-        Format(R"svg(<svg width="{0}" height="{1}"><g transform="scale({2:F6} {3:F6}) translate({4:F3} {5:F3})"><g{6}>)svg",
-               pixels.x, pixels.y, stretch.x, stretch.y, -box.Min.x, -box.Min.y, picture_.Attributes);
+    std::string markup = Format(
+        R"svg(<svg width="{0}" height="{1}"><g transform="scale({2:F6} {3:F6}) translate({4:F3} {5:F3})"><g{6}>)svg",
+        pixels.x, pixels.y, stretch.x, stretch.y, -box.Min.x, -box.Min.y, picture_.Attributes);
     markup += picture_.Definitions;
     for (const Piece& piece : picture_.Pieces) {
         if (!piece.Hidden) markup += piece.Markup;
     }
     markup += "</g></g></svg>";
-    return {TakeSurface(IMG_LoadTyped_RW(SDL_RWFromConstMem(markup.data(), static_cast<int>(markup.size())), 1, "SVG"))};
+    return {
+        TakeSurface(IMG_LoadTyped_RW(SDL_RWFromConstMem(markup.data(), static_cast<int>(markup.size())), 1, "SVG"))};
 }
 
 }  // namespace Quondel

@@ -67,7 +67,8 @@ const FontFace::Metrics& FontFace::MetricsOf(char32_t character) {
 float FontFace::Kerning(char32_t first, char32_t second) {
     const auto [entry, isNew] = kerning_.try_emplace(Pair(first, second));
     if (isNew) {
-        entry->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring_.get(), first, second)) / MeasuringSize;
+        entry->second =
+            static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring_.get(), first, second)) / MeasuringSize;
     }
     return entry->second;
 }

@@ -22,7 +22,8 @@ bool IsJapanese(char32_t c) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view NeverFirst =
-        U"、。，．・：；？！％ー〜～…‥）」』】〕〉》］｝々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!%)]}”’";
+        U"、。，．・：；？！％ー〜～…‥）」』】〕〉》］｝々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!%)]"
+        U"}”’";
     constexpr std::u32string_view NeverLast = U"（「『【〔〈《［｛([{“‘";
     if (IsBlank(after)) return false;
     if (IsBlank(before)) return true;
@@ -33,8 +34,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 std::optional<Color> ParseTagColor(std::string_view value) {
     constexpr std::pair<std::string_view, std::string_view> Names[] = {
-        {"white", "#FFFFFF"},  {"black", "#000000"},  {"grey", "#808080"}, {"red", "#FF0000"},
-        {"green", "#008000"},  {"lime", "#00FF00"},   {"blue", "#0000FF"}, {"cyan", "#00FFFF"},
+        {"white", "#FFFFFF"},  {"black", "#000000"},  {"grey", "#808080"},   {"red", "#FF0000"},
+        {"green", "#008000"},  {"lime", "#00FF00"},   {"blue", "#0000FF"},   {"cyan", "#00FFFF"},
         {"yellow", "#FFFF00"}, {"orange", "#FFA500"}, {"magenta", "#FF00FF"}};
     for (const auto& [name, hex] : Names) {
         if (EqualsIgnoreCase(value, name)) value = hex;

@@ -15,7 +15,8 @@ Graphic* Hit(const DrawOrder::Pass& pass, const DrawOrder::Item& item, Vec2 poin
 
     const Node& node = graphic->GetNode();
     const Affine toScreen = pass.ToScreen * node.ToWorld();
-    return toScreen.Determinant() != 0 && node.LocalRect().Contains(toScreen.Inverse().Point(point)) ? graphic : nullptr;
+    return toScreen.Determinant() != 0 && node.LocalRect().Contains(toScreen.Inverse().Point(point)) ? graphic
+                                                                                                     : nullptr;
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_F(Drawing, EdgesHaveNoDarkFringe) {
 }
 
 TEST_F(Drawing, TheEyeAndThePointerAgreeOnWhatIsOnTop) {
-    BuildCanvas(R"(<Node name="Popup" pos="60,0" size="20"><Has.Image Color="#0000FF"/></Node>)", R"(SortingLayer="HUD")");
+    BuildCanvas(R"(<Node name="Popup" pos="60,0" size="20"><Has.Image Color="#0000FF"/></Node>)",
+                R"(SortingLayer="HUD")");
     BuildCanvas(R"(
         <Node name="Raised" pos="-60,0" size="20">
           <Has.Canvas OverrideSorting="true" SortingOrder="1"/><Has.Image Color="#0000FF"/>
@@ -137,9 +138,9 @@ TEST_F(Drawing, TheEyeAndThePointerAgreeOnWhatIsOnTop) {
         </Node>)");
 
     const std::tuple<Int2, Color, std::string> cases[] = {
-        {{60, 0}, Blue, "Popup"},  {{-60, 0}, Blue, "Raised"},          {{0, 140}, Red, "Unseen"},
+        {{60, 0}, Blue, "Popup"},   {{-60, 0}, Blue, "Raised"},          {{0, 140}, Red, "Unseen"},
         {{0, 5}, Green, "Clipped"}, {{0, 100}, {0.5f, 0.5f, 0}, "Back"}, {{0, -8}, Blue, "Clipped"},
-        {{0, -15}, Red, "Back"},   {{0, -110}, Blue, "Back"},           {{60, -110}, Red, "Back"}};
+        {{0, -15}, Red, "Back"},    {{0, -110}, Blue, "Back"},           {{60, -110}, Red, "Back"}};
     for (const auto& [point, color, name] : cases) {
         ExpectPixels({{point, color}});
         EXPECT_EQ(TopmostAt(point.ToVector()), name) << point.ToString();
@@ -197,7 +198,8 @@ TEST_F(Drawing, TheAtlasDropsWhatIsNoLongerShown) {
 
 TEST_F(Drawing, TextIsInkedInItsColoursWithinItsPreferredSize) {
     const Ref<Text> text = BuildCanvas(R"(<Node size="180,100"><Has.Text Size="50" Color="#FF0000" Outline="3"
-        OutlineColor="#0000FF"/></Node>)")->GetInTree<Text>();
+        OutlineColor="#0000FF"/></Node>)")
+                               ->GetInTree<Text>();
     text->Value = "H<color=#00FF00>한</color>漢";
     const Texture screen = Display::CaptureScreen();
 

@@ -1,6 +1,5 @@
-#include "engine/ui/Text.h"
-
 #include "base/Text.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
@@ -45,7 +44,8 @@ TEST(Text, BreaksLinesAsEachLanguageDoes) {
 TEST(Text, ShrinksToFitAndSaysWhenItCannot) {
     const LogCapture log;
     TestEngine engine;
-    const Ref<Text> text = engine.Build(R"(<Node size="200,50"><Has.Text Size="40" MinSize="20"/></Node>)")->Get<Text>();
+    const Ref<Text> text =
+        engine.Build(R"(<Node size="200,50"><Has.Text Size="40" MinSize="20"/></Node>)")->Get<Text>();
 
     text->Value = "Play";
     EXPECT_EQ(text->ShownSize(), 40);
