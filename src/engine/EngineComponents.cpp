@@ -1,5 +1,9 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ParticleEmitter.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/animation/VideoPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -17,6 +21,7 @@ namespace Quondel {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Camera, SpriteRenderer, LineRenderer>();
     registry.Add<Canvas, CanvasGroup, RectClip, Image, Text, InvisibleUIGraphic>();
+    registry.Add<ClipPlayer, SkeletonRenderer, ParticleEmitter, VideoPlayer>();
     registry.Add<AudioSource>();
     registry.Add<Body, BoxCollider, CircleCollider>();
 }
