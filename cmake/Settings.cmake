@@ -3,6 +3,10 @@
 set(QUONDEL_VERSION "1.0.00" CACHE STRING "Version text shown to players")
 set(QUONDEL_BUILD_NUMBER 36 CACHE STRING "Build number, compared with the version document and stored in saved games")
 
+set(QUONDEL_PACKAGE "com.example.quondel" CACHE STRING "The game's package identifier in the store")
+set(QUONDEL_TAMSORY_PACKAGE "com.example.tamsory" CACHE STRING "The identifier of the first app that the game promotes")
+set(QUONDEL_FENNICK_PACKAGE "com.example.fennick" CACHE STRING "The identifier of the second")
+
 # Files written under one phrase cannot be read under another, so it must not change between releases.
 string(REPEAT "Mallow7hides4Toffee-q" 4 defaultPassPhrase)
 set(QUONDEL_PASS_PHRASE "${defaultPassPhrase}" CACHE STRING "Encrypts app-data files: 21 ASCII characters, four times")

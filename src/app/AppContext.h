@@ -91,10 +91,10 @@ public:
     }
 
 private:
-    template <class Service>
-    static Ref<Service> Reach(Ref<Service> AppContext::*service);
+    template <class T>
+    static Ref<T> Reach(Ref<T> AppContext::*service);
 
-    void Init() override;
+    void Init() override { TryFirstInitialize(); }
     void EachFrame() override;
     void WhenQuitting() override;
 
@@ -108,7 +108,6 @@ private:
     /// In the order of their creation.
     std::vector<Ref<PX::AppContextBehaviour>> services_;
     std::vector<std::shared_ptr<Tracked>> objects_;
-    bool isInitializing_ = false;
 
     Ref<GameDataLogic> gameData_;
     Ref<InGameCommandManager> commandManager_;

@@ -7,6 +7,10 @@ namespace Quondel::BuildSettings {
 
 extern const std::string_view Version;
 extern const int BuildNumber;
+/// Package identifiers: the game's own, and those of the two apps that it promotes.
+extern const std::string_view Package;
+extern const std::string_view TamsoryPackage;
+extern const std::string_view FennickPackage;
 /// Never log or show it.
 extern const std::string_view PassPhrase;
 

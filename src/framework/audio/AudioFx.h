@@ -56,6 +56,7 @@ public:
 private:
     void Init() override;
     void EachFrame() override;
+    Routine FadeOut(Ref<AudioSource> source, float seconds);
     bool TryPlay(const std::shared_ptr<AudioClip>& clip, int channel, float volume);
 
     std::shared_ptr<const PreLoadResourcesData> table_;

@@ -39,8 +39,10 @@ public:
 
 private:
     void EachFrame() override;
+    bool IsOn(std::string_view name) const;
 
     float baseVolume_ = 1;
+    bool isPaused_ = false;
     /// Set while the music fades out.
     std::optional<float> fadeTime_;
     std::string activeName_;
