@@ -1,9 +1,39 @@
 #include "main/Composition.h"
 
+#include "app/AppContext.h"
+#include "app/DebugFlagChecker.h"
+#include "app/GamingServicesLogic.h"
+#include "config/ConfigComponents.h"
+#include "config/GameDataLogic.h"
 #include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/core/Application.h"
+#include "framework/debug/LogHistory.h"
 
 namespace Quondel {
+namespace {
 
-void ComposeGame([[maybe_unused]] Engine& engine) {}
+void RegisterComponents(ComponentRegistry& registry) {
+    RegisterFrameworkComponents(registry);
+    RegisterConfigComponents(registry);
+}
+
+void ConnectRoot(AppHooks& hooks) {
+    hooks.CreateGameData = [](AppContext& root) { return root.CreateGameObjectnstance<GameDataLogic>(); };
+    hooks.LoadGameData = [](GameDataLogic& data) { data.LoadGameData(); };
+}
+
+}  // namespace
+
+void ComposeGame(Engine& engine) {
+    PX::LogHistory::Instance();  // records from here on
+    RegisterComponents(engine.Components);
+    ConnectRoot(AppContext::Hooks());
+
+    Scenes::BeforeFirstScene().Add(&GamingServicesLogic::RuntimeInitialize);
+    Scenes::BeforeFirstScene().Add(&DebugFlagChecker::InstallDebugFlag);
+    engine.FrameBegins.Add(&PX::Application::OnProcUpdateLogic);
+}
 
 }  // namespace Quondel
