@@ -25,19 +25,28 @@ class Spy : public PX::AppContextBehaviour {
     void Note(const std::string& step) { calls->push_back(step + ':' + Letter); }
 };
 
-/// The real services belong to higher layers, so spies are made in their places and answered as absent.
-template <class Service, char Letter>
-Ref<Service> CreateSpy(AppContext& root) {
-    root.CreateGameObjectnstance<Spy<Letter>>();
-    return nullptr;
+}  // namespace
+
+// The real ones belong to higher layers, which this program does not link.
+class GameDataLogic : public Spy<'D'> {};
+class NetClientLogic : public Spy<'N'> {};
+class AdvertisementLogic : public Spy<'A'> {};
+
+namespace {
+
+template <class Service>
+Ref<Service> Create(AppContext& root) {
+    return root.CreateGameObjectnstance<Service>();
 }
 
 class AppContextTest : public FrameworkTest {
 protected:
     AppContextTest() {
         AppHooks& hooks = AppContext::Hooks();
-        hooks.CreateGameData = &CreateSpy<GameDataLogic, 'D'>;
-        hooks.CreateAdvertisement = &CreateSpy<AdvertisementLogic, 'A'>;
+        hooks.CreateGameData = &Create<GameDataLogic>;
+        hooks.LoadGameData = [](GameDataLogic&) { calls->push_back(AppContext::GameData() ? "load" : "unreachable"); };
+        hooks.CreateNetLogic = &Create<NetClientLogic>;
+        hooks.CreateAdvertisement = &Create<AdvertisementLogic>;
         hooks.UpdateTime = [this] { ++ticks_; };
         hooks.ResyncTime = [this](Delegate<void(bool)> answer) { answerWebTime_ = answer; };
         hooks.LoadStartScene = [] { calls->push_back("title"); };
@@ -53,7 +62,7 @@ TEST_F(AppContextTest, TheFirstAccessStartsEverythingOnceAndItOutlivesScenes) {
     EXPECT_FALSE(AppContext::HasInstance());
 
     EXPECT_TRUE(AppContext::CommandManager());
-    EXPECT_EQ(TakeCalls(), "create:D create:A startup:D startup:A check:D check:A");
+    EXPECT_EQ(TakeCalls(), "create:D load create:N create:A startup:D startup:N startup:A check:D check:N check:A");
     EXPECT_TRUE(AppContext::IsFirstInitialize());
     EXPECT_TRUE(PX::Translations::HasInstance());
     EXPECT_EQ(AudioListener::Volume(), 0);
@@ -74,6 +83,7 @@ TEST_F(AppContextTest, ARestartWithdrawsTheServicesUntilTheWebTimeComes) {
     const Ref<BGMControl> music = AppContext::BGM();
     music->PlayAudio("Audio/BGM/Start/Intro");
     const Ref<AudioSource> oldSource = music->AudioSrc;
+    const Ref<NetClientLogic> oldLogic = AppContext::NetLogic();
     TakeCalls();
 
     AppContext::ExcuteApplicationRestart();
@@ -82,7 +92,11 @@ TEST_F(AppContextTest, ARestartWithdrawsTheServicesUntilTheWebTimeComes) {
     EXPECT_EQ(ticks_, 0);
 
     answerWebTime_(true);
-    EXPECT_EQ(TakeCalls(), "restart:D restart:A clean:D clean:A startup:D startup:A check:D check:A title");
+    EXPECT_EQ(TakeCalls(), "restart:D restart:N restart:A clean:D clean:N clean:A create:N "
+"startup:D startup:A startup:N check:D check:A check:N title");
+    engine_.Step();
+    EXPECT_FALSE(oldLogic);
+    EXPECT_TRUE(AppContext::NetLogic());
     EXPECT_FALSE(oldSource->IsPlaying());
     AppContext::BGM()->PlayAudio("Audio/BGM/Start/Intro");
     EXPECT_TRUE(music->AudioSrc->IsPlaying());
@@ -104,6 +118,14 @@ TEST_F(AppContextTest, QuittingLeavesOnlyWhatNeedsNoRoot) {
     EXPECT_FALSE(AppContext::CommandManager());
     EXPECT_TRUE(AppContext::Translation());
     EXPECT_EQ(ticks_, 0);
+}
+
+TEST_F(AppContextTest, RunsAndRestartsWithoutAnyHook) {
+    AppContext::Hooks() = {};
+    AppContext::ExcuteApplicationRestart();
+    engine_.Step();
+    EXPECT_TRUE(AppContext::BGM());
+    EXPECT_FALSE(AppContext::NetLogic());
 }
 
 TEST_F(AppContextTest, ADestroyedRootIsNotMadeAgain) {
