@@ -1,5 +1,4 @@
 #include "app/AppContext.h"
-
 #include "base/Text.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -92,8 +91,9 @@ TEST_F(AppContextTest, ARestartWithdrawsTheServicesUntilTheWebTimeComes) {
     EXPECT_EQ(ticks_, 0);
 
     answerWebTime_(true);
-    EXPECT_EQ(TakeCalls(), "restart:D restart:N restart:A clean:D clean:N clean:A create:N "
-"startup:D startup:A startup:N check:D check:A check:N title");
+    EXPECT_EQ(TakeCalls(),
+              "restart:D restart:N restart:A clean:D clean:N clean:A create:N "
+              "startup:D startup:A startup:N check:D check:A check:N title");
     engine_.Step();
     EXPECT_FALSE(oldLogic);
     EXPECT_TRUE(AppContext::NetLogic());

@@ -1,8 +1,7 @@
-#include "framework/localization/Translations.h"
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Application.h"
+#include "framework/localization/Translations.h"
 #include "support/FrameworkTest.h"
 
 namespace Quondel::PX {
@@ -33,8 +32,8 @@ protected:
 
 TEST_F(TranslationsTest, LooksKeysUp) {
     const std::pair<const char*, const char*> cases[] = {
-        {"error/default", "Failed"}, {"ERROR/DEFAULT", "Failed"}, {"silent", ""},          {"replaced", "new"},
-        {"kept", "old"},             {"blank", "fallback"},       {"unknown", "fallback"},
+        {"error/default", "Failed"}, {"ERROR/DEFAULT", "Failed"}, {"silent", ""}, {"replaced", "new"}, {"kept", "old"},
+        {"blank", "fallback"},       {"unknown", "fallback"},
     };
     for (const auto& [key, text] : cases) EXPECT_EQ(Texts().GetTextValue(key, "fallback"), text) << key;
     EXPECT_EQ(Texts().Format("count", 3), "x3");
