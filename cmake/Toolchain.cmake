@@ -33,6 +33,9 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# An executable keeps only what it can reach, however many layers it is linked with.
+add_link_options(LINKER:--gc-sections)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -15,6 +15,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/PageView.h"
+#include "engine/ui/controls/PointerTrigger.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LineLayout.h"
+#include "engine/ui/layout/SizeFitter.h"
 
 namespace Quondel {
 
@@ -24,6 +34,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<ClipPlayer, SkeletonRenderer, ParticleEmitter, VideoPlayer>();
     registry.Add<AudioSource>();
     registry.Add<Body, BoxCollider, CircleCollider>();
+    registry.Add<Button, Toggle, InputField, Dropdown, ScrollView, PageView, PointerTrigger>();
+    registry.Add<RowLayout, ColumnLayout, GridLayout, LayoutElement, SizeFitter>();
 }
 
 }  // namespace Quondel

@@ -14,7 +14,7 @@ namespace {
 
 struct Options {
     std::string DataFolder;
-    std::string Scene = "Start";
+    std::string Scene = FirstScene;
     std::string Size;
 };
 

@@ -16,6 +16,7 @@ namespace Quondel {
 class TestEngine {
 public:
     static constexpr float FrameSeconds = 1.0f / 60;
+    static inline const DateTime Start{2027, 3, 2, 9, 0};
 
     TestEngine() { Restart(); }
 
@@ -23,7 +24,7 @@ public:
     Engine* operator->() { return engine_.get(); }
 
     /// A new engine on the same data folder, as after a killed process. Call Quit first for an orderly end.
-    void Restart(DateTime now = DateTime(2027, 3, 2, 9, 0)) {
+    void Restart(DateTime now = Start) {
         engine_.reset();
         engine_ = std::make_unique<Engine>(EngineOptions{
             .Platform = {.DataFolder = folder_.Path() / "data", .Seed = 1, .Now = now, .Language = "en"},

@@ -63,6 +63,7 @@ void Pointer::Press(Vec2 position) {
     pastThreshold_ = false;
     Hover(event_.Target);
     TakeKeyboardUnlessKept(event_.Target);
+    Send(FindTaker<IDragHandler>(event_.Target), &IDragHandler::WhenTouched, event_);
     pressed_ = PressTaker(event_.Target);
     Send(pressed_, &IPressHandler::WhenPressed, event_);
 }
@@ -99,10 +100,18 @@ void Pointer::Hover(Ref<Graphic> graphic) {
     Send(node, &IHoverHandler::WhenPointerEnters, event_);
 }
 
+bool Pointer::IsStillOn(Node& pressed) const {
+    if (PressTaker(Graphic::TopmostAt(event_.Position)) == pressed) return true;
+    // A button that squashes draws its edge away from under a finger that has not moved.
+    if (pastThreshold_ || !event_.Target) return false;
+    const Node& face = event_.Target->GetNode();
+    return !face.LocalRect().Contains(event_.PositionIn(face));
+}
+
 void Pointer::Lift(bool mayClick) {
     down_ = false;
     const Ref<Node> pressed = std::exchange(pressed_, nullptr);
-    const bool clicks = mayClick && pressed && PressTaker(Graphic::TopmostAt(event_.Position)) == pressed;
+    const bool clicks = mayClick && pressed && IsStillOn(*pressed);
     Send(pressed, &IPressHandler::WhenReleased, event_);
     if (clicks) Send(pressed, &IPressHandler::WhenClicked, event_);
     Send(std::exchange(dragged_, nullptr), &IDragHandler::WhenDragEnds, event_);

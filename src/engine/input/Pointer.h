@@ -24,6 +24,7 @@ public:
 private:
     void BeginDrag();
     void Hover(Ref<Graphic> graphic);
+    bool IsStillOn(Node& pressed) const;
     void Lift(bool mayClick);
 
     PointerEvent event_;

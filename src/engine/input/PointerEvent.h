@@ -39,6 +39,8 @@ protected:
 
 class IDragHandler {
 public:
+    /// At the press, which may or may not become a drag.
+    virtual void WhenTouched(const PointerEvent&) {}
     /// Declining leaves the drag to the nodes above.
     virtual bool TakesDrag(const PointerEvent&) const { return true; }
     virtual void WhenDragBegins(const PointerEvent&) {}

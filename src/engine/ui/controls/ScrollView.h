@@ -38,6 +38,7 @@ public:
     void WhenCreated() override;
     void EachLateFrame() override;
     void WhenDisabled() override;
+    void WhenTouched(const PointerEvent&) override { StopMovement(); }
     bool TakesDrag(const PointerEvent& event) const override;
     void WhenDragBegins(const PointerEvent& event) override;
     void WhenDragged(const PointerEvent& event) override;

@@ -1,0 +1,73 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "base/Files.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "main/Composition.h"
+#include "playtest/ScriptRunner.h"
+
+namespace Quondel {
+namespace {
+
+struct Options {
+    std::filesystem::path DataFolder;
+    std::uint64_t Seed = 1;
+    std::string Now = "2027-03-02 09:00";
+    std::string Language = "en";
+    std::string Scene = FirstScene;
+    std::string Size = "540x960";
+    std::filesystem::path Script;
+};
+
+void Declare(CLI::App& app, Options& options) {
+    const auto isDate = [](const std::string& text) { return DateTime::Parse(text) ? "" : "not a date"; };
+    const auto isSize = [](const std::string& text) { return Screen::ParseSize(text) ? "" : "not a size"; };
+    app.add_option("--data-dir", options.DataFolder, "Where the game saves; a temporary folder by default");
+    app.add_option("--seed", options.Seed, "Of the game's luck and of the monkey");
+    app.add_option("--now", options.Now, "The wall clock at the start")->check(isDate);
+    app.add_option("--language", options.Language, "The system's language")->check(CLI::IsMember({"en", "ko", "ja"}));
+    app.add_option("--scene", options.Scene, "The first scene");
+    app.add_option("--size", options.Size, "Of the window, as WxH")->check(isSize);
+    app.add_option("script", options.Script, "A file, or - for standard input")->required();
+}
+
+void Play(const Options& options) {
+    const TemporaryFolder temporary;
+    Engine engine({
+        .Platform = {.DataFolder = options.DataFolder.empty() ? temporary.Path() : options.DataFolder,
+                     .Seed = options.Seed,
+                     .Now = DateTime::Parse(options.Now),
+                     .Language = options.Language},
+        .Headless = true,
+    });
+    ScriptRunner runner(engine, options.Seed, std::cout);
+    Screen::SetWindowSize(*Screen::ParseSize(options.Size));
+    ComposeGame(engine);
+    Scenes::Load(options.Scene);
+
+    if (options.Script == "-") {
+        runner.Run(std::cin, "input");
+    } else {
+        runner.RunFile(options.Script);
+    }
+    runner.Finish();
+}
+
+}  // namespace
+}  // namespace Quondel
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app("Plays Quondel by a script, without a window.");
+        Quondel::Options options;
+        Quondel::Declare(app, options);
+        CLI11_PARSE(app, argc, argv);
+        Quondel::Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
