@@ -1,6 +1,8 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/EngineLocal.h"
 #include "engine/render/Painter.h"
@@ -9,6 +11,19 @@
 
 namespace Quondel {
 namespace {
+
+/// An OpenGL driver that is unloaded leaks all that its globals held, again for every engine that draws.
+void KeepDriversLoaded() {
+    using Names = std::vector<std::string>;
+    Names libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 /// What a renderer needs to exist without a display. Frames go to a texture, so neither needs any size.
 class Offscreen {
@@ -48,6 +63,7 @@ struct Output {
     void Open(SDL_Renderer* renderer) {
         if (!renderer) ThrowSdlError("Cannot draw");
         Current.emplace(*renderer);
+        KeepDriversLoaded();
     }
 };
 
