@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 #include "base/Math.h"
 #include "base/Ref.h"
@@ -11,9 +11,9 @@ namespace Quondel {
 
 class IFightCharacterLogic;
 
-/// One shot, as the hero orders it and an arrow receives it.
+/// One shot, as the hero orders it and an arrow receives it. It only borrows its path and parameters.
 struct CreateBulletSetting {
-    std::string PrefabPath;
+    std::string_view PrefabPath;
     int CharNumber = 0;
     /// 0 for a special arrow.
     int BulletLevel = 0;
@@ -31,7 +31,7 @@ struct CreateBulletSetting {
     /// One of several fired together.
     bool IsMultipleBullet = false;
     /// What tunes a special arrow.
-    std::vector<float> Params;
+    std::span<const float> Params;
 };
 
 }  // namespace Quondel

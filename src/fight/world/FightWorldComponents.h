@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quondel {
+
+class ComponentRegistry;
+
+void RegisterFightWorldComponents(ComponentRegistry& registry);
+
+}  // namespace Quondel

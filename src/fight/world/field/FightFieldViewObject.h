@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "fight/world/field/IFightFieldViewLogic.h"
+
+namespace Quondel {
+
+enum class FightViewObjectType {
+    None,
+    HeroChar,
+    MonsterChar,
+    RewardObjct,
+    AttackObject,
+    FxParticle,
+    MapObstacle,
+    GhostRewardDrop,
+    MonsterCharColl,
+    BulletBarrage,
+    NumValues,
+};
+
+/// Base of everything that lives in a field. One life runs from Alloc to Free; between lives it waits in a pool.
+///
+/// In a template it comes first among the root's components, where a spawn finds it at the first try.
+class FightFieldViewObject : public Component {
+public:
+    /// Null between lives, and for an object that only stands in a portrait.
+    Ref<IFightFieldViewLogic> FieldViewLogic;
+
+    virtual FightViewObjectType ObjectType() const = 0;
+    /// The same in every life.
+    int GetFieldObjectIdentifier() const { return GetNode().Id(); }
+
+    /// Begins a life. An object that is not from a pool never goes to one.
+    void Alloc(Ref<IFightFieldViewLogic> field, bool isFromPool);
+    void Free();
+    bool IsAllocated() const { return isAllocated_; }
+    bool IsObjectFactory() const { return isFromPool_; }
+
+    /// From when it is asked to go until its next life.
+    bool IsRemoved() const { return isRemoved_; }
+    void SetRemoved() { isRemoved_ = true; }
+    /// Asks the field, when there is one, to retire it.
+    void LeaveField();
+    /// Asks the object to end in its own way.
+    virtual void OnFireSelfDestroy() {}
+
+    bool IsGamePaused() const { return isGamePaused_; }
+    virtual void SetGamePaused(bool paused) { isGamePaused_ = paused; }
+
+    // The field steps removed and parked objects too, which must then do nothing.
+
+    virtual void OnUpdateFrame([[maybe_unused]] float deltaTime) {}
+    virtual void OnFixedUpdate([[maybe_unused]] float deltaTime) {}
+
+protected:
+    // FieldViewLogic is still set in both, and the node may be inactive.
+
+    virtual void WhenAllocated() {}
+    virtual void WhenFreed() {}
+
+private:
+    bool isAllocated_ = false;
+    bool isFromPool_ = true;
+    bool isRemoved_ = false;
+    bool isGamePaused_ = false;
+};
+
+inline void FightFieldViewObject::Alloc(Ref<IFightFieldViewLogic> field, bool isFromPool) {
+    FieldViewLogic = field;
+    isAllocated_ = true;
+    isFromPool_ = isFromPool;
+    isRemoved_ = false;
+    isGamePaused_ = false;
+    WhenAllocated();
+}
+
+inline void FightFieldViewObject::Free() {
+    WhenFreed();
+    FieldViewLogic = nullptr;
+    isAllocated_ = false;
+}
+
+inline void FightFieldViewObject::LeaveField() {
+    if (FieldViewLogic) FieldViewLogic->OnRemoveFieldObject(*this);
+}
+
+}  // namespace Quondel
