@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "base/Math.h"
+#include "config/GameDataLogic.h"
 #include "engine/platform/Platform.h"
+#include "framework/localization/Translations.h"
 
 namespace Quondel {
 namespace {
@@ -31,12 +33,18 @@ DateTime ConfigContext::Now() const {
     return Platform::Current().Now();
 }
 
-std::string Translate(std::string_view key) {
-    return Translate(key, key);
+const GameConfigLookups* ConfigContext::GameData() const {
+    return GameDataLogic::Loaded().Get();
 }
 
-std::string Translate(std::string_view, std::string_view fallback) {
-    return std::string(fallback);
+// These never make the table: the workbook is loaded, and asks for texts, before the root has come to that.
+std::string Translate(std::string_view key) {
+    return PX::Translations::HasInstance() ? PX::Translations::Instance()->GetTextValue(key) : std::string(key);
+}
+
+std::string Translate(std::string_view key, std::string_view fallback) {
+    if (!PX::Translations::HasInstance()) return std::string(fallback);
+    return PX::Translations::Instance()->GetTextValue(key, fallback);
 }
 
 }  // namespace Quondel

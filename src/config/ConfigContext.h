@@ -50,7 +50,7 @@ public:
     virtual DateTime Now() const;
 
     /// The workbook in use; null before one is loaded.
-    virtual const GameConfigLookups* GameData() const { return nullptr; }
+    virtual const GameConfigLookups* GameData() const;
 
     virtual int HighestHeroLevel() const { return 1; }
     virtual std::optional<int> ActiveHeroLevel() const { return std::nullopt; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/motion/Motion.h"
+#include "config/motion/PlayAnimation.h"
+#include "engine/animation/ClipPlayer.h"
 #include "framework/json/JsonReader.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
@@ -103,6 +105,24 @@ TEST_F(Motion, AnEndlessMotionOfNoLengthMakesOnePassAFrame) {
     Play(OneMove(R"("Duration": 0)", R"("LoopCount": -1)"));
     engine_.Step(3);
     EXPECT_EQ(reports_, "a:OnEnd a:OnEnd a:OnEnd ");
+}
+
+TEST_F(Motion, PlayAnimationCallsBackWhenTheClipHasStopped) {
+    engine_.AddContent("burst.clip", R"(<Clip duration="0.5"><Rotate keys="0: 0; 0.5: 90"/></Clip>)");
+    const Ref<ClipPlayer> player = node_->Add<ClipPlayer>();
+    player->Clips = {Resources::Load<Clip>("burst")};
+    const auto note = [this](bool played) { reports_ += played ? "played " : "missing "; };
+
+    PlayAnimation(*player, player, "fizzle", note);
+    PlayAnimation(*player, player, "burst", note);
+    engine_.Run(0.4f);
+    EXPECT_EQ(reports_, "missing ");
+    engine_.Run(0.2f);
+    EXPECT_EQ(reports_, "missing played ");
+
+    player->SetEnabled(false);
+    PlayAnimation(*player, player, "fizzle", note);
+    EXPECT_EQ(reports_, "missing played ");
 }
 
 }  // namespace

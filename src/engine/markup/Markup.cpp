@@ -94,6 +94,7 @@ bool ReadValue(const std::string& text, const ValueType& type, void* value) {
         case ValueKind::Bool: return Store(ParseBool(text), value);
         case ValueKind::Int32: return Store(ParseInt(text), value);
         case ValueKind::Int64: return Store(ParseNumber<std::int64_t>(text, NumberStyle::Integer), value);
+        case ValueKind::UInt64: return Store(ParseNumber<std::uint64_t>(text, NumberStyle::Integer), value);
         case ValueKind::Float: return Store(ParseFloat(text), value);
         case ValueKind::Double: return Store(ParseNumber<double>(text, NumberStyle::Float), value);
         case ValueKind::Text: return Store(std::optional(text), value);
