@@ -110,6 +110,13 @@ void AppendCodePoint(std::string& text, char32_t codePoint) {
     for (int i = trailing - 1; i >= 0; --i) text += static_cast<char>(0x80 | (codePoint >> 6 * i & 0x3F));
 }
 
+std::string WellFormedUtf8(std::string_view text) {
+    std::string wellFormed;
+    wellFormed.reserve(text.size());
+    while (!text.empty()) AppendCodePoint(wellFormed, PopCodePoint(text));
+    return wellFormed;
+}
+
 int CodePointCount(std::string_view text) {
     int count = 0;
     for (; !text.empty(); ++count) PopCodePoint(text);

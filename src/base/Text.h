@@ -26,6 +26,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Takes the first code point off a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t PopCodePoint(std::string_view& text);
 void AppendCodePoint(std::string& text, char32_t codePoint);
+/// The text with U+FFFD for every malformed byte.
+std::string WellFormedUtf8(std::string_view text);
 int CodePointCount(std::string_view text);
 /// Cuts by code points, and only as far as the text goes. A negative count takes all the rest.
 std::string_view CodePointSubstring(std::string_view text, int start, int count = -1);

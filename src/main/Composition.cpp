@@ -10,6 +10,9 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/core/Application.h"
 #include "framework/debug/LogHistory.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/PlayerConfigContext.h"
+#include "playerdata/time/TimeManager.h"
 
 namespace Quondel {
 namespace {
@@ -22,6 +25,12 @@ void RegisterComponents(ComponentRegistry& registry) {
 void ConnectRoot(AppHooks& hooks) {
     hooks.CreateGameData = [](AppContext& root) { return root.CreateGameObjectnstance<GameDataLogic>(); };
     hooks.LoadGameData = [](GameDataLogic& data) { data.LoadGameData(); };
+    hooks.CreateNetLogic = [](AppContext& root) { return root.CreateGameObjectnstance<NetClientLogic>(); };
+    hooks.UpdateTime = [] { TimeManager::Instance().OnUpdateTimerLogic(); };
+    hooks.ResyncTime = [](Delegate<void(bool)> done) {
+        TimeManager::Instance().Clear();
+        TimeManager::Instance().OnExecuteTrySyncServerTime(std::move(done));
+    };
 }
 
 }  // namespace
@@ -30,6 +39,7 @@ void ComposeGame(Engine& engine) {
     PX::LogHistory::Instance();  // records from here on
     RegisterComponents(engine.Components);
     ConnectRoot(AppContext::Hooks());
+    PlayerConfigContext::Install();
 
     Scenes::BeforeFirstScene().Add(&GamingServicesLogic::RuntimeInitialize);
     Scenes::BeforeFirstScene().Add(&DebugFlagChecker::InstallDebugFlag);

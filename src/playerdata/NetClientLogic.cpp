@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "app/AppContext.h"
+#include "app/SceneLogic.h"
 #include "base/BuildSettings.h"
 #include "base/Log.h"
 #include "engine/EngineLocal.h"
 #include "engine/Resources.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
-#include "playerdata/PlayerConfigContext.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
 #include "playerdata/records/Workbook.h"
 #include "playerdata/time/TimeManager.h"
@@ -31,7 +31,7 @@ void SwitchLanguage(InGameLanguage language) {
 }
 
 void RefuseNewerGame() {
-    Log::Error(Translate("error/invaildversion"));
+    PX::SceneLogic::OnFireFatalError(AppContext::Translation()->GetTextValue("error/invaildversion"));
 }
 
 }  // namespace
@@ -41,7 +41,6 @@ NetClientLogic::~NetClientLogic() = default;
 
 void NetClientLogic::OnStartup() {
     isActive_ = true;
-    PlayerConfigContext::Install();
     TryLoadLocalUserInGameData();
 }
 

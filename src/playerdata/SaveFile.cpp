@@ -14,14 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The text with every malformed byte replaced.
-std::string AsUtf8(std::string_view text) {
-    std::string wellFormed;
-    wellFormed.reserve(text.size());
-    while (!text.empty()) AppendCodePoint(wellFormed, PopCodePoint(text));
-    return wellFormed;
-}
-
 /// Looks at the header alone, since this build may be unable to read the rest.
 bool WasWrittenByNewerBuild(std::string_view json) {
     try {
@@ -58,7 +50,7 @@ std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
     if (state_ == State::Newer) return nullptr;
 
     // A damaged block decrypts to noise. Inside a key that is still JSON, and the key's data would quietly be lost.
-    if (AsUtf8(json) != json) {
+    if (WellFormedUtf8(json) != json) {
         Log::Error("The saved game is garbled");
         return nullptr;
     }
@@ -71,7 +63,7 @@ void SaveFile::Write(std::string_view json) {
     if (state_ == State::Unclaimed && Exists(file)) MoveAside(file);
     Adopt();
     // Names come from outside, and a malformed one must not make the file look garbled.
-    PX::IO::DataFileManager::WriteFile(Name, AsUtf8(json));
+    PX::IO::DataFileManager::WriteFile(Name, WellFormedUtf8(json));
 }
 
 void SaveFile::Remove() {

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+
+#include "playerdata/time/TimeManager.h"
+#include "playerdata/time/TimerLogic.h"
+#include "support/LogCapture.h"
+#include "support/TestPlayer.h"
+
+namespace Quondel {
+namespace {
+
+using enum PossessionType;
+
+constexpr int DailyEvent = 1;
+constexpr int WeeklyEvent = 2;
+
+class GameTime : public testing::Test {
+protected:
+    static TimeSpan CandyIntervals(double count) {
+        return TimeSpan::FromMinutes(Workbook().AppConfig().CandyChargeInterval * count);
+    }
+
+    int Progress(int event, EventQuestCondition condition) {
+        return game_.Logic().GetUserGaugeEventInfo(event)->GetQuestStatus(condition).Y;
+    }
+
+    void Wait(TimeSpan span) { game_.SetClock(game_.Now() + span); }
+
+    LogCapture log_;
+    TestPlayer game_;
+};
+
+TEST_F(GameTime, OnlyAnEarlierCalendarDayHasPassed) {
+    game_.SetClock(DateTime(2027, 12, 28, 18, 0));
+    const std::pair<DateTime, bool> cases[] = {
+        {DateTime::MinValue(), true},    {DateTime(2027, 12, 27, 23, 59), true}, {DateTime(2027, 11, 28), true},
+        {DateTime(2027, 12, 28), false}, {DateTime(2027, 12, 29), false},        {DateTime(2028, 1, 2), false},
+    };
+    for (const auto& [time, passed] : cases) EXPECT_EQ(TimeManager::IsOneDayPasses(time), passed) << time.ToString();
+    EXPECT_NEAR(TimeManager::FindReamin24h().TotalHours(), 6, 0.001);
+}
+
+TEST_F(GameTime, TheWebTimeCorrectsAClockThatIsAMinuteOut) {
+    TimeManager& time = TimeManager::Instance();
+    std::vector<bool> answers;
+    const auto sync = [&] { time.OnExecuteTrySyncServerTime([&](bool ok) { answers.push_back(ok); }); };
+    Platform::Current().IsNetworkReachable = false;
+    sync();
+    Platform::Current().IsNetworkReachable = true;
+    sync();
+    game_.Step(3);
+    sync();
+    EXPECT_THAT(answers, testing::ElementsAre(false, true, true));
+
+    time.ApplyServerTime(game_.Now().AddSeconds(59));
+    EXPECT_EQ(TimeManager::Now(), game_.Now());
+    time.ApplyServerTime(game_.Now().AddSeconds(-60));
+    time.Clear();
+    EXPECT_EQ(TimeManager::Now(), game_.Now().AddSeconds(-60));
+    EXPECT_EQ(ConfigContext::Current().Now(), TimeManager::Now());
+}
+
+TEST_F(GameTime, ATimerThatStopsItselfDoesNotDisturbTheOthers) {
+    std::string fired;
+    auto once = std::make_shared<TimerLogic>(TimeSpan::FromSeconds(10));
+    const auto steady = std::make_shared<TimerLogic>(TimeSpan::FromSeconds(10));
+    once->Listener.Add([&] {
+        std::exchange(once, nullptr)->StopLogic();
+        fired += "o";
+    });
+    steady->Listener.Add([&] { fired += "s"; });
+    once->StartupLogic(game_.Now());
+    steady->StartupLogic(game_.Now());
+
+    for (const int seconds : {25, 9, 2}) {
+        Wait(TimeSpan::FromSeconds(seconds));
+        fired += ".";
+    }
+    EXPECT_EQ(fired, "os..s.");
+    EXPECT_EQ(TimeManager::Instance().TimerLogicCount(), 1);
+}
+
+TEST_F(GameTime, CandyRefillsWhilePlayingAndWhileAway) {
+    const int full = Workbook().AppConfig().CandyChargeCount;
+    const auto remaining = [&] { return game_.Logic().GetPossessionChargeLogic(Candy)->RemainInterval(); };
+    EXPECT_EQ(game_.Amount(Candy), full);
+    EXPECT_FALSE(remaining());
+
+    game_.SetAmount(Candy, 0);
+    Wait(CandyIntervals(2.5));
+    EXPECT_EQ(game_.Amount(Candy), 1) << "a late tick pays once";
+
+    game_.Relaunch(CandyIntervals(3.5));
+    EXPECT_EQ(game_.Amount(Candy), 4);
+    game_.Relaunch(CandyIntervals(0.6));
+    EXPECT_EQ(game_.Amount(Candy), 4);
+    Wait(CandyIntervals(0.5));
+    EXPECT_EQ(game_.Amount(Candy), 5) << "the interval that was running goes on";
+
+    game_.Relaunch(TimeSpan::FromDays(400));
+    EXPECT_EQ(game_.Amount(Candy), full);
+    EXPECT_FALSE(remaining());
+}
+
+TEST_F(GameTime, ANewDayResetsTheDailyCounters) {
+    // Over an ordinary midnight, the turn of the year, and exactly one month; while playing, and while closed.
+    const std::tuple<DateTime, DateTime, bool> cases[] = {
+        {DateTime(2027, 3, 2, 23, 58), DateTime(2027, 3, 3), false},
+        {DateTime(2027, 12, 31, 23, 58), DateTime(2028, 1, 1), false},
+        {DateTime(2028, 2, 5), DateTime(2028, 3, 5), false},
+        {DateTime(2028, 12, 31, 23, 58), DateTime(2029, 1, 1), true},
+    };
+    for (const auto& [before, after, isClosed] : cases) {
+        SCOPED_TRACE(after.ToString());
+        game_.SetClock(before);
+        game_.SetAmount(SweepTicket, 0);
+        game_.Db().OnUpdateBossModeDayPlay(false);
+        game_.Db().OnUpdateFightDefencePlayCount(-1);
+        game_.Db().OnUpdateChallengeMode(
+            {.PartNumber = 1, .ChapterNumber = 1, .AccumulateKillMonster = 9, .IsClearStage = true});
+        game_.Db().OnApplyUserEventGaugeStatus(EventQuestCondition::KillMonster, 9);
+        game_.Relaunch(TimeSpan::FromMinutes(1));
+        EXPECT_EQ(game_.Amount(SweepTicket), 0);
+        EXPECT_EQ(Progress(DailyEvent, EventQuestCondition::KillMonster), 9);
+
+        isClosed ? game_.Relaunch(after - game_.Now()) : game_.SetClock(after);
+        NetClientLogic& logic = game_.Logic();
+        EXPECT_EQ(game_.Amount(SweepTicket), Workbook().AppConfig().SweepTicketMaxAmount);
+        EXPECT_EQ(logic.BossModeInfo()->TodayPlay, 0);
+        EXPECT_EQ(logic.DefenceModeInfo()->RemainPlayCount, Workbook().DefenceModeConfigs().BaseConfig->DailyPlayCount);
+        EXPECT_EQ(logic.GetUserChallengeModePartInfo(1)->RemainPlayCount,
+                  Workbook().StageConfigsDirector().GetPartConfig(1)->DailyPlayCount);
+        EXPECT_EQ(logic.GetUserGhostCaptureRewardInfo()->CaptureCount, 0);
+        EXPECT_EQ(Progress(DailyEvent, EventQuestCondition::KillMonster), 0);
+        EXPECT_EQ(Progress(DailyEvent, EventQuestCondition::DailyLogin), 1);
+    }
+}
+
+TEST_F(GameTime, AWeeklyEventLastsItsWeekAndThenRunsFromMondays) {
+    // Day of March 2027, the day its week began, and the logins counted. The player starts on Tuesday the 2nd.
+    const std::array<int, 3> days[] = {{2, 2, 1},  {3, 2, 2},   {8, 2, 3},  {9, 8, 1},
+                                       {14, 8, 2}, {15, 15, 1}, {28, 22, 1}};
+    for (const auto& [day, weekStart, logins] : days) {
+        game_.SetClock(DateTime(2027, 3, day, 12, 0));
+        EXPECT_EQ(game_.Logic().GetUserGaugeEventInfo(WeeklyEvent)->EventStartTime, DateTime(2027, 3, weekStart))
+            << day;
+        EXPECT_EQ(Progress(WeeklyEvent, EventQuestCondition::DailyLogin), logins) << day;
+    }
+}
+
+TEST_F(GameTime, ANewSeasonClearsTheDefenceMissionsOnce) {
+    const auto defence = game_.Logic().DefenceModeInfo();
+    const int season = defence->SeasonNum;
+    const DateTime end = defence->VersionEndDate;
+    game_.Db().OnUpdateFightDefence({.ChapterNumber = 1, .StageNumber = 7, .AccumulateKillMonster = 60});
+
+    game_.SetClock(end.AddMinutes(-1));
+    EXPECT_EQ(defence->GetMissionProgress(1), 60);
+    EXPECT_TRUE(game_.Db().OnUpdateDefenceMissionRewardInfo(1, 1));
+    EXPECT_FALSE(game_.Db().OnUpdateDefenceMissionRewardInfo(1, 1));
+
+    game_.SetClock(end);
+    EXPECT_EQ(defence->SeasonNum, season + 1);
+    EXPECT_EQ(defence->GetMissionProgress(1), 0);
+    EXPECT_EQ(defence->GetMissionRewardInfo(1), 0);
+    EXPECT_EQ(defence->StageNumber, 7);
+}
+
+TEST_F(GameTime, AClockSetBackGivesAndTakesNothing) {
+    game_.SetAmount(Candy, 2);
+    game_.SetAmount(SweepTicket, 0);
+    game_.Db().OnUpdateFightDefence({.ChapterNumber = 1, .AccumulateKillMonster = 60});
+    game_.Db().OnApplyUserEventGaugeStatus(EventQuestCondition::KillMonster, 9);
+
+    game_.SetClock(DateTime(2026, 12, 31));
+    game_.Relaunch(TimeSpan::FromDays(-40));
+    game_.Step(2);
+    EXPECT_EQ(game_.Amount(Candy), 2);
+    EXPECT_EQ(game_.Amount(SweepTicket), 0);
+    EXPECT_EQ(game_.Logic().GetIdleRewardStatus()->CurrentRewardCount(), 0);
+    EXPECT_EQ(game_.Logic().DefenceModeInfo()->GetMissionProgress(1), 60);
+    EXPECT_EQ(Progress(DailyEvent, EventQuestCondition::KillMonster), 9);
+    EXPECT_EQ(Progress(WeeklyEvent, EventQuestCondition::DailyLogin), 1);
+}
+
+TEST_F(GameTime, IdleRewardsPileUpByWholeIntervalsToTheirLimits) {
+    const LobbyIdleRewardInfoConfig settings = *Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo;
+    const auto pileAfter = [&](double intervals) {
+        game_.Relaunch(TimeSpan::FromSeconds(settings.DropInterval * intervals));
+        return game_.Logic().GetIdleRewardStatus()->CurrentRewardCount();
+    };
+    EXPECT_EQ(pileAfter(0.8), 0);
+    EXPECT_EQ(pileAfter(3.8), 3);
+    EXPECT_EQ(pileAfter(1e6), settings.MaxRewardsCount);
+    for (const auto& [group, count] : game_.Logic().GetIdleRewardStatus()->GroupCount) {
+        EXPECT_LE(count, settings.DropLimit.at(group - 1));
+    }
+}
+
+TEST(BossAttempt, EndsOnTheEveOfTheRotationsWeekday) {
+    const DateTime monday(2026, 1, 5);
+    const DateTime friday(2026, 1, 9);
+    const std::array<DateTime, 3> cases[] = {
+        {DateTime(2027, 12, 29, 10, 0), monday, DateTime(2028, 1, 2, 23, 59)},
+        {DateTime(2027, 12, 27), monday, DateTime(2028, 1, 2, 23, 59)},
+        {DateTime(2028, 1, 2, 20, 0), monday, DateTime(2028, 1, 2, 23, 59)},
+        {DateTime(2027, 12, 29), friday, DateTime(2027, 12, 30, 23, 59)},
+    };
+    for (const auto& [now, rotationStart, end] : cases) {
+        UserBossModeInfo boss;
+        boss.OnStart(1, 1, 100, now, rotationStart);
+        EXPECT_EQ(boss.EndTime, end) << now.ToString();
+    }
+}
+
+}  // namespace
+}  // namespace Quondel
