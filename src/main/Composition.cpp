@@ -7,6 +7,8 @@
 #include "config/GameDataLogic.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "fight/world/FightWorldComponents.h"
+#include "fight/world/field/FightLayers.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/core/Application.h"
 #include "framework/debug/LogHistory.h"
@@ -20,6 +22,7 @@ namespace {
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterConfigComponents(registry);
+    RegisterFightWorldComponents(registry);
 }
 
 void ConnectRoot(AppHooks& hooks) {
@@ -40,6 +43,7 @@ void ComposeGame(Engine& engine) {
     RegisterComponents(engine.Components);
     ConnectRoot(AppContext::Hooks());
     PlayerConfigContext::Install();
+    FightLayers::PairAll();
 
     Scenes::BeforeFirstScene().Add(&GamingServicesLogic::RuntimeInitialize);
     Scenes::BeforeFirstScene().Add(&DebugFlagChecker::InstallDebugFlag);

@@ -65,7 +65,8 @@ private:
     void OnTriggerEnter(const Contact& contact) override;
     void WhenFreed() override { Disarm(); }
 
-    void Fly();
+    void Fly(const CreateBulletSetting& shot);
+    void Step();
     void Meet(const Contact& contact);
     void Bounce(Vec2 normal);
     void StickIn(MapObstacleSpriteObject& obstacle);

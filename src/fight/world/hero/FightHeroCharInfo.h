@@ -93,6 +93,7 @@ private:
     void AddGhosts(const NetClientLogic& player);
     void AddWeapons(const NetClientLogic& player);
     void AddCostumes(const NetClientLogic& player);
+    void AddSpecialArrow(const EquipItemFightBaseConfig* weapon, const EquipItemLevelFightPropertyConfig* level);
 
     OrderedMap<StatBonusType, FightCharacterStat> stats_;
     OrderedMap<ItemAttributeIDs, std::vector<FightInstantHeroPropertyInfo>> picks_;

@@ -23,10 +23,12 @@ public:
     /// Beside it: right, left, further right, further left and so on.
     Vec3 GetSubArrowBeginPos(int index) const;
 
-    /// Takes an HP widget for the whole fight, and dresses the hero.
+    /// Takes an HP widget, and dresses the hero.
     void TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIViewLogic> display);
     /// Puts on the costume that the player's active hero wears, with its effect.
     void SetSkin();
+    /// Gives the widget back.
+    void OnDestroyView();
 
     void OnFireMoving() { Play("move", 1); }
     void OnFireIdle() { Play("idle", 1); }

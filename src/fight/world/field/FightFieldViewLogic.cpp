@@ -1,0 +1,165 @@
+#include "fight/world/field/FightFieldViewLogic.h"
+
+#include <utility>
+
+#include "app/AppContext.h"
+#include "base/Format.h"
+#include "engine/render/Camera.h"
+#include "fight/world/arrows/EquiplItemAttId.h"
+#include "fight/world/hero/FightHeroCharObject.h"
+#include "fight/world/scenery/MapObstacleSpriteObject.h"
+#include "playerdata/NetClientLogic.h"
+
+namespace Quondel {
+namespace {
+
+constexpr std::string_view DeathEffect = "Fight/Particle/DeathRed";
+constexpr int SpareDeathEffects = 4;
+constexpr int SpareSpecialArrows = 3;
+
+bool IsFightMode(FightPlayMode mode) {
+    return mode >= FightPlayMode::FightNormal && mode < FightPlayMode::NumValues;
+}
+
+}  // namespace
+
+void FightFieldViewLogic::Describe(Fields<FightFieldViewLogic>& fields) {
+    fields.Add("MainCamera", &FightFieldViewLogic::camera_).Optional();
+    fields.Add("Field", &FightFieldViewLogic::root_);
+    fields.Add("HeroCharField", &FightFieldViewLogic::heroGroup_);
+    fields.Add("HeroBulletField", &FightFieldViewLogic::bulletGroup_);
+    fields.Add("MonsterField", &FightFieldViewLogic::monsterGroup_);
+    fields.Add("ObstacleField", &FightFieldViewLogic::obstacleGroup_);
+    fields.Add("RewardDropField", &FightFieldViewLogic::dropGroup_);
+    fields.Add("BonusStageField", &FightFieldViewLogic::bonusGroup_);
+    fields.Add("FactoryParent", &FightFieldViewLogic::parking_);
+}
+
+void FightFieldViewLogic::OnStartup(FightPlayMode mode) {
+    if (IsActiveLogic()) return;
+    mode_ = mode;
+    isActive_ = true;
+    heroNumber_ = AppContext::NetLogic()->ActiveHeroNumber();
+    if (IsActiveLogic() && IsFightMode(mode)) FillPools();
+}
+
+void FightFieldViewLogic::FillPools() {
+    pools_.PreAllocObject(DeathEffect, SpareDeathEffects);
+    for (int kind = 0; kind < SpecialArrowKinds; ++kind) {
+        pools_.PreAllocObject(SpecialArrowPath(heroNumber_, kind), SpareSpecialArrows);
+    }
+}
+
+// By index, because a step may bring new objects into the field. They take their first step in the same loop.
+template <class Step>
+void FightFieldViewLogic::ForEachObject(Step step) {
+    const std::vector<Ref<FightFieldViewObject>>& objects = objects_.Items();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (FightFieldViewObject* object = objects[i].Get()) step(*object);
+    }
+}
+
+void FightFieldViewLogic::OnUpdate(float deltaTime) {
+    if (!IsActiveLogic() || isPaused_) return;
+    RetireRemoved();
+    ForEachObject([deltaTime](FightFieldViewObject& object) { object.OnUpdateFrame(deltaTime); });
+}
+
+void FightFieldViewLogic::OnFixedUpdate(float deltaTime) {
+    if (!IsActiveLogic() || isPaused_) return;
+    ForEachObject([deltaTime](FightFieldViewObject& object) { object.OnFixedUpdate(deltaTime); });
+}
+
+void FightFieldViewLogic::SetGamePaused(bool paused) {
+    if (std::exchange(isPaused_, paused) == paused) return;
+    ForEachObject([paused](FightFieldViewObject& object) { object.SetGamePaused(paused); });
+}
+
+void FightFieldViewLogic::OnCleanFieldView() {
+    if (!IsActiveLogic()) return;
+    for (const Ref<Node>& group : {obstacleGroup_, monsterGroup_, dropGroup_}) {
+        for (Node& child : group->Children()) {
+            const Ref<FightFieldViewObject> object = child.Get<FightFieldViewObject>();
+            if (!object || !child.IsActiveInHierarchy()) continue;
+            child.SetActive(false);
+            OnRemoveFieldObject(*object);
+        }
+    }
+}
+
+template <class T>
+Ref<T> FightFieldViewLogic::CreateAt(std::string_view path, Ref<Node> group, Vec3 position) {
+    const Ref<T> object = IsActiveLogic() ? CreateGameObject<T>(path, group) : nullptr;
+    if (object) object->GetNode().SetPosition(position);
+    return object;
+}
+
+Ref<FightHeroCharObject> FightFieldViewLogic::CreateHeroChar() {
+    const std::string path = Format("Fight/Hero/HeroChar{0:D2}", heroNumber_);
+    const auto hero = CreateAt<FightHeroCharObject>(path, heroGroup_, heroGroup_->Position());
+    if (hero) hero_ = hero;
+    return hero;
+}
+
+Ref<MapObstacleSpriteObject> FightFieldViewLogic::CreateObstacleObject(std::string_view name, Vec3 position) {
+    return CreateAt<MapObstacleSpriteObject>(Format("Fight/Obstacle/{0}", name), obstacleGroup_, position);
+}
+
+std::string_view FightFieldViewLogic::MonsterExplosionParticle() const {
+    return IsFightMode(mode_) ? DeathEffect : std::string_view();
+}
+
+Ref<Node> FightFieldViewLogic::TryFindFieldTransform(FightFieldIds group) const {
+    switch (group) {
+        case FightFieldIds::HeroChar: return heroGroup_;
+        case FightFieldIds::Bullet: return bulletGroup_;
+        case FightFieldIds::Monster: return monsterGroup_;
+        case FightFieldIds::Obstacle: return obstacleGroup_;
+        case FightFieldIds::RewardDrop: return dropGroup_;
+        case FightFieldIds::BonusStage: return bonusGroup_;
+        default: return root_;
+    }
+}
+
+void FightFieldViewLogic::Admit(FightFieldViewObject& object, Ref<Node> parent) {
+    Node& node = object.GetNode();
+    if (!parent) parent = root_;
+    if (node.Parent() != parent) node.SetParent(parent);
+    object.Alloc(Ref(*this), true);
+    node.SetActive(true);
+    OnAddFieldObject(object);
+}
+
+void FightFieldViewLogic::OnAddFieldObject(FightFieldViewObject& object) {
+    if (!IsActiveLogic()) return;
+    objects_.Add(object.GetFieldObjectIdentifier(), object);
+    OnUpdateAddFieldObject.Fire(object);
+}
+
+void FightFieldViewLogic::OnRemoveFieldObject(FightFieldViewObject& object) {
+    // A parked object stays out of the queue, which would otherwise end the life that it is about to begin.
+    if (!IsActiveLogic() || !object.IsAllocated()) return;
+    object.SetRemoved();
+    removed_.push_back(object);
+}
+
+void FightFieldViewLogic::RetireRemoved() {
+    // Retiring one may queue others, and one may have been queued twice.
+    for (std::size_t i = 0; i < removed_.size(); ++i) {
+        FightFieldViewObject* object = removed_[i].Get();
+        if (object && object->IsAllocated() && objects_.HasValue(object->GetFieldObjectIdentifier())) Retire(*object);
+    }
+    removed_.clear();
+}
+
+void FightFieldViewLogic::Retire(FightFieldViewObject& object) {
+    Node& node = object.GetNode();
+    node.SetActive(false);
+    object.Free();
+    // Bullets wait where they are: leaving a list of thousands of siblings would cost more than their whole flight.
+    if (node.Parent() != bulletGroup_) node.SetParent(parking_);
+    if (object.IsObjectFactory()) pools_.FreeObject(node.Name, node);
+    if (hero_.Get() == &object) hero_ = nullptr;
+}
+
+}  // namespace Quondel

@@ -1,0 +1,85 @@
+#include "fight/world/hero/FightHeroCharView.h"
+
+#include "app/AppContext.h"
+#include "base/Log.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/scene/Template.h"
+#include "fight/world/field/IFightCharacterLogic.h"
+#include "fight/world/hud/IFightUIViewLogic.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/records/Workbook.h"
+
+namespace Quondel {
+namespace {
+
+constexpr float SideArrowGap = 0.8f;
+constexpr float BlinkSeconds = 0.1f;
+
+}  // namespace
+
+void FightHeroCharView::Describe(Fields<FightHeroCharView>& fields) {
+    fields.Add("Animation", &FightHeroCharView::Animation);
+    fields.Add("BulletBeginPos", &FightHeroCharView::bowPoint_);
+    fields.Add("HpBarPoint", &FightHeroCharView::hpBarPoint_);
+}
+
+Vec3 FightHeroCharView::GetSubArrowBeginPos(int index) const {
+    const float distance = SideArrowGap * static_cast<float>(index / 2 + 1);
+    return BulletBeginPos() + Vec3(index % 2 == 0 ? distance : -distance, 0, 0);
+}
+
+void FightHeroCharView::TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIViewLogic> display) {
+    hero_ = hero;
+    display_ = display;
+    SetSkin();
+}
+
+void FightHeroCharView::OnDestroyView() {
+    hero_ = nullptr;
+    display_ = nullptr;
+    status_ = nullptr;
+    Animation->SetEnabled(true);  // it may have gone in mid-blink
+}
+
+void FightHeroCharView::SetSkin() {
+    const auto hero = AppContext::NetLogic()->FindUserActiveHeroChar();
+    const auto costume = hero ? Workbook().GameItemDirector().FindCostumeItemConfig(hero->Costume) : nullptr;
+    if (!costume) return Log::Error("Costume Id Invaild");
+    if (!Animation->HasSkin(costume->SkinName)) {
+        return Log::Error("Costume SkinName Invaild - Costume Id : {0}", costume->Index);
+    }
+    Animation->SetSkin(costume->SkinName);
+    Animation->Play("idle");
+
+    if (const Ref<Node> previous = std::exchange(costumeEffect_, nullptr)) previous->Destroy();
+    if (costume->EffectObjectName.empty()) return;
+    costumeEffect_ = Instantiate("Fight/Particle/" + costume->EffectObjectName, GetNode());
+    if (costumeEffect_) costumeEffect_->ResetPose();
+}
+
+void FightHeroCharView::Play(std::string_view animation, float timeScale) {
+    Animation->Play(animation);
+    Animation->TimeScale = timeScale;
+}
+
+void FightHeroCharView::OnDamage(std::int64_t damage, float blinkSeconds) {
+    if (!hero_) return;
+    if (display_) display_->OnFireDamageValue(damage, hpBarPoint_->Position(), false);
+    blink_.Stop();
+    blink_ = StartRoutine(Blink(blinkSeconds));
+}
+
+void FightHeroCharView::OnHealing(std::int64_t heal) {
+    if (!hero_) return;
+    if (display_) display_->OnFireHealValue(heal, hpBarPoint_->Position(), false);
+}
+
+Routine FightHeroCharView::Blink(float seconds) {
+    for (int turn = 0; static_cast<float>(turn) < seconds / BlinkSeconds; ++turn) {
+        Animation->SetEnabled(turn % 2 == 1);
+        co_await WaitSeconds(BlinkSeconds);
+    }
+    Animation->SetEnabled(true);
+}
+
+}  // namespace Quondel
