@@ -31,9 +31,9 @@ protected:
 
     void Listen() {
         BackendServiceLogic::Messages() = {
-            [this](const std::string& text, float) { shown.push_back(text); },
-            [this](const std::string& text, Action onClose) {
-                shown.push_back(text);
+            [this](std::string_view text) { shown.emplace_back(text); },
+            [this](std::string_view text, Action onClose) {
+                shown.emplace_back(text);
                 closeBox = onClose;
             },
         };

@@ -6,6 +6,7 @@
 #include "config/ConfigContext.h"
 #include "engine/EngineLocal.h"
 #include "engine/platform/Platform.h"
+#include "framework/dialogs/MessageBox.h"
 #include "services/ServiceClients.h"
 #include "services/games/GameCenterLogic.h"
 
@@ -20,7 +21,14 @@ constexpr int TopListLength = 30;
 constexpr int MaxGameCenterLoadAttempts = 6;
 constexpr float ToastSeconds = 1.5f;
 
-EngineLocal<BackendMessages> messages;
+struct MessageBoxes : BackendMessages {
+    MessageBoxes() {
+        ShowToast = [](std::string_view text) { MessageBox::ShowMessage(text, ToastSeconds); };
+        ShowOKMessage = MessageBox::ShowOKMessage;
+    }
+};
+
+EngineLocal<MessageBoxes> messages;
 
 IBackendClient& Client() {
     return *ServiceClients::Current().Backend;
@@ -28,10 +36,6 @@ IBackendClient& Client() {
 
 bool IsOnline() {
     return Platform::Current().IsNetworkReachable;
-}
-
-void Toast(const std::string& text) {
-    messages->ShowMessage(text, ToastSeconds);
 }
 
 /// Answers a callback with its failure value: false, none or Failed.
@@ -195,7 +199,7 @@ void BackendServiceLogic::OnExecuteGetLoadUserDataWihtGameCenterID(CloudSaveCall
     BackendServiceLogic& self = *Instance();
     if (self.gameCenterLoadAttempts_ >= MaxGameCenterLoadAttempts) return callback({});
     if (!IsOnline() || self.connecting_) {
-        Toast(Translate(IsOnline() ? "common/msg/connecting" : "error/notreachable"));
+        messages->ShowToast(Translate(IsOnline() ? "common/msg/connecting" : "error/notreachable"));
         return callback({});
     }
     if (!self.UserID().empty()) return self.OnExecuteLoadUserData(callback);
@@ -216,7 +220,7 @@ void BackendServiceLogic::LoadThroughGameCenter(const CloudSaveCallback& callbac
 
     const auto load = [this, callback](std::optional<BackendAccount> account) {
         if (!account) {
-            Toast(Translate("error/unknown") + " == name");
+            messages->ShowToast(Translate("error/unknown") + " == name");
             return callback({});
         }
         gameCenterLoadAttempts_ = 0;

@@ -27,10 +27,10 @@ struct CloudSave {
     std::string Text;
 };
 
-/// How the backend service speaks to the player: a toast, and a box with one button.
+/// How the backend service speaks to the player: through MessageBox, unless a test listens in its place.
 struct BackendMessages {
-    Delegate<void(const std::string& text, float closeSeconds)> ShowMessage;
-    Delegate<void(const std::string& text, Action onClose)> ShowOKMessage;
+    Delegate<void(std::string_view text)> ShowToast;
+    Delegate<void(std::string_view text, Action onClose)> ShowOKMessage;
 };
 
 /// The game's link to its backend: account, cloud save, leaderboard and player events.
