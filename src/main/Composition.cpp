@@ -15,6 +15,10 @@
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/PlayerConfigContext.h"
 #include "playerdata/time/TimeManager.h"
+#include "framework/localization/TranslationsLoader.h"
+#include "services/ServiceComponents.h"
+#include "services/ads/AdvertisementLogic.h"
+#include "services/web/WWWTransferJob.h"
 
 namespace Quondel {
 namespace {
@@ -22,6 +26,7 @@ namespace {
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterConfigComponents(registry);
+    RegisterServiceComponents(registry);
     RegisterFightWorldComponents(registry);
 }
 
@@ -29,11 +34,16 @@ void ConnectRoot(AppHooks& hooks) {
     hooks.CreateGameData = [](AppContext& root) { return root.CreateGameObjectnstance<GameDataLogic>(); };
     hooks.LoadGameData = [](GameDataLogic& data) { data.LoadGameData(); };
     hooks.CreateNetLogic = [](AppContext& root) { return root.CreateGameObjectnstance<NetClientLogic>(); };
+    hooks.CreateAdvertisement = [](AppContext& root) { return root.CreateGameObjectnstance<AdvertisementLogic>(); };
     hooks.UpdateTime = [] { TimeManager::Instance().OnUpdateTimerLogic(); };
     hooks.ResyncTime = [](Delegate<void(bool)> done) {
         TimeManager::Instance().Clear();
         TimeManager::Instance().OnExecuteTrySyncServerTime(std::move(done));
     };
+}
+
+void DownloadTranslations(const std::string& url, PX::TranslationsLoader::Reply reply) {
+    WWWNet::FetchText(url, [reply](std::string text) { reply(text.empty() ? std::nullopt : std::optional(text)); });
 }
 
 }  // namespace
@@ -42,6 +52,7 @@ void ComposeGame(Engine& engine) {
     PX::LogHistory::Instance();  // records from here on
     RegisterComponents(engine.Components);
     ConnectRoot(AppContext::Hooks());
+    PX::TranslationsLoader::Download() = &DownloadTranslations;
     PlayerConfigContext::Install();
     FightLayers::PairAll();
 
