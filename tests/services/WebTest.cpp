@@ -21,9 +21,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-void Nap() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+void Nap() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
-std::string DocumentOf(int build) { return Format(R"({{"AOSV": {0}}})", build); }
+std::string DocumentOf(int build) {
+    return Format(R"({{"AOSV": {0}}})", build);
+}
 
 /// A real HTTP server on a free port of this machine.
 class LoopbackServer {
@@ -138,14 +142,10 @@ TEST_F(WebTest, EveryEndOfATransferIsAnsweredOnce) {
         bool IsHttpError, IsNetworkError;
     };
     const Case cases[] = {
-        {server.Url("/page"), 200, "hello", false, false},
-        {server.Url("/moved"), 200, "hello", false, false},
-        {server.Url("/empty"), 200, "", false, false},
-        {server.Url("/error"), 503, "", true, false},
-        {server.Url("/dropped"), 16, "", true, true},
-        {server.Url("/escape"), 16, "", true, true},
-        {"file:///etc/passwd", 16, "", true, true},
-        {"", 16, "", false, false},
+        {server.Url("/page"), 200, "hello", false, false}, {server.Url("/moved"), 200, "hello", false, false},
+        {server.Url("/empty"), 200, "", false, false},     {server.Url("/error"), 503, "", true, false},
+        {server.Url("/dropped"), 16, "", true, true},      {server.Url("/escape"), 16, "", true, true},
+        {"file:///etc/passwd", 16, "", true, true},        {"", 16, "", false, false},
     };
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.Url);
@@ -174,7 +174,8 @@ TEST_F(WebTest, ASelfSignedCertificateIsRefused) {
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
@@ -223,14 +224,10 @@ TEST_F(WebTest, TheVersionCheckJudgesEveryReplyOnce) {
     };
     const int build = BuildSettings::BuildNumber;
     const Case cases[] = {
-        {"/page", DocumentOf(build), "current"},
-        {"/page", DocumentOf(build + 1), "outdated"},
-        {"/page", DocumentOf(0), "failed"},
-        {"/page", R"({"MT": false})", "failed"},
-        {"/page", "<html>", "failed", 1},
-        {"/empty", "", "failed"},
-        {"/error", DocumentOf(build), "failed"},
-        {"/dropped", "", "failed", 1},
+        {"/page", DocumentOf(build), "current"}, {"/page", DocumentOf(build + 1), "outdated"},
+        {"/page", DocumentOf(0), "failed"},      {"/page", R"({"MT": false})", "failed"},
+        {"/page", "<html>", "failed", 1},        {"/empty", "", "failed"},
+        {"/error", DocumentOf(build), "failed"}, {"/dropped", "", "failed", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Path + " " + c.Page);

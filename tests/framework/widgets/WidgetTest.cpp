@@ -66,8 +66,11 @@ TEST_F(Widgets, ArrowKeysStepANumberField) {
         Key Pressed;
         const char* After;
     } cases[] = {
-        {"Integer", "7", Key::Up, "9"},     {"Integer", "-", Key::Down, "-2"}, {"Integer", "2147483647", Key::Up, "2147483647"},
-        {"Decimal", "0.1", Key::Up, "3"},   {"Any", "7", Key::Up, "7"},
+        {"Integer", "7", Key::Up, "9"},
+        {"Integer", "-", Key::Down, "-2"},
+        {"Integer", "2147483647", Key::Up, "2147483647"},
+        {"Decimal", "0.1", Key::Up, "3"},
+        {"Any", "7", Key::Up, "7"},
     };
     for (const auto& [filter, before, key, after] : cases) {
         const Ref<Node> node = engine_.Build(
@@ -98,12 +101,14 @@ TEST(DialogUIBackImage, ResizingRoundsHalvesToEvenAndStaysInsideTheSource) {
     std::ranges::fill(source.EditPixels(), Pixel{255, 0, 0, 255});
     for (const BackImage::ImageFilterMode mode : {Nearest, Biliner, Average}) {
         EXPECT_EQ(BackImage::ResizeTexture(source, mode, 0.5f).Size(), Int2(2, 2));
-        EXPECT_THAT(BackImage::ResizeTexture(source, mode, 3).Pixels(), testing::Contains(Pixel{255, 0, 0, 255}).Times(225));
+        EXPECT_THAT(BackImage::ResizeTexture(source, mode, 3).Pixels(),
+                    testing::Contains(Pixel{255, 0, 0, 255}).Times(225));
     }
 }
 
 TEST(PXUtil, WritesTimesInTheirLargestUnits) {
-    const std::pair<int, const char*> cases[] = {{-5, "-5s"}, {59, "59s"}, {3599, "59m"}, {3659, "1h"}, {7325, "2h 2m"}};
+    const std::pair<int, const char*> cases[] = {
+        {-5, "-5s"}, {59, "59s"}, {3599, "59m"}, {3659, "1h"}, {7325, "2h 2m"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(PXUtil::TimeToString(seconds), text);
     EXPECT_EQ(PXUtil::TimeToString(75, "{0}h", "{0}m", "{0}s"), "1m15s");
 }
