@@ -7,8 +7,10 @@
 #include "base/Files.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
+#include "engine/EngineTime.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/Autopilot.h"
 #include "playtest/Sight.h"
 
 namespace Quondel {
@@ -46,6 +48,7 @@ ScriptRunner::Command ScriptRunner::FindCommand(std::string_view name) {
         {"dump", &ScriptRunner::Dump},
         {"shot", &ScriptRunner::Shoot},
         {"clock", &ScriptRunner::MoveClock},
+        {"autoplay", &ScriptRunner::Autoplay},
         {"monkey", &ScriptRunner::ReleaseMonkey},
         {"allow", &ScriptRunner::Allow},
         {"include", &ScriptRunner::Include},
@@ -165,6 +168,13 @@ void ScriptRunner::Shoot(ScriptLine& line) {
 
 void ScriptRunner::MoveClock(ScriptLine& line) {
     Platform::Current().MoveClock(TimeSpan::FromHours(line.Number()));
+}
+
+void ScriptRunner::Autoplay(ScriptLine& line) {
+    const double end = EngineTime::UnscaledNow() + line.Number();
+    Autopilot autopilot(player_);
+    while (EngineTime::UnscaledNow() < end && !autopilot.Act()) CheckErrors();
+    autopilot.LetGo();
 }
 
 void ScriptRunner::ReleaseMonkey(ScriptLine& line) {

@@ -46,6 +46,7 @@ private:
     void Dump(ScriptLine& line);
     void Shoot(ScriptLine& line);
     void MoveClock(ScriptLine& line);
+    void Autoplay(ScriptLine& line);
     void ReleaseMonkey(ScriptLine& line);
     void Allow(ScriptLine& line);
     void Include(ScriptLine& line);
