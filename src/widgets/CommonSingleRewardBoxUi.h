@@ -1,0 +1,35 @@
+#pragma once
+
+#include "config/rewards/InGameRewardInfo.h"
+#include "engine/scene/Component.h"
+
+namespace Quondel {
+
+class ButtonControl;
+class Image;
+class Text;
+
+/// The cell of nearly every reward list: an icon, a name and a count. A tap names the reward in a tooltip.
+class CommonSingleRewardBoxUi : public Component {
+public:
+    static void Describe(Fields<CommonSingleRewardBoxUi>& fields);
+
+    // A template may leave out any of these.
+    Ref<Text> RewardName;
+    Ref<Text> RewardCount;
+    Ref<Image> RewardImage;
+    /// Takes the tap in the image's place.
+    Ref<ButtonControl> ToolTipButton;
+
+    bool IsUseShowToolTip = true;
+
+    /// Shows the cell. An invalid reward is a logged error, and changes nothing.
+    virtual void TrySetRewardInfo(const InGameRewardInfo& reward);
+    /// For a reward that is taken or out of reach.
+    void SetAsGrayMaterial(bool gray);
+
+private:
+    ButtonControl& TapTarget() const;
+};
+
+}  // namespace Quondel

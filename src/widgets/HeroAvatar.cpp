@@ -1,0 +1,77 @@
+#include "widgets/HeroAvatar.h"
+
+#include "app/AppContext.h"
+#include "base/Log.h"
+#include "config/resources/GameResources.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/scene/Template.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/records/Workbook.h"
+
+namespace Quondel {
+
+void HeroAvatar::Describe(Fields<HeroAvatar>& fields) {
+    fields.Add("HeroGraphic", &HeroAvatar::HeroGraphic);
+    fields.Add("DefaultAnimationName", &HeroAvatar::DefaultAnimationName);
+}
+
+bool HeroAvatar::IsVaild() const {
+    if (!AppContext::IsAvailable() || !AppContext::NetLogic()->IsActiveLogic()) return false;
+    if (!AppContext::NetLogic()->FindUserActiveHeroChar()) {
+        Log::Error("HeroGraphicController : Hero Info is null!");
+        return false;
+    }
+    if (!HeroGraphic) {
+        Log::Error("HeroGraphicController : Hero Graphic is null!");
+        return false;
+    }
+    return true;
+}
+
+void HeroAvatar::WhenCreated() {
+    if (!IsVaild()) return;
+    AppContext::NetLogic()->OnUpdateUserChangeHero().Add({this, &HeroAvatar::OnUpdateHeroChar});
+    AppContext::NetLogic()->OnUpdateUserCostumeInfo().Add({this, &HeroAvatar::OnUpdateHeroInfo});
+}
+
+void HeroAvatar::OnUpdateHeroChar() {
+    if (!IsVaild()) return;
+    if (auto skeleton = GameResources::GetHeroSkeletonAsset(AppContext::NetLogic()->ActiveHeroNumber(), true)) {
+        HeroGraphic->SetData(std::move(skeleton));
+    }
+    OnUpdateHeroInfo();
+}
+
+void HeroAvatar::OnUpdateHeroInfo() {
+    if (IsVaild()) SetSkin(AppContext::NetLogic()->FindUserActiveHeroChar()->EquipCostume);
+}
+
+void HeroAvatar::OnExecuteSetVirtualSkin(int costumeIndex) {
+    if (IsVaild()) SetSkin(costumeIndex);
+}
+
+void HeroAvatar::SetSkin(int costumeIndex) {
+    const auto costume = Workbook().GameItemDirector().FindCostumeItemConfig(costumeIndex);
+    if (!costume) return Log::Error("Costume Id Invaild");
+    if (HeroGraphic->SkinName() == costume->SkinName) return;
+    if (!HeroGraphic->HasSkin(costume->SkinName)) {
+        return Log::Error("Costume SkinName Invaild - Costume Id : {0}", costumeIndex);
+    }
+    HeroGraphic->SetSkin(costume->SkinName);
+    HeroGraphic->Play(DefaultAnimationName);
+}
+
+void HeroAnimationController::SetVisibleState(bool visible) {
+    HeroGraphic->SetActive(visible);
+    HeroGraphic->SetEnabled(visible);
+}
+
+Ref<HeroGraphicController> HeroGraphicController::OnLoadHeroGraphicController(Node& parent, int heroNumber) {
+    const auto figure = Resources::TryLoad<Template>(Format("Prefab/CharHero/Page/Hero{0:D2}", heroNumber));
+    if (!figure) return nullptr;
+    const Ref<Node> node = figure->Instantiate(parent);
+    node->ResetPose();
+    return node->Get<HeroGraphicController>();
+}
+
+}  // namespace Quondel
