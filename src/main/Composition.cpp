@@ -19,6 +19,7 @@
 #include "services/ServiceComponents.h"
 #include "services/ads/AdvertisementLogic.h"
 #include "services/web/WWWTransferJob.h"
+#include "widgets/WidgetComponents.h"
 
 namespace Quondel {
 namespace {
@@ -28,6 +29,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterConfigComponents(registry);
     RegisterServiceComponents(registry);
     RegisterFightWorldComponents(registry);
+    RegisterWidgetComponents(registry);
 }
 
 void ConnectRoot(AppHooks& hooks) {

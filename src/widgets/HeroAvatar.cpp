@@ -43,7 +43,7 @@ void HeroAvatar::OnUpdateHeroChar() {
 }
 
 void HeroAvatar::OnUpdateHeroInfo() {
-    if (IsVaild()) SetSkin(AppContext::NetLogic()->FindUserActiveHeroChar()->EquipCostume);
+    if (IsVaild()) SetSkin(AppContext::NetLogic()->FindUserActiveHeroChar()->Costume);
 }
 
 void HeroAvatar::OnExecuteSetVirtualSkin(int costumeIndex) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Quondel {
+
+class ButtonControl;
+
+inline namespace NetDatastructure {
+struct UserIdleRewardInfo;
+}
+
+/// The pile on the normal-fight page that grows with the idle drops. A tap plays its clip, whose end opens the dialog.
+class IdleRewardView : public Component {
+public:
+    static void Describe(Fields<IdleRewardView>& fields);
+
+    void OnUpdateView();
+
+private:
+    /// Each node is one unit of a pile.
+    using Pile = std::vector<Ref<Node>>;
+
+    void WhenCreated() override;
+    void ShowGhosts(const UserIdleRewardInfo& status);
+    void ShowDrops(int group, int drops);
+    void ShowAlarm(int totalDrops);
+    void OnExecutePlayAnimation();
+    void OnExecuteGetIdleReward();
+
+    Pile golds_;
+    Pile jewels_;
+    Pile skeins_;
+    Pile ghostsB_;
+    Pile ghostsC_;
+    Pile glows_;
+    Ref<ButtonControl> getRewardButton_;
+    Ref<Node> alarmView_;
+};
+
+}  // namespace Quondel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "config/shop/AttendanceRewardConfig.h"
+#include "framework/containers/InHierarchyPrefabFactory.h"
+#include "lobby/dialogs/LobbyDialog.h"
+
+namespace Quondel {
+
+class ScrollView;
+
+/// The attendance calendar. It claims nothing: the lobby takes the day's reward, and opens this with the outcome.
+class AttendanceRewardPopupDialog : public LobbyDialog {
+public:
+    static void Describe(Fields<AttendanceRewardPopupDialog>& fields);
+
+    /// `granted` is what today's claim gave. The day itself is read from the saved game.
+    static Ref<AttendanceRewardPopupDialog> OpenPopup(bool isRewarded, std::vector<InGameRewardInfo> granted,
+                                                      Action onClose = nullptr);
+    /// Whether today's reward is still to be taken.
+    static bool IsAvailableOpen();
+
+    void OnUpdateView() override;
+
+private:
+    void WhenCreated() override { cells_.TryInit(boxPrefabView_); }
+    void OnWillOpen() override { StartRoutine(DrawOnceLaidOut()); }
+    void OnWillClose() override;
+
+    Routine DrawOnceLaidOut();
+    InGameRewardInfo RewardOf(const AttendanceRewardConfig& day, int today) const;
+    void DrawDay(Node& cell, const AttendanceRewardConfig& day, int today) const;
+    void ScrollTo(const Node& cell);
+
+    Ref<ScrollView> scrollView_;
+    Ref<Node> boxPrefabView_;
+    InHierarchyPrefabFactory<Node> cells_;
+    bool isRewarded_ = false;
+    std::vector<InGameRewardInfo> granted_;
+};
+
+}  // namespace Quondel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "lobby/dialogs/LobbyDialog.h"
+
+namespace Quondel {
+
+/// Shows what has piled up while the player was away. Collecting it is the only way out.
+class GetIdleRewardPopupDialog : public LobbyDialog {
+public:
+    static void Describe(Fields<GetIdleRewardPopupDialog>& fields);
+
+    static Ref<GetIdleRewardPopupDialog> OpenPopup(Action onClose = nullptr);
+
+    void OnUpdateView() override;
+    bool OnBackButtonCloseAction() override { return false; }
+
+private:
+    void OnWillOpen() override;
+    void OnTryGetRewardsButton();
+    void OnAdsRewardButton();
+
+    /// Each has the children "ItemImg" and "ItemNum".
+    std::vector<Ref<Node>> rewardObjects_;
+    Ref<Node> adsRewardsView_;
+};
+
+}  // namespace Quondel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lobby/dialogs/LobbyDialog.h"
+
+namespace Quondel {
+
+class InputField;
+
+/// Takes a coupon's code and redeems it.
+class IngameCouponInputPopupDialog : public LobbyDialog {
+public:
+    static void Describe(Fields<IngameCouponInputPopupDialog>& fields);
+
+    static void OpenPopup();
+
+private:
+    void OnWillClose() override;
+    void OnFireUseCoupon();
+    void OnAnswer(bool redeemed, int couponType);
+
+    Ref<InputField> inputCoupon_;
+};
+
+}  // namespace Quondel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <utility>
+
+#include "framework/localization/InGameLanguage.h"
+#include "lobby/dialogs/LobbyDialog.h"
+
+namespace Quondel {
+
+class ButtonControl;
+
+/// Lets the player pick a language. Confirming another one restarts the game in it.
+class LanguageSettingPopupDialog : public LobbyDialog {
+public:
+    static void Describe(Fields<LanguageSettingPopupDialog>& fields);
+
+    static Ref<LanguageSettingPopupDialog> OpenPopup();
+
+    void OnUpdateView() override;
+
+private:
+    void WhenCreated() override;
+    std::array<std::pair<InGameLanguage, Ref<ButtonControl>>, 3> Choices() const;
+    void OnExecuteChooseLanguage(InGameLanguage language);
+    void OnFireChangeLanguage();
+
+    Color selectColor_;
+    Color baseColor_;
+    /// Each has the child "Check".
+    Ref<ButtonControl> buttonKorean_;
+    Ref<ButtonControl> buttonEnglish_;
+    Ref<ButtonControl> buttonJapanese_;
+    /// Kept from one opening to the next, confirmed or not.
+    InGameLanguage selected_ = InGameLanguage::None;
+};
+
+}  // namespace Quondel

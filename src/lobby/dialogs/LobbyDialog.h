@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/dialogs/DialogUISystem.h"
+
+namespace Quondel {
+
+class NetClientLogic;
+
+/// Base of the lobby's dialogs. They are views: each refresh reads the saved game anew, and every change goes through
+/// a rule. A class offers a static OpenPopup, which answers null when the template is missing.
+class LobbyDialog : public PX::UI::DialogUI {
+public:
+    /// Draws everything from the saved game and the workbook.
+    virtual void OnUpdateView() {}
+
+protected:
+    /// Opens the template of that name under "Prefab/Popup/". Openings under one name share one dialog.
+    template <class Dialog>
+    static Ref<Dialog> Open(std::string_view name, PX::UI::DialogUISystem::BeforeOpen<Dialog> beforeOpen = nullptr,
+                            Action onClose = nullptr) {
+        return OpenAs<Dialog>(name, name, std::move(beforeOpen), std::move(onClose));
+    }
+
+    /// The same for a dialog whose name is not its template's.
+    template <class Dialog>
+    static Ref<Dialog> OpenAs(std::string_view name, std::string_view templateName,
+                              PX::UI::DialogUISystem::BeforeOpen<Dialog> beforeOpen = nullptr,
+                              Action onClose = nullptr) {
+        return PX::UI::DialogUISystem::OpenDialogWithPrefab<Dialog>(TemplatePath(templateName), name,
+                                                                    std::move(beforeOpen), std::move(onClose));
+    }
+
+    static NetClientLogic& Logic();
+
+    // Messages, by translation key.
+    static void Toast(std::string_view key);
+    static void Tell(std::string_view key, Action onOk = nullptr);
+    static void Ask(std::string_view key, Action onYes);
+    /// Says so when there is no network.
+    static bool CheckNetwork();
+
+    /// Refreshes at each firing of the event, until the dialog closes. For OnWillOpen.
+    void RefreshWhileOpen(Event<>& change);
+
+    /// Refreshes. An override resets what the last opening left behind, and then calls this one.
+    void OnWillOpen() override { OnUpdateView(); }
+    /// An override calls this one.
+    void OnWillClose() override;
+
+private:
+    static std::string TemplatePath(std::string_view templateName);
+
+    /// Events of the rules, which outlive every scene.
+    std::vector<Event<>*> subscriptions_;
+};
+
+}  // namespace Quondel
