@@ -5,10 +5,12 @@
 #include "widgets/CommonSingleRewardBoxUi.h"
 #include "widgets/HeroAvatar.h"
 #include "widgets/RewardToolTipBox.h"
+#include "widgets/TimeLimitBoxUi.h"
 
 namespace Quondel {
 
 void RegisterWidgetComponents(ComponentRegistry& registry) {
+    registry.Add<TimeLimitBoxUi>();
     registry.Add<CommonSingleRewardBoxUi, CommonItemBoxUI, RewardToolTipBox>();
     registry.Add<HeroAnimationController, HeroGraphicController>();
 }
