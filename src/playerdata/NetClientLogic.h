@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/VersionChecksum.h"
@@ -19,9 +21,26 @@
 
 namespace Quondel {
 
+inline namespace Datastructure {
+class ShopProductConfig;
+struct LevelingPackageConfig;
+struct PassRewardConfig;
+struct ShopProductTimeLimitConfig;
+}  // namespace Datastructure
+
 inline namespace NetDatastructure {
 class UserGameDbAccessor;
 }
+
+namespace GameCenter {
+class GameCenterLogic;
+}
+
+/// The dialogs that the rules open: they show what tickets drew from a table, which is in the draw lists.
+struct NetClientHooks {
+    Delegate<void(int drawGroup)> ShowEquipItemDraws;
+    Delegate<void(int drawGroup)> ShowGhostDraws;
+};
 
 /// The player's saved game and the rules that change it. Screens read through the queries, act through the operations
 /// and refresh on the events.
@@ -32,6 +51,13 @@ class NetClientLogic final : public PX::AppContextBehaviour, public IUserPossess
 public:
     template <class Record>
     using View = std::shared_ptr<const Record>;
+    using Done = Delegate<void(bool)>;
+    using Rewards = std::vector<InGameRewardInfo>;
+    using FightResult = std::shared_ptr<FightResultInfo>;
+    /// What a weapon's levels cost, by possession.
+    using Refund = OrderedMap<PossessionType, int>;
+
+    static NetClientHooks& Hooks();
 
     NetClientLogic();
     ~NetClientLogic() override;
@@ -196,6 +222,188 @@ public:
     /// Whether the offer has uses left and the player can pay for it.
     bool IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const;
 
+    // Entering a fight. A refused start stage is -1.
+
+    /// Takes the candy.
+    void OnFireStartFightNormalPlay(int chapter, Delegate<void(bool, int startStage)> done);
+    /// Only a clear uses up the play.
+    void OnCheckStartChallengeMode(int part, int chapter, Done done);
+    /// Buys one more play with jewels.
+    void OnExecuteChargeChallengeModePlayCount(int part, Done done);
+    /// Settles a chapter that was cleared before as won again, for a play and a sweep ticket.
+    void OnExecuteSweepChallegeMode(int part, int chapter, Delegate<void(FightResult)> done);
+    /// This week's attempt, which begins here when the stored one is over.
+    View<UserBossModeInfo> TryGetBossModeInfo();
+    /// Counts the play. Plays by ad are not limited.
+    void OnExecuteStartBossMode(int chapter, int stage, bool isAds, Done done);
+    /// Only the current stage may be played, until it is cleared.
+    void OnExecuteStartFightStoryMode(int chapter, int stage, Done done);
+    /// Answers whether that dialogue is still to be shown, and notes it as shown.
+    void OnExecuteStoryModeStoryPlay(int story, Done done);
+    /// Uses up a play.
+    void OnFireCheckStartFightDefencePlay(Delegate<void(bool, int startStage)> done);
+    /// Starts the buff that an ad pays for.
+    void OnExecuteActivateFightInstantBuffs(Done done);
+
+    // Settling a fight. Those that answer a result hand back the same object, or null for a refusal.
+
+    void OnExecuteFightNormalResult(FightResult result, Done done);
+    void OnExecuteFightChallengeModeResult(FightResult result, Delegate<void(FightResult)> done);
+    /// `hp` is what the boss has left. In these two, the count is that of the stage's own reward.
+    void OnExecuteFightBossModeResult(FightResult result, std::int64_t maxHp, std::int64_t hp,
+                                      Delegate<void(FightResult, int rewardCount)> done);
+    void OnExecuteFightStoryModeResult(FightResult result, Delegate<void(bool, int rewardCount)> done);
+    /// Also submits the score, without waiting for the backend.
+    void OnExecuteFightDefenceResult(FightResult result, Done done);
+    /// For an ad, pays the fight's gold twice more.
+    void OnExecuteFightNormalResultGolds(FightResult result, Done done);
+    /// Grants the rewards of all the rivals of that ladder who were passed since the last time.
+    void OnExecuteSingleStageRankReward(int group, Done done);
+    void OnExecuteAcquireDefenceMissionReward(int group, int index, Done done);
+
+    /// Both need a backend account and the network.
+    void OnTryGetFightDefenceLeaderBoard(Delegate<void(View<PlayerFightDefenceLeaderBoard>)> done);
+    void OnTryGetFightDefenceThisPlayerLeaderBoard(
+        Delegate<void(View<PlayerFightDefenceLeaderBoard>, std::optional<PlayerDefenceLeaderBoardEntry>)> done);
+
+    // Accounts and the cloud copy. Unless in the background, the busy indicator shows during a wait.
+
+    /// Links a backend account to the games-service account that is signed in.
+    void OnExecuteRegisterBackendWithGameCenter(bool background, bool showMessage, Done done);
+    /// The same, signing in first when it must.
+    void OnExecuteTryRegisterBackendAndGameCenterSign(bool background, bool showMessage, Done done);
+    void OnExecuteTryManualGameCenterSign(bool background, bool showMessage, Done done);
+    /// Both answer true without a backend account, so register first.
+    void OnExecutePutInGameDataBackup(Done done);
+    void OnExecutePutGameDataBackup(std::string json, Done done);
+    /// Null when there is none to be had. OnExecuteExtraLoadUserData takes it up.
+    void OnExecuteGetInGameDataBackup(Delegate<void(std::shared_ptr<PlayerGameDbSet>)> done);
+    /// Deletes the cloud copy, the file and the preferences. Nothing is saved after that, so the caller quits.
+    void OnExecutePushUserIngameDataRemoveToServer(Done done);
+
+    // Granting. These mark what changed; saving and firing are the caller's.
+
+    /// Answers what was granted: the reward, the first prize of a random one, or none.
+    std::optional<InGameRewardInfo> OnProcAcquireIngameReward(const InGameRewardInfo& reward, bool purchasing = false);
+    void OnExecuteAcquireIngameReward(const InGameRewardInfo& reward, Done done);
+    /// Grants and logs a product's contents. False when any of them gave nothing.
+    bool OnProcAcquireBuyShopProduct(const ShopProductConfig& product);
+    void OnApplyAchievementStatus(AchievementType type, std::int64_t count);
+    void OnExecuteGaugeEventStatus(EventQuestCondition condition, int count);
+
+    // The draw lists: the ghosts and weapons that random rewards gave, for the dialog that shows and clears them
+
+    void AddIngameRewardGhostRandomList(int ghost) { drawnGhosts_.push_back(ghost); }
+    bool IsExistIngameRewardGhostRandomList() const { return !drawnGhosts_.empty(); }
+    std::vector<int> GetIngameRewardGhostRandomList() const { return drawnGhosts_; }
+    void ClearIngameRewardGhostRandomList() { drawnGhosts_.clear(); }
+
+    void AddIngameRewardEquipItemRandomList(int itemId) { drawnWeapons_.push_back(itemId); }
+    bool IsExistIngameRewardEquipItemRandomList() const { return !drawnWeapons_.empty(); }
+    std::vector<int> GetIngameRewardEquipItemRandomList() const { return drawnWeapons_; }
+    void ClearIngameRewardEquiptemRandomList() { drawnWeapons_.clear(); }
+
+    // Buying, exchanging and using. Nothing is charged for what grants nothing.
+
+    /// The callback runs after the grant and before the payment.
+    void OnExecuteBuyShopProduct(const ShopProductConfig& product, Done done);
+    /// A free claim is granted even before it is due; only the wait does not start again.
+    void OnExecuteBuyTimeLimitProduct(const ShopProductTimeLimitConfig& offer, bool isFree,
+                                      Delegate<void(bool isHandled, bool isBought)> done);
+    /// Only grants, for a caller that has shown an ad.
+    void OnExecuteBuyNeedAdsProduct(const ShopProductTimeLimitConfig& offer, Done done);
+    void OnExecuteBuyLevelPackageProduct(const LevelingPackageConfig& package, Delegate<void(bool, bool)> done);
+    /// The code must be in lower case. The type is 0 for one that is unknown.
+    void OnExecuteUseIngameCoupon(std::string_view code, Delegate<void(bool, int type)> done);
+    /// The offer's limit is for the caller to test.
+    void OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
+                               Delegate<void(bool, std::optional<InGameRewardInfo>)> done);
+    /// Draws with up to ten tickets and shows the prizes. For keys and tokens, `count` is added to the stock.
+    void OnUseUserCommonItem(int id, int count);
+
+    // Heroes, collections and costumes
+
+    void OnExecuteAddHero(int hero, Done done);
+    void OnExecuteChangeActiveHero(int hero, Done done);
+    void OnExecuteHeroLevelup(int hero, Done done);
+    void OnExecuteGhostCollectionLevelUp(int group, Done done);
+    bool OnExecuteUnlockCostumeByCondition(int costumeId);
+    /// Counts towards the feats that unlock costumes.
+    void OnApplyCostumeUnlockStatus(AchievementType type, int count);
+    void OnExecuteChangeHeroCostume(int heroId, int costumeId, Done done);
+    void OnExecuteLevelUpHeroCostume(int heroId, int costumeId, Done done);
+    /// An attempt is paid for whether it succeeds or not.
+    void OnExecuteAdvanceUserBaseArrow(int heroId, Delegate<void(bool isAttempted, bool isAdvanced)> done);
+    void OnExecuteAdvanceUserCostume(int heroId, int costumeId, Delegate<void(bool isAttempted, bool isAdvanced)> done);
+
+    // Weapons, by their Id in the saved game
+
+    void OnExecuteLevelupUserEquipItem(int id, Done done);
+    /// Back to level 1, with a full refund.
+    void OnExecuteLevelDownUserEquipItem(int id, Done done);
+    /// Composes copies into one weapon of the next grade, which is levelled from the refund of the old one's levels.
+    /// Answers its Id, or -1, and what was left of the refund.
+    void OnExecuteUpgradeUserEquipItem(int id, Delegate<void(bool, int resultId, const Refund&)> done);
+    /// Composes all that can be, from the lowest grade up.
+    void OnExecuteUpgradeAllEquipItem(
+        Delegate<void(const std::vector<int>& resultIds, const OrderedMap<int, Refund>& refundsById)> done);
+    void OnExecuteEquipUserEquipItem(int id, int slot, Done done);
+    void OnExecuteUnEquipUserEquipItem(int slot, Done done);
+    /// Recounts the achievements for owning fine weapons.
+    void OnUpdateEquipItemEvent();
+
+    // Claims. The rewards that they answer are for showing.
+
+    void OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done);
+    void OnExecuteGaugeEventRewards(int eventIndex, int group, Delegate<void(bool, const Rewards&)> done);
+    /// In these two, whether the reward is earned is for the caller to test.
+    void OnExecuteGaugeEventQuests(int eventIndex, int group, int questId, Done done);
+    void TryGetStageClearPassReward(bool paid, const PassRewardConfig& step, Done done);
+    /// Once a day. A refusal's group and day are -1.
+    void OnExecuteGetAttendanceReward(Delegate<void(bool, int group, int day, const Rewards&)> done);
+    void TryGetUserIdleReward(Done done);
+    void TryGetUserGhostCaptureReward(int tier, Delegate<void(bool, const Rewards&)> done);
+    /// The box number at each position. A board with nothing left to open is replaced first.
+    std::vector<int> TryGetMysteryBoxList();
+    /// A refusal has no rewards.
+    void OnExecuteMysteryBoxGetReward(int position, Delegate<void(const Rewards&, bool isBoardDone)> done);
+    /// False when that step was cleared already.
+    void OnExecuteClearTutorial(TutorialDefFlags flag, Done done);
+
+    // Ads. A rewarded one is not shown: it succeeds at once, given the network.
+
+    void OnExecuteAdvertisement(std::string_view placement, bool showMessage, Done done);
+    /// Grants the reward, even without the network.
+    void OnExecuteAdvertisement(std::string_view placement, const InGameRewardInfo& reward, bool showMessage,
+                                Done done);
+    /// An interstitial. Answers whether it was watched to the end.
+    void OnExecuteNoneRewardAdvertisement(std::string_view placement, Done done);
+    /// Fights show no banner, so this answers false.
+    void OnExecuteIngameAdvertisementBanner(std::string_view placement, Done done);
+    void OnExecuteGetCandyFreeAds(Done done);
+    /// Once for each pile: a bonus, and double gold.
+    void OnExecuteIdleRewardAds(Done done);
+    /// The first claim of a window is free; the others take an ad.
+    void OnExecuteGetDailyRewards(int id, Done done);
+
+    // For developers' tools. These pass every rule and answer true; they need a game.
+
+    void DevOnFireUserPossessionCount(PossessionType type, int count, Done done);
+    void DevOnFireRemoveDuplicateShopProduct(int product, Done done);
+    /// These three only save.
+    void DevOnFireForceSaveNormalFightData(int chapter, int stage, Done done);
+    void DevOnFireResetChallengeTicketAction(Done done);
+    void DevOnFireResetDefenceTicketAction(Done done);
+    void DevOnFireBossModePlayResetAction(Done done);
+    void DevOnFireAllAcquireGhost(Done done);
+    void DevOnFireHeroLevel(int hero, int level, Done done);
+    void DevOnFireAcquireGhost(int number, int count, Done done);
+    void DevOnFireAllAcquireItem(Done done);
+    void DevOnFireAcquireItem(int number, int count, Done done);
+    void DevOnFireAcquireCommonItem(int number, int count, Done done);
+    void DevOnFireBossModeChapterStage(int chapter, int stage, std::int64_t maxHp, std::int64_t hp, Done done);
+    void DevFireSkipAllTutorial(Done done);
+
     // The service's life
 
     void OnStartup() override;
@@ -230,12 +438,19 @@ private:
     void WriteGame();
     /// Copies the signed-in games-service account into the game.
     void OnFireCheckUserGameId();
+    void InternalOnUpdateGameCenterSignIn(GameCenter::GameCenterLogic& games);
+    /// A sign-in that the player asked for.
+    void SignInForPlayer(bool showMessage, Done done);
 
     std::unique_ptr<UserGameDbAccessor> accessor_;
     SaveFile file_;
     NetClientEventHandlerList events_;
     std::unique_ptr<UserPossessionChargeLogic> candyRefill_;
     std::optional<VersionChecksum> versionDocument_;
+    std::vector<int> drawnGhosts_;
+    std::vector<int> drawnWeapons_;
+    /// False during a sign-in that the player asked for, whose caller decides about registering.
+    bool isAutoSignUpAllowed_ = true;
     bool isActive_ = false;
     bool isNewbiUser_ = false;
     bool isOnStartupGame_ = false;
