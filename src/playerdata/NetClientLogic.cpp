@@ -48,6 +48,7 @@ void NetClientLogic::CheckInit() {
     TimeManager::Instance().OnChangeUpdateDateDay.Add({this, &NetClientLogic::OnUpdateSystemDateTime});
     Scenes::AfterLoad().Add({this, &NetClientLogic::OnSceneLoaded});
     BackendServiceLogic::Instance()->IsRulesActive = {this, &NetClientLogic::IsActiveLogic};
+    GameCenter::GameCenterLogic::Instance()->OnSignIn.Add({this, &NetClientLogic::InternalOnUpdateGameCenterSignIn});
 }
 
 void NetClientLogic::DoCleanUp() {
@@ -55,6 +56,9 @@ void NetClientLogic::DoCleanUp() {
     SaveUserIngameData(false);
     TimeManager::Instance().OnChangeUpdateDateDay.Remove({this, &NetClientLogic::OnUpdateSystemDateTime});
     Scenes::AfterLoad().Remove({this, &NetClientLogic::OnSceneLoaded});
+    if (const auto games = GameCenter::GameCenterLogic::Instance()) {
+        games->OnSignIn.Remove({this, &NetClientLogic::InternalOnUpdateGameCenterSignIn});
+    }
     candyRefill_.reset();
     accessor_.reset();
     isNewbiUser_ = isActive_ = false;

@@ -168,7 +168,7 @@ void UserGameDbAccessor::RunDailyResets() {
     db_->UserGhostCaptureInfo.Clear();
     OnResetSweepTicket();
     OnResetChallengeModeTicket();
-    db_->BossModeInfo.InitDayPlay();
+    InternalUpdateBossMode();
     OnUpdateDefenceMode();
     OnClearUserEventQuestStatus(EventQuestResetType::Daily);
     // Asked every day; a repeating event waits until its week has run out.

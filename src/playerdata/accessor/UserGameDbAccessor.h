@@ -209,6 +209,8 @@ public:
     void OnUpdateInitInitBossMode(int season, int chapter, std::int64_t maxHp, DateTime now, DateTime rotationStart);
     void OnUpdateBossMode(int chapter, int stage, std::int64_t maxHp, std::int64_t hp);
     void OnUpdateBossModeDayPlay(bool isAds);
+    /// Gives back today's plays.
+    void InternalUpdateBossMode() { db_->BossModeInfo.InitDayPlay(); }
 
     /// Both mark.
     void OnUpdateStoryModeStage(int chapter, int stage, int clearStage);

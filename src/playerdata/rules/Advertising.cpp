@@ -1,0 +1,82 @@
+#include "app/AppContext.h"
+#include "app/SceneLogic.h"
+#include "base/Log.h"
+#include "config/Const_Values.h"
+#include "playerdata/rules/RuleSteps.h"
+#include "services/ads/AdvertisementLogic.h"
+
+namespace Quondel {
+
+bool Rules::WatchAd(NetClientLogic& logic) {
+    bool isWatched = false;
+    logic.OnExecuteAdvertisement(Const_Values::ADS_UNIT_ID_REWARDAD, true, [&](bool answer) { isWatched = answer; });
+    return isWatched;
+}
+
+void NetClientLogic::OnExecuteAdvertisement(std::string_view, bool showMessage, Done done) {
+    if (!HasGame()) return done(false);
+    if (!Rules::IsOnline()) {
+        if (showMessage) Rules::Toast("error/notreachable");
+        return done(false);
+    }
+    done(Log::Guard("OnExecuteAdvertisement",
+                    [this] { accessor_->OnApplyUserEventGaugeStatus(EventQuestCondition::ShowAds, 1); }));
+}
+
+void NetClientLogic::OnExecuteAdvertisement(std::string_view, const InGameRewardInfo& reward, bool, Done done) {
+    if (!OnProcAcquireIngameReward(reward)) return done(false);
+    OnFireEventNotify();
+    done(true);
+}
+
+void NetClientLogic::OnExecuteNoneRewardAdvertisement(std::string_view placement, Done done) {
+    if (!HasGame() || !Rules::IsOnline()) return done(false);
+    PX::SceneLogic::OnFireBeginJob();
+    const AdsPlayCallback finish = [done](AdsPlayResult result) {
+        PX::SceneLogic::OnFireEndJob();
+        Log::Guard("OnExecuteNoneRewardAdvertisement", [&] { done(result == AdsPlayResult::Finished); });
+    };
+    const auto ask = [&] { AppContext::Advertisement()->OnFireNoneRewardAdvertisement(placement, finish); };
+    if (!Log::Guard("OnExecuteNoneRewardAdvertisement", ask)) finish(AdsPlayResult::Failed);
+}
+
+void NetClientLogic::OnExecuteIngameAdvertisementBanner(std::string_view, Done done) {
+    done(false);
+}
+
+void NetClientLogic::OnExecuteGetCandyFreeAds(Done done) {
+    if (!Rules::WatchAd(*this)) return done(false);
+    OnProcAcquireIngameReward({.Reward = InGameRewardType::Candy, .Count = Const_Values::ACQUIRE_CANDY_WITH_ADS});
+    done(true);
+    OnFireEventNotify();
+}
+
+void NetClientLogic::OnExecuteIdleRewardAds(Done done) {
+    if (!HasGame() || GetIdleRewardStatus()->AdShowed) return done(false);
+    if (!Rules::WatchAd(*this)) {
+        Log::Info("Ads Result Fail");
+        return done(false);
+    }
+    OnProcAcquireIngameReward(Require(Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo).AdsReward);
+    accessor_->OnUpdateIdleRewardAdsGold();
+    SaveUserIngameData(true);
+    OnFireEventNotify();
+    done(true);
+}
+
+void NetClientLogic::OnExecuteGetDailyRewards(int id, Done done) {
+    const auto gift = HasGame() ? Workbook().FindDailyAdsRewardConfig(id) : nullptr;
+    const auto rewards = gift ? Workbook().FindDailyAdsLevelRewardConfig(id) : nullptr;
+    if (!rewards) return done(false);
+
+    const auto taken = GetUserDailyAdsRewardsInfo(id);
+    const bool isFree = !taken || taken->Count == 0 || taken->RefreshTime <= TimeManager::Now();
+    if (!isFree && (taken->Count > gift->DailyLimit || !Rules::WatchAd(*this))) return done(false);
+    if (!OnProcAcquireIngameReward(isFree ? rewards->FreeReward() : rewards->AdsReward())) return done(false);
+    accessor_->OnUpdateDailyAdsRewardInfo(id);
+    SaveUserIngameData(true);
+    OnFireEventNotify();
+    done(true);
+}
+
+}  // namespace Quondel

@@ -1,0 +1,175 @@
+#include <algorithm>
+
+#include "base/Log.h"
+#include "config/ConfigContext.h"
+#include "config/text/GameText.h"
+#include "engine/EngineLocal.h"
+#include "framework/dialogs/MessageBox.h"
+#include "playerdata/rules/RuleSteps.h"
+
+namespace Quondel {
+namespace {
+
+using enum EventNotifyType;
+
+constexpr int MaxTicketsAtOnce = 10;
+
+/// Quests and fights leave prizes in the lists too, which the next dialog must not show as its own.
+void ClearDrawLists(NetClientLogic& logic) {
+    logic.ClearIngameRewardGhostRandomList();
+    logic.ClearIngameRewardEquiptemRandomList();
+}
+
+/// Answers how many of the product's items gave something.
+std::size_t GrantPurchase(NetClientLogic& logic, const ShopProductConfig& product) {
+    std::size_t granted = 0;
+    for (const InGameRewardInfo& item : product.ContainItems) {
+        const auto reward = logic.OnProcAcquireIngameReward(item, true);
+        if (!reward) continue;
+        logic.Accessor().OnInsertLogBuyNoneCashShopProduct(std::nullopt, *reward);
+        ++granted;
+    }
+    return granted;
+}
+
+/// The key of the message that stops a purchase; empty when none does.
+std::string_view ObjectionTo(const NetClientLogic& logic, const ShopProductConfig& product) {
+    if (!Rules::IsOnline()) return "error/notreachable";
+    const bool isSoldOut =
+        !product.IsDuplicate() && logic.GetDuplicateShopProduct(product.Product) >= product.DuplicateCount;
+    return isSoldOut ? "error/duplicate" : "";
+}
+
+/// Takes one ticket for each prize, and shows the prizes when there are any.
+void DrawWithTickets(NetClientLogic& logic, const InGameCommonItemConfig& ticket, int held) {
+    const bool isForGhosts = ticket.ItemAttr == ItemType::GhostNormalTicket;
+    const int group = IntParseToString(ticket.Parameter);
+    const auto kind = isForGhosts ? InGameRewardType::GhostRandomAll : InGameRewardType::RandomEquipItem;
+    ClearDrawLists(logic);
+    if (!logic.OnProcAcquireIngameReward({kind, group, std::min(held, MaxTicketsAtOnce)})) return;
+
+    const auto prizes =
+        isForGhosts ? logic.GetIngameRewardGhostRandomList() : logic.GetIngameRewardEquipItemRandomList();
+    logic.Accessor().OnUpdateCommonItem(ticket.ItemNumber, -static_cast<int>(prizes.size()));
+    if (isForGhosts) {
+        logic.NeedEventUpdate(UpdateGhostCollection);
+        NetClientLogic::Hooks().ShowGhostDraws(group);
+    } else {
+        logic.HasNewEquipItem = true;
+        NetClientLogic::Hooks().ShowEquipItemDraws(group);
+    }
+}
+
+}  // namespace
+
+NetClientHooks& NetClientLogic::Hooks() {
+    static EngineLocal<NetClientHooks> hooks;
+    return *hooks;
+}
+
+bool NetClientLogic::OnProcAcquireBuyShopProduct(const ShopProductConfig& product) {
+    return HasGame() && GrantPurchase(*this, product) == product.ContainItems.size();
+}
+
+void NetClientLogic::OnExecuteBuyShopProduct(const ShopProductConfig& product, Done done) {
+    if (!HasGame()) return done(false);
+    if (const std::string_view objection = ObjectionTo(*this, product); !objection.empty()) {
+        MessageBox::ShowOKMessage(Translate(objection));
+        return done(false);
+    }
+    if (GetUserPossessionOf(product.PriceUnit) < product.Price) return done(false);
+    if (!std::ranges::all_of(product.ContainItems, &Rules::CanGrant)) return done(false);
+
+    ClearDrawLists(*this);
+    if (GrantPurchase(*this, product) == 0 && !product.ContainItems.empty()) return done(false);
+    if (!product.IsDuplicate()) accessor_->OnIncreaseDuplicateShopProduct(product.Product, 1);
+    NeedEventUpdate(UpdateItemPurchase);
+    NeedEventUpdate(UpdatePossessions);
+    // The goods are handed over, so a screen that fails must not stop the payment.
+    Log::Guard("OnExecuteBuyShopProduct", [&] { done(true); });
+
+    Rules::Pay(*this, product.PriceUnit, product.Price);
+    Accessor().SetDirty();
+    SaveUserIngameData(true);
+    OnFireEventNotify();
+}
+
+void NetClientLogic::OnExecuteBuyTimeLimitProduct(const ShopProductTimeLimitConfig& offer, bool isFree,
+                                                  Delegate<void(bool, bool)> done) {
+    const auto product = HasGame() ? Workbook().FindShopProduct(offer.Product) : nullptr;
+    if (!product) return done(false, false);
+
+    const auto taken = GetBuyTimeLimitProduct(offer.Product);
+    const bool isDue = !taken || taken->AcquireTime.AddHours(offer.LimitTime) <= TimeManager::Now();
+    const auto finish = [&](bool isBought) {
+        if (isBought && isDue && product->IsContainPlace(ShopPlaceCategory::TimeLimit)) {
+            accessor_->OnUpdateBuyTimeLimitItem(product->Product);
+        }
+        done(true, isBought);
+    };
+    if (isFree) {
+        ClearDrawLists(*this);
+        Rules::GrantAll(*this, product->ContainItems);
+        finish(true);
+    } else {
+        OnExecuteBuyShopProduct(*product, finish);
+    }
+    OnFireEventNotify();
+}
+
+void NetClientLogic::OnExecuteBuyNeedAdsProduct(const ShopProductTimeLimitConfig& offer, Done done) {
+    const auto product = HasGame() ? Workbook().FindShopProduct(offer.Product) : nullptr;
+    if (!product) return done(false);
+    ClearDrawLists(*this);
+    Rules::GrantAll(*this, product->ContainItems);
+    done(true);
+}
+
+void NetClientLogic::OnExecuteBuyLevelPackageProduct(const LevelingPackageConfig& package,
+                                                     Delegate<void(bool, bool)> done) {
+    const auto product = HasGame() ? Workbook().FindShopProduct(package.Product) : nullptr;
+    if (!product) return done(false, false);
+    // The purchase saves once it is paid for, and the count goes with it.
+    OnExecuteBuyShopProduct(*product, [&](bool isBought) {
+        if (isBought) accessor_->OnUpdateLevelPackageInfo(package.Id, 1);
+        done(isBought, isBought);
+    });
+    OnFireEventNotify();
+}
+
+void NetClientLogic::OnExecuteUseIngameCoupon(std::string_view code, Delegate<void(bool, int)> done) {
+    const auto coupon = HasGame() ? Workbook().FindIngameCouponRewardConfig(code) : nullptr;
+    if (!coupon) return done(false, 0);
+    if (!coupon->IsAvailableTime(TimeManager::Now()) || !accessor_->OnUpdateUseIngameCoupon(coupon->Type)) {
+        return done(false, coupon->Type);
+    }
+    Rules::GrantAll(*this, coupon->Rewards);
+    Rules::Commit(*this);
+    done(true, coupon->Type);
+}
+
+void NetClientLogic::OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
+                                           Delegate<void(bool, std::optional<InGameRewardInfo>)> done) {
+    const auto granted = IsUserAvailablePrice(offer.Price) ? OnProcAcquireIngameReward(offer.Reward) : std::nullopt;
+    if (!granted) return done(false, std::nullopt);
+    Rules::Pay(*this, offer.Price);
+    if (offer.ExchangeCount > 0) accessor_->OnUpdateExchangeItemCount(offer.Group, offer.Index, 1);
+    Rules::Commit(*this, {UpdatePossessions, UpdateCommonItem});
+    done(true, granted);
+}
+
+void NetClientLogic::OnUseUserCommonItem(int id, int count) {
+    const auto stock = GetUserCommonItemInfo(id);
+    const auto item = stock && stock->Count > 0 ? stock->Config() : nullptr;
+    if (!item) return;
+    switch (item->ItemAttr) {
+        case ItemType::EquipItemGachaTicket:
+        case ItemType::GhostNormalTicket: DrawWithTickets(*this, *item, stock->Count); break;
+        case ItemType::MysteryBoxKey:
+        case ItemType::EtcItem: accessor_->OnUpdateCommonItem(id, count); break;
+        default: break;
+    }
+    Rules::Commit(*this, {UpdateCommonItem});
+}
+
+}  // namespace Quondel
