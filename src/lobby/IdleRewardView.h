@@ -8,10 +8,6 @@ namespace Quondel {
 
 class ButtonControl;
 
-inline namespace NetDatastructure {
-struct UserIdleRewardInfo;
-}
-
 /// The pile on the normal-fight page that grows with the idle drops. A tap plays its clip, whose end opens the dialog.
 class IdleRewardView : public Component {
 public:
@@ -24,7 +20,6 @@ private:
     using Pile = std::vector<Ref<Node>>;
 
     void WhenCreated() override;
-    void ShowGhosts(const UserIdleRewardInfo& status);
     void ShowDrops(int group, int drops);
     void ShowAlarm(int totalDrops);
     void OnExecutePlayAnimation();

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/DebugFlagChecker.h"
 #include "app/GamingServicesLogic.h"
+#include "app/SceneLogic.h"
 #include "config/ConfigComponents.h"
 #include "config/GameDataLogic.h"
 #include "engine/Engine.h"
@@ -13,6 +14,8 @@
 #include "framework/core/Application.h"
 #include "framework/debug/LogHistory.h"
 #include "framework/localization/TranslationsLoader.h"
+#include "lobby/dialogs/DialogComponents.h"
+#include "lobby/dialogs/FatalErrorScreenUI.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/PlayerConfigContext.h"
 #include "playerdata/time/TimeManager.h"
@@ -30,6 +33,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterServiceComponents(registry);
     RegisterFightWorldComponents(registry);
     RegisterWidgetComponents(registry);
+    RegisterDialogComponents(registry);
 }
 
 void ConnectRoot(AppHooks& hooks) {
@@ -55,6 +59,7 @@ void ComposeGame(Engine& engine) {
     RegisterComponents(engine.Components);
     ConnectRoot(AppContext::Hooks());
     PX::TranslationsLoader::Download() = &DownloadTranslations;
+    PX::SceneLogic::Hooks().ShowFatalError = &FatalErrorScreenUI::FireFatalError;
     PlayerConfigContext::Install();
     FightLayers::PairAll();
 

@@ -1,0 +1,36 @@
+#include "lobby/dialogs/IngameCouponInputPopupDialog.h"
+
+#include "base/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "lobby/dialogs/CommonNoticePopupDialog.h"
+#include "playerdata/NetClientLogic.h"
+
+namespace Quondel {
+
+void IngameCouponInputPopupDialog::Describe(Fields<IngameCouponInputPopupDialog>& fields) {
+    fields.Inherit<DialogUI>();
+    fields.Add("InputCoupon", &IngameCouponInputPopupDialog::inputCoupon_);
+    fields.Method("OnFireUseCoupon", &IngameCouponInputPopupDialog::OnFireUseCoupon);
+}
+
+void IngameCouponInputPopupDialog::OpenPopup() {
+    Open<IngameCouponInputPopupDialog>("IngameCouponInputPopupDialog");
+}
+
+void IngameCouponInputPopupDialog::OnFireUseCoupon() {
+    Logic().OnExecuteUseIngameCoupon(ToLower(inputCoupon_->Value()), {this, &IngameCouponInputPopupDialog::OnAnswer});
+    CloseDialog();
+}
+
+void IngameCouponInputPopupDialog::OnAnswer(bool redeemed, int couponType) {
+    if (!IsVisible()) return;
+    if (!redeemed) return Toast("common/msg/coupon/invalid");
+    CommonNoticePopupDialog::OpenPopup(Format("IngameCouponRewardPopup_{0:D2}", couponType));
+}
+
+void IngameCouponInputPopupDialog::OnWillClose() {
+    LobbyDialog::OnWillClose();
+    inputCoupon_->SetValue("");
+}
+
+}  // namespace Quondel

@@ -1,0 +1,52 @@
+#include "lobby/dialogs/LanguageSettingPopupDialog.h"
+
+#include "engine/ui/Image.h"
+#include "framework/core/Application.h"
+#include "framework/widgets/ButtonControl.h"
+#include "playerdata/NetClientLogic.h"
+
+namespace Quondel {
+
+void LanguageSettingPopupDialog::Describe(Fields<LanguageSettingPopupDialog>& fields) {
+    fields.Inherit<DialogUI>();
+    fields.Add("LangButtonSelectColor", &LanguageSettingPopupDialog::selectColor_);
+    fields.Add("LangButtonBaseColor", &LanguageSettingPopupDialog::baseColor_);
+    fields.Add("ButtonKorean", &LanguageSettingPopupDialog::buttonKorean_);
+    fields.Add("ButtonEnglish", &LanguageSettingPopupDialog::buttonEnglish_);
+    fields.Add("ButtonJapanese", &LanguageSettingPopupDialog::buttonJapanese_);
+    fields.Method("OnFireChangeLanguage", &LanguageSettingPopupDialog::OnFireChangeLanguage);
+}
+
+Ref<LanguageSettingPopupDialog> LanguageSettingPopupDialog::OpenPopup() {
+    return Open<LanguageSettingPopupDialog>("LanguageSettingPopupDialog");
+}
+
+std::array<std::pair<InGameLanguage, Ref<ButtonControl>>, 3> LanguageSettingPopupDialog::Choices() const {
+    using enum InGameLanguage;
+    return {{{English, buttonEnglish_}, {Korean, buttonKorean_}, {Japanese, buttonJapanese_}}};
+}
+
+void LanguageSettingPopupDialog::WhenCreated() {
+    selected_ = PX::Application::Language();
+    for (const auto& [language, button] : Choices()) {
+        button->Action = {this, [this, choice = language] { OnExecuteChooseLanguage(choice); }};
+    }
+}
+
+void LanguageSettingPopupDialog::OnUpdateView() {
+    for (const auto& [language, button] : Choices()) {
+        button->GetNode().At("Check").SetActive(language == selected_);
+        button->GetNode().At<Image>("").Color = language == selected_ ? selectColor_ : baseColor_;
+    }
+}
+
+void LanguageSettingPopupDialog::OnExecuteChooseLanguage(InGameLanguage language) {
+    selected_ = language;
+    OnUpdateView();
+}
+
+void LanguageSettingPopupDialog::OnFireChangeLanguage() {
+    Logic().OnExecuteChangeLanguage(selected_);
+}
+
+}  // namespace Quondel

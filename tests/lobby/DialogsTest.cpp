@@ -1,0 +1,162 @@
+#include "lobby/dialogs/AttendanceRewardPopupDialog.h"
+#include "lobby/dialogs/BuyCandyPopupDialog.h"
+#include "lobby/dialogs/CommonNoticePopupDialog.h"
+#include "lobby/dialogs/GameSettingPopupDialog.h"
+#include "lobby/dialogs/GetIdleRewardPopupDialog.h"
+#include "lobby/dialogs/LoadGameDataPopupDialog.h"
+#include "support/ScriptedRolls.h"
+#include "support/TestScene.h"
+
+namespace Quondel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct LobbyDialogs : TestScene {
+    void Settle() { game_.Run(0.6f); }
+    static bool CanTap(std::string_view path) { return Sight::IsTappable(*Sight::Find(path).at(0)); }
+
+    /// The same game, with just these drops of gold waiting.
+    void PileUpGold(int drops) {
+        auto& idle = const_cast<UserIdleRewardInfo&>(*game_.Logic().GetIdleRewardStatus());
+        idle.ClearRewards();
+        for (int i = 0; i < drops; ++i) idle.AddReward(1, 1, {InGameRewardType::Gold, 0, 10});
+        game_.Logic().OnFireEventNow(EventNotifyType::UpdateIdleReward);
+    }
+};
+
+TEST_F(LobbyDialogs, TheCalendarMarksEachDayAndShowsWhatWasDrawnToday) {
+    game_.Db().OnUpdateAttendanceRewardInfo(1, 7);
+    AttendanceRewardPopupDialog::OpenPopup(true, {{InGameRewardType::Ghost, 2, 1}});
+    Settle();
+    EXPECT_EQ(Sight::Find("CompleteBase").size(), 6u);
+    EXPECT_TRUE(Shows("Reward07/GetBase"));
+    EXPECT_THAT(TextsOf("Reward07/Base_TypeB"), Contains(HasSubstr("Pip")));
+    Tap("Ok");
+
+    // The cells are used again, after a claim that failed.
+    game_.Db().OnUpdateAttendanceRewardInfo(2, 3);
+    AttendanceRewardPopupDialog::OpenPopup(false, {});
+    Settle();
+    EXPECT_EQ(Sight::Find("DisBase").size(), 4u);
+    EXPECT_EQ(Sight::Find("DayCount").size(), 7u);
+    EXPECT_FALSE(Shows("GetBase"));
+}
+
+TEST_F(LobbyDialogs, TheIdlePileGrowsWithTheDropsAndRaisesItsAlarmOnce) {
+    Place(R"(<Use template="Prefab/Lobby/IdleRewardView"/>)");
+    const struct {
+        int Drops;
+        std::vector<std::string> Shown;
+    } steps[] = {
+        {0, {}},
+        {5, {"Glow"}},
+        {29, {"Gold1", "Glow"}},
+        {49, {"Gold1", "Glow", "Alarm"}},
+        {50, {"Gold1", "Glow", "Twinkles"}},
+        {100, {"Gold1", "Gold10", "Glow", "Twinkles", "Rays"}},
+    };
+    for (const auto& [drops, expected] : steps) {
+        PileUpGold(drops);
+        std::vector<std::string> shown{"Gold1", "Gold10", "Glow", "Twinkles", "Rays", "Alarm"};
+        std::erase_if(shown, [](const std::string& name) { return !Shows(name); });
+        EXPECT_EQ(shown, expected) << drops;
+        EXPECT_EQ(CanTap("Claim"), drops > 0);
+    }
+}
+
+TEST_F(LobbyDialogs, TheIdleBonusNeedsEnoughDropsAndALuckyRoll) {
+    const float chance = Workbook().AppConfig().IdleRewardGoldChancePercent;
+    const struct {
+        int Drops;
+        float Roll;
+        bool Offered;
+    } cases[] = {{5, 0, false}, {6, 0, true}, {6, chance, false}};
+    for (const auto& [drops, roll, offered] : cases) {
+        PileUpGold(drops);
+        {
+            const ScriptedRolls rolls{roll};
+            GetIdleRewardPopupDialog::OpenPopup();
+        }
+        Settle();
+        EXPECT_EQ(Shows("Offer"), offered) << drops << " drops, roll " << roll;
+
+        const int gold = game_.Amount(PossessionType::Gold);
+        Tap("Collect");
+        EXPECT_EQ(game_.Amount(PossessionType::Gold), gold + 10 * drops);
+    }
+}
+
+TEST_F(LobbyDialogs, FreeCandyStopsAtFifty) {
+    game_.SetAmount(PossessionType::Candy, 50);
+    BuyCandyPopupDialog::OpenPopup();
+    Settle();
+    EXPECT_FALSE(CanTap("WatchAd"));
+
+    game_.SetAmount(PossessionType::Candy, 49);
+    Tap("WatchAd");
+    ASSERT_TRUE(player_.WaitUntil([] { return Shows("Message"); }, 30));
+    EXPECT_EQ(game_.Amount(PossessionType::Candy), 50);
+    EXPECT_FALSE(CanTap("WatchAd"));
+}
+
+TEST_F(LobbyDialogs, TheCloudSummaryAnswersOnceAndRefusesANewerBuildsGame) {
+    const auto save = std::make_shared<PlayerGameDbSet>();
+    std::vector<bool> answers;
+    const auto open = [&] {
+        LoadGameDataPopupDialog::OpenPopup(save, [&](bool load) { answers.push_back(load); });
+        Settle();
+    };
+
+    open();
+    player_.Press(Key::Back);
+    Tap("Yes");
+    save->MetaData.AppVersion = "9.0.00 9999";
+    open();
+    EXPECT_FALSE(CanTap("Yes"));
+    Tap("Cancel");
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(LobbyDialogs, ANoticeShowsTheSectionsOfItsRecordInOrder) {
+    const NoticePopupOpenSystemConfig notice{
+        .Index = 4, .PopupName = "NewsPopup", .ViewNames = {"Coupon", "Unknown", "Welcome"}};
+    CommonNoticePopupDialog::OpenPopup("NewsPopup", std::make_shared<NoticePopupOpenSystemConfig>(notice));
+    Settle();
+
+    std::vector<std::string> sections;
+    for (const Node& section : Sight::Find("Stories").at(0)->Children()) {
+        if (section.IsActive()) sections.push_back(section.Name);
+    }
+    EXPECT_THAT(sections, ElementsAre("Coupon", "Welcome"));
+    EXPECT_EQ(Platform::Current().Preferences.GetInt("userlastNewsPopup"), 4);
+}
+
+TEST_F(LobbyDialogs, DeletingTheDataAsksFirstAndThenQuits) {
+    GameSettingPopupDialog::OpenPopup();
+    Tap("Delete");
+    Tap("no");
+    EXPECT_FALSE(NetClientLogic::UserDataFileSaveActiveNone());
+
+    Tap("Delete");
+    Tap("yes");
+    EXPECT_TRUE(NetClientLogic::UserDataFileSaveActiveNone());
+    player_.Tap("ok");
+    EXPECT_TRUE(player_.WaitUntil([this] { return game_->IsQuitRequested(); }, 2));
+}
+
+TEST_F(LobbyDialogs, AFatalErrorCoversTheOpenDialog) {
+    GameSettingPopupDialog::OpenPopup();
+    PX::SceneLogic::OnFireFatalError("Out of <candy>");
+    game_.Run(1);
+    EXPECT_THAT(TextsOf("FatalErrorScreenUI"), Contains("Out of <candy>"));
+    EXPECT_FALSE(Sight::ReachablePoint(*Sight::Find("Delete").at(0)));
+
+    player_.Tap("Exit");
+    EXPECT_TRUE(game_->IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace Quondel
