@@ -8,14 +8,20 @@
 #include "config/GameDataLogic.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "fight/modes/scenes/FightSceneLogic.h"
 #include "fight/world/FightWorldComponents.h"
 #include "fight/world/field/FightLayers.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/core/Application.h"
 #include "framework/debug/LogHistory.h"
 #include "framework/localization/TranslationsLoader.h"
-#include "lobby/dialogs/DialogComponents.h"
+#include "lobby/LobbyComponents.h"
+#include "lobby/MainSceneLogic.h"
+#include "lobby/dialogs/BuyCandyPopupDialog.h"
 #include "lobby/dialogs/FatalErrorScreenUI.h"
+#include "lobby/title/LoadingSceneLogic.h"
+#include "lobby/title/StartSceneLogic.h"
+#include "lobby/tutorial/IngameTutorialLogic.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/PlayerConfigContext.h"
 #include "playerdata/time/TimeManager.h"
@@ -33,12 +39,13 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterServiceComponents(registry);
     RegisterFightWorldComponents(registry);
     RegisterWidgetComponents(registry);
-    RegisterDialogComponents(registry);
+    RegisterLobbyComponents(registry);
 }
 
 void ConnectRoot(AppHooks& hooks) {
     hooks.CreateGameData = [](AppContext& root) { return root.CreateGameObjectnstance<GameDataLogic>(); };
     hooks.LoadGameData = [](GameDataLogic& data) { data.LoadGameData(); };
+    hooks.CreateTutorialLogic = [](AppContext& root) { return root.CreateObject<IngameTutorialLogic>(); };
     hooks.CreateNetLogic = [](AppContext& root) { return root.CreateGameObjectnstance<NetClientLogic>(); };
     hooks.CreateAdvertisement = [](AppContext& root) { return root.CreateGameObjectnstance<AdvertisementLogic>(); };
     hooks.UpdateTime = [] { TimeManager::Instance().OnUpdateTimerLogic(); };
@@ -46,6 +53,16 @@ void ConnectRoot(AppHooks& hooks) {
         TimeManager::Instance().Clear();
         TimeManager::Instance().OnExecuteTrySyncServerTime(std::move(done));
     };
+}
+
+void ConnectScenes() {
+    PX::SceneLogic::Hooks().LoadLevel = &LoadingSceneLogic::LoadLevel;
+    PX::SceneLogic::Hooks().ShowFatalError = &FatalErrorScreenUI::FireFatalError;
+    AppContext::Hooks().LoadStartScene = [] { StartSceneLogic::Load(PX::SceneLogic::Current()); };
+
+    FightSceneHooks& lobby = FightSceneLogic::LobbyHooks();
+    lobby.LoadLobby = [](Ref<PX::SceneLogic> current, FightPlayMode, int) { MainSceneLogic::LoadLevel(current); };
+    lobby.OfferCandy = [] { BuyCandyPopupDialog::OpenPopup(); };
 }
 
 void DownloadTranslations(const std::string& url, PX::TranslationsLoader::Reply reply) {
@@ -58,8 +75,8 @@ void ComposeGame(Engine& engine) {
     PX::LogHistory::Instance();  // records from here on
     RegisterComponents(engine.Components);
     ConnectRoot(AppContext::Hooks());
+    ConnectScenes();
     PX::TranslationsLoader::Download() = &DownloadTranslations;
-    PX::SceneLogic::Hooks().ShowFatalError = &FatalErrorScreenUI::FireFatalError;
     PlayerConfigContext::Install();
     FightLayers::PairAll();
 

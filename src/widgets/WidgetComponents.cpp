@@ -4,13 +4,19 @@
 #include "widgets/CommonItemBoxUI.h"
 #include "widgets/CommonSingleRewardBoxUi.h"
 #include "widgets/HeroAvatar.h"
+#include "widgets/PossessionBoxUI.h"
 #include "widgets/RewardToolTipBox.h"
 #include "widgets/TimeLimitBoxUi.h"
+#include "widgets/buttons/BackButtonControl.h"
+#include "widgets/buttons/CommandButtonControl.h"
+#include "widgets/buttons/GrayScaleButtonControl.h"
+#include "widgets/buttons/QuickContentsButtonControl.h"
 
 namespace Quondel {
 
 void RegisterWidgetComponents(ComponentRegistry& registry) {
-    registry.Add<TimeLimitBoxUi>();
+    registry.Add<PossessionBoxUI, TimeLimitBoxUi>();
+    registry.Add<BackButtonControl, CommandButtonControl, GrayScaleButtonControl, QuickContentsButtonControl>();
     registry.Add<CommonSingleRewardBoxUi, CommonItemBoxUI, RewardToolTipBox>();
     registry.Add<HeroAnimationController, HeroGraphicController>();
 }

@@ -1,0 +1,164 @@
+#include "lobby/MainSceneLogic.h"
+
+#include <algorithm>
+
+#include "app/AppContext.h"
+#include "config/ConfigContext.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "framework/dialogs/MessageBox.h"
+#include "lobby/dialogs/AttendanceRewardPopupDialog.h"
+#include "lobby/dialogs/CommonNoticePopupDialog.h"
+#include "lobby/pages/MainPageViewController.h"
+#include "lobby/pages/MainPagesView.h"
+#include "lobby/pages/NormalChapter.h"
+#include "lobby/tutorial/IngameTutorialLogic.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/records/Workbook.h"
+#include "playerdata/time/TimeManager.h"
+
+namespace Quondel {
+namespace {
+
+constexpr std::string_view NoticeTimePattern = "yyyy-MM-dd HH:mm:ss";
+
+/// What the scene before asked of the next lobby.
+struct Reservation {
+    PageView Page = PageView::FightNormalView;
+};
+
+EngineLocal<Reservation> reservation;
+
+/// Opens a notice that is running now, unless it has had its turns for today.
+void OpenScheduledNotice(const std::shared_ptr<const NoticePopupOpenSystemConfig>& notice) {
+    const DateTime now = TimeManager::Now();
+    if (now < notice->StartTime || now >= notice->EndTime) return;
+
+    Preferences& preferences = Platform::Current().Preferences;
+    const std::string timeKey = "noticetime" + notice->PopupName;
+    const std::string countKey = "noticecount" + notice->PopupName;
+    const std::optional<DateTime> lastShown =
+        DateTime::Parse(preferences.GetString(timeKey, DateTime::MinValue().ToString(NoticeTimePattern)));
+    if (!lastShown) return;
+    if (TimeManager::IsOneDayPasses(*lastShown)) preferences.SetInt(countKey, 0);
+    const int count = preferences.GetInt(countKey);
+    if (count >= notice->DailyCount) return;
+
+    CommonNoticePopupDialog::OpenPopup(notice->PopupName, notice);
+    preferences.SetString(timeKey, now.ToString(NoticeTimePattern));
+    preferences.SetInt(countKey, count + 1);
+}
+
+void ClaimAttendanceReward(NetClientLogic& logic) {
+    logic.OnExecuteGetAttendanceReward([](bool ok, int, int, const NetClientLogic::Rewards& rewards) {
+        AttendanceRewardPopupDialog::OpenPopup(
+            ok, rewards, [] { AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::WeaponViewFirst); });
+    });
+}
+
+void GreetPlayer(NetClientLogic& logic) {
+    if (!logic.IsClearTutorial(TutorialDefFlags::FirstLobby)) {
+        AppContext::TutorialLogic()->TryExecMainScene();
+        return;
+    }
+    if (logic.IsClearTutorial(TutorialDefFlags::WeaponViewFirst)) {
+        for (const auto& notice : Workbook().GetNoticePopupSystemConfigList()) OpenScheduledNotice(notice);
+    }
+    if (AttendanceRewardPopupDialog::IsAvailableOpen()) ClaimAttendanceReward(logic);
+}
+
+bool CanLevelUpAnyCollection(const NetClientLogic& logic) {
+    return std::ranges::any_of(Workbook().GhostCollectionDirector().GhostCollection, [&](const auto& collection) {
+        return logic.IsAvailableLevelUpGhostCollection(collection->GroupNumber);
+    });
+}
+
+bool IsAnythingFreeInShop(const NetClientLogic& logic) {
+    const auto isGiftDue = [&](const auto& gift) { return logic.IsAvailableGetDailyReward(gift->UniqueNum); };
+    const auto isHeldTicket = [&](const auto& item) {
+        const auto held = logic.GetUserCommonItemInfo(item->ItemNumber);
+        return (item->ItemAttr == ItemType::EquipItemGachaTicket || item->ItemAttr == ItemType::GhostNormalTicket) &&
+               held && held->Count > 0;
+    };
+    const auto isOfferDue = [&](const auto& offer) {
+        const auto purchase = logic.GetBuyTimeLimitProduct(offer->Product);
+        return !purchase || purchase->AcquireTime.AddHours(offer->LimitTime) <= TimeManager::Now();
+    };
+    return std::ranges::any_of(Workbook().DailyRewardManagement().DailyAdsRewardsConfigs, isGiftDue) ||
+           std::ranges::any_of(Workbook().InGameCommonItemConfigs(), isHeldTicket) ||
+           std::ranges::any_of(Workbook().ShopProductTimeLimitList(), isOfferDue);
+}
+
+}  // namespace
+
+void MainSceneLogic::Describe(Fields<MainSceneLogic>& fields) {
+    fields.Inherit<PX::SceneCanvases>();
+    fields.Add("PageController", &MainSceneLogic::pageController_);
+    fields.Add("PagesView", &MainSceneLogic::pagesView_);
+    fields.Add("HeroNewIcon", &MainSceneLogic::heroNewIcon_).Optional();
+    fields.Add("GhostNewIcon", &MainSceneLogic::ghostNewIcon_).Optional();
+    fields.Add("ShopNewIcon", &MainSceneLogic::shopNewIcon_).Optional();
+}
+
+void MainSceneLogic::LoadLevel(Ref<PX::SceneLogic> current, PageView page) {
+    *reservation = {page};
+    SceneLogic::LoadLevel(current, std::string(SceneUniqName));
+}
+
+void MainSceneLogic::WhenCreated() {
+    SceneLogic::WhenCreated();
+    pageController_->Callback = {this, &MainSceneLogic::OnFireChangePageView};
+
+    NetClientLogic& logic = *AppContext::NetLogic();
+    for (Event<>* change : {&logic.OnUpdateUserPossessions(), &logic.OnUpdateUserGhost(),
+                            &logic.OnUpdateUserGhostCollection(), &logic.OnUpdateUserEquipItem()}) {
+        change->Add({this, &MainSceneLogic::OnUpdateView});
+    }
+}
+
+void MainSceneLogic::WhenStarted() {
+    SceneLogic::WhenStarted();
+    Input::SetMultiTouch(true);
+    pageController_->OnFireGoPageView(std::exchange(*reservation, {}).Page);
+
+    NetClientLogic& logic = *AppContext::NetLogic();
+    ++logic.OnEnterMainSceneCount;
+    GreetPlayer(logic);
+    OnUpdateView();
+}
+
+void MainSceneLogic::OnUpdateView() {
+    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    if (!logic) return;
+    if (heroNewIcon_) heroNewIcon_->SetActive(logic->IsAvailableHeroLevelUp());
+    if (ghostNewIcon_) ghostNewIcon_->SetActive(CanLevelUpAnyCollection(*logic));
+    if (shopNewIcon_) shopNewIcon_->SetActive(IsAnythingFreeInShop(*logic));
+}
+
+bool MainSceneLogic::OnBackBtn() {
+    if (SceneLogic::OnBackBtn()) return true;
+    MessageBox::ShowYesNoMessageT(Translate("common/msg/exit/ask"), [](bool quit) {
+        if (quit) AppContext::OnFireApplicationQuit();
+    });
+    return true;
+}
+
+bool MainSceneLogic::OnFireCommand(IngameCommandVal command, const std::string&) {
+    if (command == IngameCommandVal::OpenFightView) {
+        GoToPage(PageView::FightNormalView);
+    } else if (command == IngameCommandVal::GoFightNormal) {
+        NormalChapter::StartFight(AppContext::NetLogic()->FightNormalInfo()->ChapterNumber);
+    }
+    return false;
+}
+
+void MainSceneLogic::OnFireChangePageView(PageView, PageView current) {
+    pagesView_->OnFireGoPageView(current);
+}
+
+void MainSceneLogic::GoToPage(PageView page) {
+    pagesView_->OnFireGoPageView(page);
+    pageController_->OnFireGoPageView(page);
+}
+
+}  // namespace Quondel

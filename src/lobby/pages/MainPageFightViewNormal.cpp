@@ -1,0 +1,189 @@
+#include "lobby/pages/MainPageFightViewNormal.h"
+
+#include "app/AppContext.h"
+#include "base/Log.h"
+#include "config/ConfigContext.h"
+#include "config/Const_Values.h"
+#include "config/resources/GameResources.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogs/DialogUISystem.h"
+#include "framework/widgets/ButtonControl.h"
+#include "lobby/dialogs/BuyCandyPopupDialog.h"
+#include "lobby/dialogs/CrossGameAdsPopupDialog.h"
+#include "lobby/dialogs/GameSettingPopupDialog.h"
+#include "lobby/pages/NormalChapter.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/records/Workbook.h"
+
+namespace Quondel {
+namespace {
+
+constexpr std::string_view Music = "Audio/BGM/Lobby/Lobby";
+/// The preference that keeps the furthest chapter looked at.
+constexpr const char* LastViewChapterKey = "LastViewChapter";
+
+std::shared_ptr<const UserFightNormalInfo> Progress() {
+    return AppContext::NetLogic()->FightNormalInfo();
+}
+
+std::shared_ptr<const FightChapterConfig> FindChapter(int chapter) {
+    return Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightNormal, chapter);
+}
+
+/// The child of that name, made from the template of that name in the folder when there is none yet.
+Node& ShowChild(Node& parent, const std::string& folder, const std::string& name) {
+    Ref<Node> child = parent.Child(name);
+    if (!child) child = Instantiate(folder + name, parent);
+    child->Name = name;
+    child->SetActive(true);
+    return *child;
+}
+
+/// Whether that ghost now stands there.
+bool ShowGhost(SkeletonRenderer& view, int number) {
+    view.SetActive(number >= 1);
+    const std::shared_ptr<SkeletonData> skeleton =
+        number >= 1 ? GameResources::LoadSDGhostSkeletonDataAsset(number) : nullptr;
+    if (!skeleton) return false;
+    view.SetData(skeleton);
+    view.Play("idle");
+    view.SetEnabled(true);
+    return true;
+}
+
+}  // namespace
+
+void MainPageFightViewNormal::Describe(Fields<MainPageFightViewNormal>& fields) {
+    fields.Inherit<MainPageViewBase>();
+    fields.Add("FightBGView", &MainPageFightViewNormal::fightBGView_);
+    fields.Add("IdleRewardView", &MainPageFightViewNormal::idleRewardView_);
+    fields.Add("HeroView", &MainPageFightViewNormal::heroView_);
+    fields.Add("SettingPopupButton", &MainPageFightViewNormal::settingPopupButton_);
+    fields.Add("CrossGamePopupButton", &MainPageFightViewNormal::crossGamePopupButton_);
+    fields.Add("CandyBuyBtn", &MainPageFightViewNormal::candyBuyBtn_);
+}
+
+void MainPageFightViewNormal::WhenCreated() {
+    settingPopupButton_->Action = [] { GameSettingPopupDialog::OpenPopup(); };
+    crossGamePopupButton_->Action = [] { CrossGameAdsPopupDialog::OpenPopup(); };
+    candyBuyBtn_->Action = [] { BuyCandyPopupDialog::OpenPopup(); };
+}
+
+void MainPageFightViewNormal::WhenEnabled() {
+    PX::UI::DialogUISystem::OnUpdateCloseDialog().Add({this, &MainPageFightViewNormal::OnUpdateCloseDialog});
+}
+
+void MainPageFightViewNormal::WhenDisabled() {
+    PX::UI::DialogUISystem::OnUpdateCloseDialog().Remove({this, &MainPageFightViewNormal::OnUpdateCloseDialog});
+}
+
+void MainPageFightViewNormal::OnFireOpenPage() {
+    MainPageViewBase::OnFireOpenPage();
+    if (chapterNum_ > 0) return InternalOnUpdateView();
+    // A game loaded from the cloud may not have reached the chapter that was fought last.
+    ShowChapter(std::min(AppContext::NetLogic()->LastFightNormalChapter, Progress()->ChapterNumber));
+}
+
+bool MainPageFightViewNormal::IsShown() const {
+    return AppContext::IsAvailable() && AppContext::NetLogic()->HasGame() && IsVisible() && background_;
+}
+
+void MainPageFightViewNormal::ShowChapter(int chapter) {
+    Log::Guard("the chapter view", [&] { InternalBuildMainView(chapter); });
+    InternalOnUpdateView();
+}
+
+void MainPageFightViewNormal::InternalOnFireFightAction() {
+    if (IsShown()) NormalChapter::StartFight(chapterNum_);
+}
+
+void MainPageFightViewNormal::InternalBuildMainView(int chapter) {
+    ShowBackground(chapter);
+    chapterNum_ = chapter;
+    BuildNavigation();
+    BuildGhosts();
+}
+
+void MainPageFightViewNormal::ShowBackground(int chapter) {
+    if (background_) background_->SetActive(false);
+    background_ = ShowChild(*fightBGView_, "Prefab/MainBG/Shooting/", Format("BG{0:D2}", chapter));
+    idleRewardView_->SetParent(background_);
+    idleRewardView_->SetSiblingIndex(1);
+}
+
+void MainPageFightViewNormal::BuildNavigation() {
+    const auto offer = [&](std::string_view path, bool shown, Action action) {
+        ButtonControl& button = background_->At<ButtonControl>(path);
+        button.SetActive(shown);
+        button.Action = std::move(action);
+    };
+
+    const int reached = Progress()->ChapterNumber;
+    const bool isOpen = FindChapter(chapterNum_) && chapterNum_ <= reached;
+    const bool hasPrevious = chapterNum_ > 1 && chapterNum_ <= reached;
+    const bool hasNext = chapterNum_ < reached && chapterNum_ + 1 != Const_Values::MAX_CHAPTER_NORMAL;
+    offer("BtnPlay", isOpen, {this, &MainPageFightViewNormal::InternalOnFireFightAction});
+    offer("CaptureControl/Btn_Prev", hasPrevious, {this, [this] { ShowChapter(chapterNum_ - 1); }});
+    offer("CaptureControl/Btn_Next", hasNext, {this, [this] { ShowChapter(chapterNum_ + 1); }});
+    background_->At("BtnLock").SetActive(!isOpen);
+
+    Preferences& preferences = Platform::Current().Preferences;
+    const int lastViewed = preferences.GetInt(LastViewChapterKey, 1);
+    if (lastViewed < chapterNum_) preferences.SetInt(LastViewChapterKey, chapterNum_);
+    background_->At("CaptureControl/New").SetActive(hasNext && lastViewed <= chapterNum_);
+}
+
+void MainPageFightViewNormal::BuildGhosts() {
+    const auto progress = Progress();
+    const int stage =
+        chapterNum_ < progress->ChapterNumber ? Require(FindChapter(chapterNum_)).MaxStageCount : progress->StageNumber;
+    const auto row = Workbook().FightModeConfigsManagement().GetLobbyMainGhostConfig(chapterNum_, stage);
+
+    const Node& view = background_->At("StageImg00/StageImg");
+    ShowGhost(view.At<SkeletonRenderer>("MainGhost"), Require(row).MainResNum);
+    view.At("Shadow02").SetActive(ShowGhost(view.At<SkeletonRenderer>("SubGhost"), row->SubResNum));
+}
+
+void MainPageFightViewNormal::InternalOnUpdateView() {
+    if (!IsShown()) return;
+    AppContext::BGM()->PlayAudio(Music);
+    UpdateStageText();
+    UpdatePassView();
+    InternalOnUpdateHeroView();
+}
+
+void MainPageFightViewNormal::UpdateStageText() {
+    Text& text = background_->At<Text>("InfoText/BestRecodeInfo");
+    const auto chapter = FindChapter(chapterNum_);
+    const auto progress = Progress();
+
+    text.SetEnabled(true);
+    if (chapter && chapterNum_ <= progress->ChapterNumber) {
+        const int stage = chapterNum_ < progress->ChapterNumber ? chapter->MaxStageCount : progress->StageNumber;
+        text.Value = Format("{0:D3} / {1:D3}", stage, chapter->MaxStageCount);
+        background_->At("StageImg00/Icon_Clear").SetActive(stage >= chapter->MaxStageCount);
+    } else if (chapterNum_ < Const_Values::MAX_CHAPTER_NORMAL) {
+        Log::Error("Shooting Normal Chapter Error Code = 2");
+        text.SetEnabled(false);
+    } else {
+        text.Value = Translate("common/msg/waitupdate");
+    }
+}
+
+void MainPageFightViewNormal::UpdatePassView() {
+    const Ref<Node> view = background_->Find("InfoText/NextRewadStageBase");
+    if (!view) return;
+    const int group = NormalChapter::PassGroup(chapterNum_);
+    view->SetActive(Workbook().FightModeConfigsManagement().GetPassConfig(group) != nullptr);
+    view->At<Text>("NextRewadStage").Value = NormalChapter::NextRewardText(chapterNum_);
+}
+
+void MainPageFightViewNormal::InternalOnUpdateHeroView() {
+    const std::string name = Format("Hero{0:D2}", AppContext::NetLogic()->ActiveHeroNumber());
+    if (avatar_ && avatar_->Name != name) avatar_->SetActive(false);
+    avatar_ = ShowChild(*heroView_, "Prefab/CharHero/Main/", name);
+}
+
+}  // namespace Quondel

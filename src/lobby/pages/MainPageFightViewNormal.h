@@ -1,0 +1,56 @@
+#pragma once
+
+#include "lobby/pages/MainPageViewBase.h"
+
+namespace Quondel {
+
+class ButtonControl;
+
+namespace PX::UI {
+class DialogUI;
+class DialogUISystem;
+}  // namespace PX::UI
+
+/// The page that the lobby opens on: a browser over the normal chapters, from which a fight starts. Each chapter has a
+/// background template of its own, which carries its buttons, texts and ghosts.
+class MainPageFightViewNormal : public MainPageViewBase {
+public:
+    static void Describe(Fields<MainPageFightViewNormal>& fields);
+
+    void OnFireOpenPage() override;
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    bool IsShown() const;
+    void OnUpdateCloseDialog(PX::UI::DialogUI&, PX::UI::DialogUISystem&) { InternalOnUpdateView(); }
+    void ShowChapter(int chapter);
+    void InternalOnFireFightAction();
+
+    void InternalBuildMainView(int chapter);
+    void ShowBackground(int chapter);
+    void BuildNavigation();
+    void BuildGhosts();
+
+    void InternalOnUpdateView();
+    void UpdateStageText();
+    void UpdatePassView();
+    void InternalOnUpdateHeroView();
+
+    Ref<Node> fightBGView_;
+    /// Moves into each background, just above its scenery.
+    Ref<Node> idleRewardView_;
+    Ref<Node> heroView_;
+    Ref<ButtonControl> settingPopupButton_;
+    Ref<ButtonControl> crossGamePopupButton_;
+    Ref<ButtonControl> candyBuyBtn_;
+
+    Ref<Node> background_;
+    Ref<Node> avatar_;
+    /// Below 1 until a chapter has been built.
+    int chapterNum_ = -1;
+};
+
+}  // namespace Quondel

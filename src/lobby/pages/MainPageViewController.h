@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+#include "lobby/pages/PageView.h"
+
+namespace Quondel {
+
+class ButtonControl;
+class Image;
+
+/// The bottom menu: a button for each page, and a highlight that slides to the chosen one. A button shows its "Icon",
+/// lifted and with the "Text" below it, while it is chosen, and its "DisIcon" otherwise.
+class MainPageViewController : public Component {
+public:
+    static void Describe(Fields<MainPageViewController>& fields);
+
+    /// Called at the tap, while the highlight is still on its way.
+    Delegate<void(PageView previous, PageView current)> Callback;
+
+    PageView CurrentPageView() const { return current_; }
+    void OnFireGoPageView(PageView view);
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    void Select(std::size_t index);
+    void Deselect(std::size_t index);
+    void InternalOnChangeActiveHero();
+
+    // By page. A page that the scene lacks has no button.
+    std::vector<Color> viewButtonColor_;
+    std::vector<Ref<ButtonControl>> pageViewButton_;
+    std::vector<Ref<Node>> navigationTarget_;
+    std::vector<float> restingIconHeight_;
+
+    Ref<Image> navigationImage_;
+    Ref<Image> heroIconImage_;
+    Ref<Image> heroDisIconImage_;
+    float restoreAnimTime_ = 0.7f;
+    float transitionsAnimTime_ = 0.7f;
+    float transitionsIconHeight_ = 80;
+
+    PageView current_ = PageView::NumValues;
+    Tween selection_;
+};
+
+}  // namespace Quondel

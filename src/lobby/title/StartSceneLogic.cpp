@@ -1,0 +1,185 @@
+#include "lobby/title/StartSceneLogic.h"
+
+#include "app/AppContext.h"
+#include "config/GameDataLogic.h"
+#include "config/workbook/CurrentBundleVersion.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Application.h"
+#include "framework/core/PlatformUtils.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/widgets/ButtonControl.h"
+#include "lobby/MainSceneLogic.h"
+#include "lobby/dialogs/LoadGameDataPopupDialog.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/time/TimeManager.h"
+#include "services/analytics/AnalyticsSDK.h"
+#include "services/backend/BackendServiceLogic.h"
+#include "services/games/GameCenterLogic.h"
+#include "services/web/ClientVersionCheckUILogic.h"
+
+namespace Quondel {
+namespace {
+
+using GameCenter::GameCenterLogic;
+
+/// Also the key of the preference that keeps the player's answer.
+constexpr const char* NotificationPermission = "android.permission.POST_NOTIFICATIONS";
+
+enum class PermissionState { None, Granted, Denied, DontAskAgain };
+
+bool HasPermissionAnswer() {
+    return Platform::Current().Preferences.GetInt(NotificationPermission) != static_cast<int>(PermissionState::None);
+}
+
+Action StoringAnswer(PermissionState answer) {
+    return [answer] {
+        if (HasPermissionAnswer()) return;
+        Platform::Current().Preferences.SetInt(NotificationPermission, static_cast<int>(answer));
+    };
+}
+
+/// Works before the root has started.
+std::string TextOf(std::string_view key) {
+    return AppContext::Translation()->GetTextValue(key);
+}
+
+void QuitAfterMessage(std::string_view key) {
+    MessageBox::ShowOKMessage(TextOf(key), &AppContext::OnFireApplicationQuit);
+}
+
+void QuitToStore() {
+    Device::OpenLink(PX::Application::AppStoreURL());
+    AppContext::OnFireApplicationQuit();
+}
+
+}  // namespace
+
+void StartSceneLogic::Describe(Fields<StartSceneLogic>& fields) {
+    fields.Inherit<PX::SceneCanvases>();
+    fields.Add("UserFirstStartStatusView", &StartSceneLogic::userFirstStartStatusView_);
+    fields.Add("StartNewbiButton", &StartSceneLogic::startNewbiButton_);
+    fields.Add("StartDataLoadButton", &StartSceneLogic::startDataLoadButton_);
+    fields.Add("InputControl", &StartSceneLogic::inputControl_);
+    fields.Add("VersionText", &StartSceneLogic::versionText_);
+    fields.Add("VersionCheckLogic", &StartSceneLogic::versionCheckLogic_);
+}
+
+void StartSceneLogic::WhenCreated() {
+    SceneLogic::WhenCreated();
+    inputControl_->Action = {this, &StartSceneLogic::GoToLobby};
+    startNewbiButton_->Action = {this, &StartSceneLogic::InternalOnStartupNewbiUser};
+    startDataLoadButton_->Action = {this, &StartSceneLogic::InternalOnStartupLoadData};
+}
+
+// The base's start is left out: it would start the root before the web time is known.
+void StartSceneLogic::WhenStarted() {
+    if (!Platform::Current().IsNetworkReachable) return QuitAfterMessage("error/notconnect");
+    StartRoutine(CheckAndroidNotificationPermission());
+}
+
+Routine StartSceneLogic::CheckAndroidNotificationPermission() {
+    if (!HasPermissionAnswer() && !PX::PlatformUtils::HasUserPermissionNotification(NotificationPermission)) {
+        co_await WaitSeconds(1);
+        PX::PlatformUtils::RequestUserPermission(
+            NotificationPermission, {StoringAnswer(PermissionState::Granted), StoringAnswer(PermissionState::Denied),
+                                     StoringAnswer(PermissionState::DontAskAgain)});
+    }
+    versionCheckLogic_->FireCheckVersion({this, &StartSceneLogic::OnVersionChecked});
+}
+
+void StartSceneLogic::OnVersionChecked(bool isCurrent, std::shared_ptr<const VersionChecksum> document) {
+    if (!isCurrent) return MessageBox::ShowOKMessage(TextOf("error/needupdate"), &QuitToStore);
+    if (!document) return QuitAfterMessage("error/invailddata");
+
+    versionText_->Value = PX::Application::ViewVersionToString();
+    TimeManager::Instance().OnExecuteTrySyncServerTime({this, [this, document](bool) { StartServices(*document); }});
+}
+
+void StartSceneLogic::StartServices(const VersionChecksum& document) {
+    AppContext::FireCheckInit();
+    if (!AppContext::IsAvailable()) return;
+    AppContext::NetLogic()->OnFireCheckVersionConfig(document);
+    AppContext::BGM()->PlayAudio("Audio/BGM/Start/Intro");
+    ExtraLibrary::AnalyticsSDK::InitStartup();
+
+    if (!AppContext::GameData()->IsEqualsConfigHash(CurrentBundleVersion::ConfgHash)) {
+        inputControl_->SetInteractable(false);
+        QuitAfterMessage("error/corruptedconfig");
+    }
+    GameCenterLogic::Instance()->OnFireTryAutoSign();
+    OnUpdateView();
+}
+
+void StartSceneLogic::OnUpdateView() {
+    const bool isNew = AppContext::NetLogic()->IsNewbiUser();
+    userFirstStartStatusView_->SetActive(isNew);
+    inputControl_->SetActive(!isNew);
+}
+
+void StartSceneLogic::GoToLobby() {
+    MainSceneLogic::LoadLevel(this);
+}
+
+void StartSceneLogic::InternalOnStartupNewbiUser() {
+    if (!AppContext::NetLogic()->IsNewbiUser()) return;
+    const auto started = [this](bool ok) {
+        if (!ok) return;
+        if (!GameCenterLogic::Instance()->IsConnected()) GameCenterLogic::Instance()->OnFireTryAutoSign();
+        GoToLobby();
+    };
+    AppContext::NetLogic()->OnExecuteNewbiStart({this, started});
+}
+
+void StartSceneLogic::InternalOnStartupLoadData() {
+    if (!AppContext::NetLogic()->IsNewbiUser()) return;
+
+    if (!GameCenterLogic::Instance()->IsConnected()) {
+        const auto answered = [this](bool signIn) {
+            if (!signIn) return;
+            Platform::Current().Preferences.SetInt(GameCenterLogic::CanceledKey, 0);
+            InternalOnProcLoadUserData();
+        };
+        MessageBox::ShowYesNoMessageT(
+            GameCenterLogic::AuthenticateResponseCodeToString(GameCenter::AuthenticateResponseCode::UserCanceled),
+            {this, answered});
+    } else if (isEmptyUserData_) {
+        MessageBox::ShowOKMessage(TextOf("error/nonesavedata"));
+    } else {
+        InternalOnProcLoadUserData();
+    }
+}
+
+void StartSceneLogic::InternalOnProcLoadUserData() {
+    startDataLoadButton_->SetInteractable(false);
+    if (userDbSet_) {
+        LoadGameDataPopupDialog::OpenPopup(userDbSet_, {this, &StartSceneLogic::OnCloudSaveAnswered});
+        return;
+    }
+    OnFireBeginJob();
+    BackendServiceLogic::OnExecuteGetLoadUserDataWihtGameCenterID({this, &StartSceneLogic::OnCloudSaveFetched});
+}
+
+void StartSceneLogic::OnCloudSaveFetched(CloudSave save) {
+    OnFireEndJob();
+    if (const std::shared_ptr<PlayerGameDbSet> db = ConvertUserDataFromJson(save.Text); db && db->IsValid()) {
+        userDbSet_ = db;
+        isEmptyUserData_ = false;
+        return InternalOnProcLoadUserData();
+    }
+    // After a failure there may well be a save, so the next press asks again.
+    isEmptyUserData_ = save.Status != CloudSaveStatus::Failed;
+    startDataLoadButton_->SetInteractable(true);
+}
+
+void StartSceneLogic::OnCloudSaveAnswered(bool load) {
+    if (!load) return startDataLoadButton_->SetInteractable(true);
+    const auto loaded = [this](bool ok) {
+        if (ok) return GoToLobby();
+        startDataLoadButton_->SetInteractable(true);
+        MessageBox::ShowOKMessage(TextOf("error/default"));
+    };
+    AppContext::NetLogic()->OnExecuteExtraLoadUserData(userDbSet_, {this, loaded});
+}
+
+}  // namespace Quondel

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "app/GameClock.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogs/DialogUISystem.h"
+#include "framework/widgets/ButtonControl.h"
+#include "lobby/MainSceneLogic.h"
+#include "lobby/dialogs/BuyCandyPopupDialog.h"
+#include "lobby/pages/NormalChapter.h"
+#include "lobby/title/LoadingSceneLogic.h"
+#include "lobby/title/StartSceneLogic.h"
+#include "lobby/tutorial/IngameTutorialLogic.h"
+#include "support/LogCapture.h"
+#include "support/TestPlayer.h"
+
+namespace Quondel {
+namespace {
+
+using testing::HasSubstr;
+
+/// The active node of that name, or null.
+Ref<Node> Shown(std::string_view name) {
+    Ref<Node> found;
+    Scenes::ForEachTopNode([&](Node& top) {
+        top.ForEachInTree([&](Node& node) {
+            if (node.Name == name && node.IsActiveInHierarchy()) found = node;
+        });
+    });
+    return found;
+}
+
+std::string TextOf(std::string_view name) {
+    return Shown(name)->Get<Text>()->Value;
+}
+
+void Click(std::string_view name) {
+    Shown(name)->Get<ButtonControl>()->OnClick();
+}
+
+TEST(Title, WithoutANetworkItSaysSoAndStartsNothing) {
+    TestGame game;
+    Platform::Current().IsNetworkReachable = false;
+    Scenes::Load("StartScene");
+    game.Run(1);
+
+    EXPECT_THAT(TextOf("Message"), HasSubstr("no internet"));
+    EXPECT_FALSE(Shown("NewGame"));
+    EXPECT_FALSE(AppContext::IsFirstInitialize());
+}
+
+TEST(Title, OnlyAnAnswerOfTheBackendCountsAsHavingNoSave) {
+    TestGame game;
+    Scenes::Load("StartScene");
+    game.Run(3);
+
+    Platform::Current().IsNetworkReachable = false;
+    Click("LoadGame");
+    game.Run(3);
+    while (PX::SceneLogic::Current()->OnBackBtn()) game.Run(1);
+
+    Platform::Current().IsNetworkReachable = true;
+    Click("LoadGame");
+    EXPECT_FALSE(Shown("LoadGame")->Get<ButtonControl>()->IsInteractable()) << "it should be asking again";
+    game.Run(3);
+    while (PX::SceneLogic::Current()->OnBackBtn()) game.Run(1);
+
+    Click("LoadGame");
+    EXPECT_TRUE(Shown("LoadGame")->Get<ButtonControl>()->IsInteractable());
+    EXPECT_TRUE(Shown("Message"));
+}
+
+class Lobby : public testing::Test, public TestPlayer {
+protected:
+    using TestPlayer::Run;
+
+    void Enter() {
+        MainSceneLogic::LoadLevel(PX::SceneLogic::Current());
+        Run(1);
+    }
+
+    void Reach(int chapter, int stage) {
+        auto& progress = const_cast<UserFightNormalInfo&>(*Logic().FightNormalInfo());
+        progress.ChapterNumber = chapter;
+        progress.StageNumber = stage;
+        Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
+    }
+
+    LogCapture log_;
+};
+
+TEST_F(Lobby, LeavingAPausedSceneRestartsTheClockBeforeTheFadeEnds) {
+    Enter();
+    GameClock::SetTimeScale(0);
+    StartSceneLogic::Load(PX::SceneLogic::Current());
+    EXPECT_EQ(GameClock::TimeScale(), 1);
+    EXPECT_EQ(LoadingSceneLogic::PrevSceneName(), "MainScene");
+
+    Step(2);
+    EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+    Run(1);
+    EXPECT_TRUE(Shown("TapToStart"));
+}
+
+TEST_F(Lobby, ANewPlayerGetsOneGuideWhichClosesEvenWhenAlreadyCleared) {
+    Enter();
+    EXPECT_EQ(PX::UI::DialogUISystem::CurrentOpenDialogCount(), 0);
+    EXPECT_FALSE(AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::FirstLobby));
+
+    Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
+    Shown("FirstLobby")->At<ButtonControl>("Next/Go").OnClick();
+    Run(1);
+    EXPECT_FALSE(Shown("FirstLobby"));
+    EXPECT_FALSE(AppContext::TutorialLogic()->IsActiveTutorial());
+    EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+}
+
+TEST_F(Lobby, BrowsesTheChaptersReachedAndMarksTheUnseenOne) {
+    Reach(2, 7);
+    Enter();
+    EXPECT_EQ(TextOf("BestRecodeInfo"), "020 / 020");
+    EXPECT_TRUE(Shown("Icon_Clear") && Shown("New") && !Shown("Btn_Prev"));
+
+    Click("Btn_Next");
+    EXPECT_EQ(TextOf("BestRecodeInfo"), "007 / 020");
+    EXPECT_TRUE(Shown("BtnPlay") && !Shown("Icon_Clear") && !Shown("Btn_Next"));
+
+    Click("Btn_Prev");
+    EXPECT_TRUE(Shown("Btn_Next") && !Shown("New"));
+}
+
+TEST_F(Lobby, NeverOpensOnAChapterThatTheLoadedGameHasNotReached) {
+    Reach(1, 3);
+    Logic().LastFightNormalChapter = 3;
+    Enter();
+    EXPECT_TRUE(Shown("BG01") && Shown("BtnPlay"));
+}
+
+TEST_F(Lobby, WithoutCandyItCountsDownAndOffersSomeInPlaceOfAFight) {
+    Reach(1, 1);
+    SetAmount(PossessionType::Candy, 0);
+    Enter();
+    EXPECT_THAT(TextOf("Time"), testing::MatchesRegex("[45] : [0-9][0-9]"));
+
+    Click("BtnPlay");
+    Run(1);
+    EXPECT_TRUE(PX::UI::DialogUISystem::Instance()->CurrentDialog().As<BuyCandyPopupDialog>());
+
+    SetAmount(PossessionType::Candy, 1200);
+    Run(3);
+    EXPECT_FALSE(Shown("LeftTime"));
+    EXPECT_EQ(Shown("TopBar")->At<Text>("Candy/Value").Value, "1,200");
+}
+
+TEST_F(Lobby, ANoticeOpensOnlyAsOftenADayAsItsRowAllows) {
+    Reach(1, 1);
+    Db().OnUpdateClearTutorial(TutorialDefFlags::WeaponViewFirst);
+    Enter();
+    EXPECT_TRUE(Shown("NewsPopup"));
+    Enter();
+    EXPECT_FALSE(Shown("NewsPopup"));
+    SetClock(Now().AddDays(1));
+    Enter();
+    EXPECT_TRUE(Shown("NewsPopup"));
+}
+
+TEST_F(Lobby, TellsWhereThePassRewardsLie) {
+    Reach(1, 4);
+    EXPECT_EQ(NormalChapter::NextRewardText(1), "Next reward at stage 6");
+    EXPECT_EQ(NormalChapter::NextRewardText(2), "Next reward at stage 20");
+
+    Reach(2, 1);
+    for (int index = 1; index <= 10; ++index) Db().OnUpdatePassRewardInfo(false, 1, index);
+    EXPECT_EQ(NormalChapter::NextRewardText(1), "Rewards are waiting!");
+    for (int index = 1; index <= 10; ++index) Db().OnUpdatePassRewardInfo(true, 1, index);
+    EXPECT_EQ(NormalChapter::NextRewardText(1), "All rewards collected");
+}
+
+}  // namespace
+}  // namespace Quondel
