@@ -1,0 +1,419 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+
+#include "base/Random.h"
+#include "playerdata/handover/FightResultLogic.h"
+#include "playerdata/handover/FightStageLevelStatus.h"
+#include "services/games/GameCenterLogic.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedRolls.h"
+#include "support/TestPlayer.h"
+
+namespace Quondel {
+namespace {
+
+using enum PossessionType;
+using Mode = FightPlayMode;
+using Kind = InGameRewardType;
+using testing::ElementsAre;
+
+constexpr PossessionType Currencies[] = {Jewel, Gold, Candy, Hammer, Skein, SweepTicket, AdvanceHammer, AdvanceSkein};
+constexpr int BoxKey = 10001;
+
+class GameRules : public testing::Test {
+protected:
+    /// A callback for any operation, which notes whether each answer was a yes.
+    auto Note() {
+        return [this](const auto& first, const auto&...) {
+            if constexpr (requires { first.empty(); }) {
+                answers_.push_back(!first.empty());
+            } else {
+                answers_.push_back(static_cast<bool>(first));
+            }
+        };
+    }
+    std::vector<bool> TakeAnswers() { return std::exchange(answers_, {}); }
+
+    NetClientLogic& Logic() { return game_.Logic(); }
+    UserGameDbAccessor& Db() { return game_.Db(); }
+    const ShopProductConfig& Product(int number) { return Require(Workbook().FindShopProduct(number)); }
+    int WeaponId(int uniqueId) { return Require(Logic().FindUserEquipItemByUniqueID(uniqueId)).Id; }
+    void SetPurse(int amount) {
+        for (const PossessionType type : Currencies) game_.SetAmount(type, amount);
+    }
+
+    /// Every count and level that can be paid or granted.
+    std::vector<int> Holdings() {
+        std::vector<int> all;
+        for (const PossessionType type : Currencies) all.push_back(game_.Amount(type));
+        const PlayerGameDbSet& db = Db().Dbset();
+        for (const auto& ghost : db.Ghosts) all.push_back(ghost->Count);
+        for (const auto& item : db.CommonItems) all.push_back(item->Count);
+        for (const auto& weapon : db.EquipItems) all.insert(all.end(), {weapon->Count, weapon->Level});
+        for (const auto& hero : db.Heros) all.insert(all.end(), {hero->Level, hero->ArrowAdvanceLevel});
+        return all;
+    }
+
+    NetClientLogic::FightResult Fight(FightPlayMode mode, int chapter, int stage, bool isWon) {
+        FightResultLogic result;
+        result.TryInit({.Mode = mode,
+                        .PartNumber = 1,
+                        .ChapterNumber = chapter,
+                        .StageNumber = stage,
+                        .AccumulateKillMonster = 40,
+                        .CurrentStageKillMonster = 35,
+                        .AcquireGold = 100,
+                        .AcquireSkein = 7,
+                        .IsClearStage = isWon});
+        if (mode == Mode::FightNormal) result.BuildNormalMode(Logic());
+        if (mode == Mode::FightChallenge) result.BuildChallengeMode(Logic());
+        if (mode == Mode::FightBoss) result.BuildBossMode();
+        if (mode == Mode::FightDefence) result.BuildDefenceMode();
+        return result.Result();
+    }
+
+    void Register() {
+        Logic().OnExecuteTryRegisterBackendAndGameCenterSign(true, false, Note());
+        game_.Run(3);
+        ASSERT_THAT(TakeAnswers(), ElementsAre(true));
+    }
+
+    LogCapture log_;
+    TestPlayer game_;
+    std::vector<bool> answers_;
+};
+
+TEST_F(GameRules, EachOperationIsRefusedWithoutChangeUntilItsConditionIsMet) {
+    NetClientLogic& logic = Logic();
+    const auto rich = [&] { SetPurse(100'000); };
+    const auto online = [] { Platform::Current().IsNetworkReachable = true; };
+    const auto ghosts = [&] { logic.DevOnFireAllAcquireGhost(nullptr); };
+    Db().OnExecuteAddUserEquipItem(101, 1);
+    const int weapon = WeaponId(101);
+    const struct {
+        const char* Name;
+        std::function<void()> Operation;
+        std::function<void()> MeetCondition;
+        bool IsOffline = false;
+    } cases[] = {
+        {"fight", [&] { logic.OnFireStartFightNormalPlay(1, Note()); }, [&] { game_.SetAmount(Candy, 1); }},
+        {"extra play", [&] { logic.OnExecuteChargeChallengeModePlayCount(1, Note()); }, rich},
+        {"shop", [&] { logic.OnExecuteBuyShopProduct(Product(102), Note()); }, rich},
+        {"hero level", [&] { logic.OnExecuteHeroLevelup(1, Note()); }, rich},
+        {"costume level", [&] { logic.OnExecuteLevelUpHeroCostume(1, 1, Note()); }, rich},
+        {"arrow advance", [&] { logic.OnExecuteAdvanceUserBaseArrow(1, Note()); }, rich},
+        {"costume advance", [&] { logic.OnExecuteAdvanceUserCostume(1, 1, Note()); }, rich},
+        {"weapon level", [&] { logic.OnExecuteLevelupUserEquipItem(weapon, Note()); }, rich},
+        {"compose", [&] { logic.OnExecuteUpgradeUserEquipItem(weapon, Note()); },
+         [&] { Db().OnExecuteAddUserEquipItem(101, 2); }},
+        {"collection", [&] { logic.OnExecuteGhostCollectionLevelUp(1, Note()); },
+         [&] {
+             for (int i = 0; i < 5; ++i) ghosts();
+         }},
+        {"achievement", [&] { logic.OnExecuteGetAchievementReward(AchievementType::StageClear, 1, Note()); },
+         [&] { logic.OnApplyAchievementStatus(AchievementType::StageClear, 4); }},
+        {"gauge", [&] { logic.OnExecuteGaugeEventRewards(3, 1, Note()); },
+         [&] { Db().OnUpdateUserGaugeEventQuestStatus(3, 1, 50); }},
+        {"capture", [&] { logic.TryGetUserGhostCaptureReward(0, Note()); },
+         [&] { Db().OnUpdateGhostCaptureRewardGaugeInfo(10'000); }},
+        {"box", [&] { logic.TryGetMysteryBoxList(), logic.OnExecuteMysteryBoxGetReward(0, Note()); },
+         [&] { Db().OnUpdateCommonItem(BoxKey, 100); }},
+        {"free candy", [&] { logic.OnExecuteGetCandyFreeAds(Note()); }, online, true},
+        {"double gold", [&] { logic.OnExecuteFightNormalResultGolds(Fight(Mode::FightNormal, 1, 1, true), Note()); },
+         online, true},
+        {"idle bonus", [&] { logic.OnExecuteIdleRewardAds(Note()); }, online, true},
+    };
+    for (const auto& [name, operation, meetCondition, isOffline] : cases) {
+        SCOPED_TRACE(name);
+        Platform::Current().IsNetworkReachable = !isOffline;
+        SetPurse(0);
+        auto before = Holdings();
+        operation();
+        EXPECT_EQ(Holdings(), before);
+        meetCondition();
+        before = Holdings();
+        operation();
+        EXPECT_NE(Holdings(), before);
+        EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+    }
+}
+
+TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
+    const auto step = Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1);
+    const auto package = Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1);
+    const std::pair<const char*, std::function<void()>> claims[] = {
+        {"coupon", [&] { Logic().OnExecuteUseIngameCoupon("trickortreat", Note()); }},
+        {"quest", [&] { Logic().OnExecuteGaugeEventQuests(1, 1, 10101, Note()); }},
+        {"pass", [&] { Logic().TryGetStageClearPassReward(true, Require(step), Note()); }},
+        {"attendance", [&] { Logic().OnExecuteGetAttendanceReward(Note()); }},
+        {"mission", [&] { Logic().OnExecuteAcquireDefenceMissionReward(1, 1, Note()); }},
+        {"package", [&] { Logic().OnExecuteBuyLevelPackageProduct(Require(package), Note()); }},
+    };
+    SetPurse(100'000);
+    for (const auto& [name, claim] : claims) {
+        SCOPED_TRACE(name);
+        const auto before = Holdings();
+        claim();
+        const auto after = Holdings();
+        EXPECT_NE(after, before);
+        game_.Relaunch();
+        claim();
+        EXPECT_EQ(Holdings(), after);
+        EXPECT_THAT(TakeAnswers(), ElementsAre(true, false));
+    }
+}
+
+TEST_F(GameRules, WhatGrantsNothingCostsNothing) {
+    SetPurse(1000);
+    const auto before = Holdings();
+    for (const InGameRewardInfo dud : {InGameRewardInfo{Kind::GhostRandomS, 0, 1},
+                                       {Kind::HeroChar, 1, 1},
+                                       {Kind::Ghost, 999, 1},
+                                       {Kind::RandomEquipItem, 999, 3}}) {
+        ShopProductConfig product = Product(101);
+        product.DuplicateCount = 1;
+        product.ContainItems = {dud};
+        Logic().OnExecuteBuyShopProduct(product, Note());
+        ItemExchangeListConfig offer;
+        offer.Price = {InGamePriceType::Gold, 0, 10};
+        offer.Reward = dud;
+        Logic().OnExecuteExchangeItem(offer, Note());
+        Logic().TryGetStageClearPassReward(false, {.Group = 1, .Index = 1, .FreeReward = dud}, Note());
+        EXPECT_THAT(TakeAnswers(), ElementsAre(false, false, false));
+    }
+    EXPECT_EQ(Holdings(), before);
+    EXPECT_EQ(Logic().GetDuplicateShopProduct(101), 0);
+    EXPECT_FALSE(Logic().GetUserPassInfo(1)->CheckRewardReceiveStatus(false, 1));
+}
+
+TEST_F(GameRules, DrawsShowOnlyTheirOwnPrizesAndMoveThePlayersGuarantee) {
+    game_.SetAmount(Jewel, 50);
+    Logic().OnProcAcquireIngameReward({Kind::EquipItemRandomCommon, 0, 3});
+    {
+        ScriptedRolls rolls{1, 99};
+        Logic().OnExecuteBuyShopProduct(Product(101), nullptr);
+    }
+    EXPECT_EQ(Logic().GetIngameRewardEquipItemRandomList().size(), 1u);
+    EXPECT_EQ(Logic().GetUserEquipItemGuaranteeInfo(1)->Count, 1);
+    EXPECT_EQ(game_.Amount(Jewel), 0);
+
+    std::vector<std::size_t> shown;
+    NetClientLogic::Hooks().ShowGhostDraws = [&](int) {
+        shown.push_back(Logic().GetIngameRewardGhostRandomList().size());
+    };
+    Db().OnUpdateCommonItem(2, 13);
+    for (int use = 0; use < 3; ++use) Logic().OnUseUserCommonItem(2, 1);
+    EXPECT_THAT(shown, ElementsAre(10, 3));
+}
+
+TEST_F(GameRules, ACouponTypedEarlyIsStillGoodLater) {
+    const DateTime today = game_.Now();
+    for (const DateTime date : {DateTime(2025, 12, 31), today}) {
+        game_.SetClock(date);
+        Logic().OnExecuteUseIngameCoupon("fullmoon", Note());
+    }
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+}
+
+TEST_F(GameRules, ADailyGiftThatIsUsedUpComesBackWithTheNextWindow) {
+    for (int claim = 0; claim < 5; ++claim) Logic().OnExecuteGetDailyRewards(1, Note());
+    game_.SetClock(game_.Now().AddHours(1));
+    Logic().OnExecuteGetDailyRewards(1, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, true, true, false, true));
+}
+
+TEST_F(GameRules, ComposingCarriesLevelsOverAndLosesNothingThatWasPaid) {
+    SetPurse(100'000);
+    Db().OnExecuteAddUserEquipItem(102, 1);
+    Db().OnExecuteAddUserEquipItem(101, 6);
+    for (int level = 0; level < 3; ++level) Logic().OnExecuteLevelupUserEquipItem(WeaponId(101), Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, false));
+
+    std::vector<int> made;
+    Logic().OnExecuteUpgradeAllEquipItem([&](const std::vector<int>& ids, const auto&) { made = ids; });
+    EXPECT_THAT(made, ElementsAre(WeaponId(102), WeaponId(103)));
+    EXPECT_EQ(Logic().FindUserEquipItemByUniqueID(103)->Level, 3);
+    Logic().OnExecuteLevelDownUserEquipItem(WeaponId(103), nullptr);
+    for (const PossessionType type : Currencies) EXPECT_EQ(game_.Amount(type), 100'000);
+}
+
+TEST_F(GameRules, ANormalFightIsSavedAsItIsSettled) {
+    game_.SetAmount(Gold, 0);
+    const auto lost = Fight(Mode::FightNormal, 1, 5, false);
+    EXPECT_TRUE(lost->IsBestRecord);
+    Logic().OnExecuteFightNormalResult(lost, Note());
+    Logic().OnExecuteFightNormalResult(Fight(Mode::FightNormal, 0, 5, true), Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, false));
+    game_.KillAndRelaunch();
+    EXPECT_EQ(game_.Amount(Gold), 100);
+    EXPECT_EQ(Logic().GetUserAchievementStatus(AchievementType::KillMonster)->Count, 40);
+    EXPECT_FALSE(Fight(Mode::FightNormal, 1, 5, false)->IsBestRecord);
+
+    for (int claim = 0; claim < 2; ++claim) Logic().OnExecuteSingleStageRankReward(1, nullptr);
+    EXPECT_EQ(game_.Amount(Gold), 400);
+}
+
+TEST_F(GameRules, AChallengePaysItsFirstClearOnceAndCanThenBeSwept) {
+    const auto part = Logic().GetUserChallengeModePartInfo(1);
+    const int plays = part->RemainPlayCount;
+    Logic().OnExecuteFightChallengeModeResult(Fight(Mode::FightChallenge, 1, 1, false), Note());
+    Logic().OnExecuteSweepChallegeMode(1, 1, Note());
+    EXPECT_EQ(part->RemainPlayCount, plays);
+
+    SetPurse(1);
+    Logic().OnExecuteFightChallengeModeResult(Fight(Mode::FightChallenge, 1, 1, true), Note());
+    Logic().OnExecuteSweepChallegeMode(1, 1, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, true, true));
+    EXPECT_EQ(game_.Amount(Jewel), 41);
+    EXPECT_EQ(game_.Amount(SweepTicket), 0);
+    EXPECT_EQ(part->RemainPlayCount, plays - 2);
+}
+
+TEST_F(GameRules, ABossKeepsItsWoundsUntilItFallsOrTheWeekEnds) {
+    const auto boss = Logic().TryGetBossModeInfo();
+    ASSERT_TRUE(boss && boss->IsActive());
+    Logic().OnExecuteFightBossModeResult(Fight(Mode::FightBoss, boss->Chapter, 1, false), boss->MaxHp, 17, nullptr);
+    EXPECT_EQ(Logic().TryGetBossModeInfo()->Hp, 17);
+    Logic().OnExecuteFightBossModeResult(Fight(Mode::FightBoss, boss->Chapter, 1, true), boss->MaxHp, 0, nullptr);
+    EXPECT_EQ(boss->Stage, 2);
+    EXPECT_EQ(boss->Hp, boss->MaxHp);
+
+    while (boss->TodayPlay < Workbook().BossModeConfigs().Config->DayPlayLimitCount)
+        Db().OnUpdateBossModeDayPlay(false);
+    for (const bool isAds : {false, true}) Logic().OnExecuteStartBossMode(boss->Chapter, 2, isAds, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+    game_.SetClock(game_.Now().AddHours(7 * 24));
+    EXPECT_EQ(Logic().TryGetBossModeInfo()->Stage, 1);
+}
+
+TEST_F(GameRules, TheStoryOnlyMovesForwards) {
+    const std::pair<Int2, Int2> clears[] = {{{1, 1}, {1, 2}}, {{1, 3}, {2, 1}}, {{1, 1}, {2, 1}}, {{2, 3}, {2, 3}}};
+    const auto story = Logic().StoryModeInfo();
+    for (const auto& [cleared, next] : clears) {
+        Logic().OnExecuteFightStoryModeResult(Fight(Mode::FightStoryMode, cleared.X, cleared.Y, true), nullptr);
+        EXPECT_EQ((Int2{story->Chapter, story->Stage}), next);
+        Logic().OnExecuteStartFightStoryMode(next.X, next.Y, Note());
+    }
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, true, false));
+}
+
+TEST_F(GameRules, ADefenceScoreWaitsForTheNetworkAndThenRanks) {
+    Register();
+    SetPurse(0);
+    Platform::Current().IsNetworkReachable = false;
+    Logic().OnExecuteFightDefenceResult(Fight(Mode::FightDefence, 1, 13, false), nullptr);
+    Platform::Current().IsNetworkReachable = true;
+    Logic().OnExecuteFightDefenceResult(Fight(Mode::FightDefence, 1, 3, true), nullptr);
+    game_.Run(2);
+    int score = 0;
+    Logic().OnTryGetFightDefenceThisPlayerLeaderBoard(
+        [&](auto, auto entry) { score = entry.value().ReportStatistics; });
+    game_.Run(2);
+    EXPECT_EQ(score, 12'035);
+    EXPECT_EQ(game_.Amount(Skein), 14);
+}
+
+TEST_F(GameRules, SigningInRegistersTheAccountByItself) {
+    GameCenter::GameCenterLogic::Instance()->SignInAsync(nullptr);
+    game_.Run(3);
+    EXPECT_NE(Logic().UserBackendID(), "");
+}
+
+TEST_F(GameRules, TheCloudCopyComesBackUntilTheDataIsDeleted) {
+    Register();
+    game_.SetAmount(Gold, 777);
+    Logic().OnExecutePutInGameDataBackup(Note());
+    game_.Run(2);
+    std::shared_ptr<PlayerGameDbSet> copy;
+    Logic().OnExecuteGetInGameDataBackup([&](auto db) { copy = db; });
+    game_.Run(2);
+    EXPECT_EQ(Require(copy).UserGameInfo.Possessions.GetPossessionOf(Gold), 777);
+
+    for (const bool isOnline : {false, true}) {
+        Platform::Current().IsNetworkReachable = isOnline;
+        Logic().OnExecutePushUserIngameDataRemoveToServer(Note());
+        game_.Run(2);
+    }
+    Logic().OnExecuteGetInGameDataBackup(Note());
+    game_.Run(2);
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, true, false));
+    game_.Relaunch();
+    EXPECT_TRUE(Logic().IsNewbiUser());
+}
+
+TEST_F(GameRules, ThousandsOfRandomOperationsKeepTheGameSound) {
+    Random dice(7);
+    const auto upTo = [&](int most) { return dice.Int(0, most + 1); };
+    const auto anyOf = [&](const auto& rows) { return rows[dice.Int(0, static_cast<int>(rows.size()))]; };
+    const auto fight = [&](FightPlayMode mode) { return Fight(mode, upTo(2), 1 + upTo(4), upTo(1)); };
+    const std::vector<std::function<void()>> operations = {
+        [&] { Logic().OnFireStartFightNormalPlay(upTo(4), Note()); },
+        [&] { Logic().OnCheckStartChallengeMode(1, upTo(4), Note()); },
+        [&] { Logic().OnExecuteChargeChallengeModePlayCount(1, Note()); },
+        [&] { Logic().OnExecuteSweepChallegeMode(1, upTo(3), Note()); },
+        [&] { Logic().OnExecuteStartBossMode(Logic().TryGetBossModeInfo()->Chapter, upTo(9), upTo(1), Note()); },
+        [&] { Logic().OnFireCheckStartFightDefencePlay(Note()); },
+        [&] { Logic().OnExecuteActivateFightInstantBuffs(Note()); },
+        [&] { Logic().OnExecuteFightNormalResult(fight(Mode::FightNormal), Note()); },
+        [&] { Logic().OnExecuteFightChallengeModeResult(fight(Mode::FightChallenge), Note()); },
+        [&] { Logic().OnExecuteFightBossModeResult(fight(Mode::FightBoss), 100, upTo(100), Note()); },
+        [&] { Logic().OnExecuteFightStoryModeResult(fight(Mode::FightStoryMode), Note()); },
+        [&] { Logic().OnExecuteFightDefenceResult(fight(Mode::FightDefence), Note()); },
+        [&] { Logic().OnExecuteAcquireDefenceMissionReward(upTo(3), upTo(9), Note()); },
+        [&] { Logic().OnExecuteBuyShopProduct(*anyOf(Workbook().ShopProducManagement().Products()), Note()); },
+        [&] { Logic().OnExecuteBuyTimeLimitProduct(*anyOf(Workbook().ShopProductTimeLimitList()), true, Note()); },
+        [&] { Logic().OnExecuteExchangeItem(*anyOf(Workbook().FindItemExchangeListConfigs(1)), Note()); },
+        [&] { Logic().OnExecuteHeroLevelup(upTo(2), Note()); },
+        [&] { Logic().OnExecuteGhostCollectionLevelUp(upTo(8), Note()); },
+        [&] { Logic().OnExecuteChangeHeroCostume(1, upTo(5), Note()); },
+        [&] { Logic().OnExecuteLevelUpHeroCostume(1, upTo(5), Note()); },
+        [&] { Logic().OnExecuteAdvanceUserBaseArrow(upTo(2), Note()); },
+        [&] { Logic().OnExecuteAdvanceUserCostume(1, upTo(5), Note()); },
+        [&] { Logic().OnExecuteLevelupUserEquipItem(upTo(30), Note()); },
+        [&] { Logic().OnExecuteLevelDownUserEquipItem(upTo(30), Note()); },
+        [&] { Logic().OnExecuteUpgradeUserEquipItem(upTo(30), Note()); },
+        [&] { Logic().OnExecuteUpgradeAllEquipItem(Note()); },
+        [&] { Logic().OnExecuteEquipUserEquipItem(upTo(30), upTo(7) - 1, Note()); },
+        [&] { Logic().OnExecuteUnEquipUserEquipItem(upTo(7) - 1, Note()); },
+        [&] { Logic().OnExecuteGetAchievementReward(static_cast<AchievementType>(upTo(18)), upTo(5), Note()); },
+        [&] { Logic().OnExecuteGaugeEventQuests(1, 1, 10100 + upTo(6), Note()); },
+        [&] { Logic().OnExecuteGetAttendanceReward(Note()); },
+        [&] { Logic().TryGetUserIdleReward(Note()); },
+        [&] { Logic().TryGetUserGhostCaptureReward(upTo(7) - 1, Note()); },
+        [&] { Logic().TryGetMysteryBoxList(), Logic().OnExecuteMysteryBoxGetReward(upTo(13) - 1, Note()); },
+        [&] { Logic().OnExecuteIdleRewardAds(Note()); },
+        [&] { Logic().OnExecuteGetDailyRewards(upTo(4), Note()); },
+    };
+    for (int turn = 1; turn <= 3000; ++turn) {
+        SCOPED_TRACE(turn);
+        if (turn % 50 == 0)
+            game_.SetAmount(Currencies[upTo(7)], upTo(3) == 0 ? PlayerPossessions::MaxAmount : upTo(500));
+        if (turn % 70 == 0) game_.SetClock(game_.Now().AddHours(upTo(100) - 20));
+        if (turn % 90 == 0) Logic().OnUseUserCommonItem(1 + upTo(1), 1);
+        Platform::Current().IsNetworkReachable = upTo(9) > 0;
+
+        const auto before = Holdings();
+        anyOf(operations)();
+        const auto answers = TakeAnswers();
+        ASSERT_EQ(answers.size(), 1u);
+        ASSERT_TRUE(answers[0] || Holdings() == before);
+        ASSERT_THAT(Holdings(),
+                    testing::Each(testing::AllOf(testing::Ge(0), testing::Le(PlayerPossessions::MaxAmount))));
+        ASSERT_GE(Logic().DefenceModeInfo()->RemainPlayCount, 0);
+        ASSERT_GE(Logic().GetUserChallengeModePartInfo(1)->RemainPlayCount, 0);
+        ASSERT_EQ(Logic().GetUserEquipedItemList().size(), 5u);
+        for (const auto& weapon : Logic().GetUserEquipItemList()) {
+            ASSERT_LE(weapon->Level, Require(weapon->BaseConfig()).LevelLimit);
+        }
+        if (turn % 300 != 0) continue;
+        // A full purse of candy, so that the refill has nothing to add.
+        game_.SetAmount(Candy, 20);
+        const auto saved = Holdings();
+        game_.Relaunch();
+        ASSERT_EQ(Holdings(), saved);
+    }
+}
+
+}  // namespace
+}  // namespace Quondel
