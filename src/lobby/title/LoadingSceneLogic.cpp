@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/GameClock.h"
+#include "base/Log.h"
 #include "config/resources/GameResources.h"
 #include "engine/animation/Tweens.h"
 #include "engine/scene/Scenes.h"
@@ -70,6 +71,7 @@ void LoadingSceneLogic::WhenStarted() {
 Routine LoadingSceneLogic::LoadSceneRt(std::string sceneName) {
     ShowProgress(true);
     if (!Scenes::Exists(sceneName)) {
+        Log::Error("There is no scene \"{0}\"", sceneName);
         statusText_->Value = sceneName + " Load Fail";
         co_return;
     }
