@@ -89,6 +89,18 @@ TEST_F(LobbyDialogs, TheIdleBonusNeedsEnoughDropsAndALuckyRoll) {
     }
 }
 
+TEST_F(LobbyDialogs, TheIdleBonusDoublesTheGoldShownAndIsThenGone) {
+    PileUpGold(6);
+    {
+        const ScriptedRolls rolls{0};
+        GetIdleRewardPopupDialog::OpenPopup();
+    }
+    Tap("WatchAd");
+    ASSERT_TRUE(player_.WaitUntil([] { return Shows("Message"); }, 30));
+    EXPECT_THAT(TextsOf("Gold"), ElementsAre("120"));
+    EXPECT_FALSE(Shows("Offer"));
+}
+
 TEST_F(LobbyDialogs, FreeCandyStopsAtFifty) {
     game_.SetAmount(PossessionType::Candy, 50);
     BuyCandyPopupDialog::OpenPopup();

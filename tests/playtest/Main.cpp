@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -35,17 +36,29 @@ void Declare(CLI::App& app, Options& options) {
 
 void Play(const Options& options) {
     const TemporaryFolder temporary;
-    Engine engine({
-        .Platform = {.DataFolder = options.DataFolder.empty() ? temporary.Path() : options.DataFolder,
-                     .Seed = options.Seed,
-                     .Now = DateTime::Parse(options.Now),
-                     .Language = options.Language},
-        .Headless = true,
-    });
-    ScriptRunner runner(engine, options.Seed, std::cout);
-    Screen::SetWindowSize(*Screen::ParseSize(options.Size));
-    ComposeGame(engine);
-    Scenes::Load(options.Scene);
+    std::optional<Engine> engine;
+    const auto createEngine = [&](DateTime now) {
+        engine.emplace(EngineOptions{
+            .Platform = {.DataFolder = options.DataFolder.empty() ? temporary.Path() : options.DataFolder,
+                         .Seed = options.Seed,
+                         .Now = now,
+                         .Language = options.Language},
+            .Headless = true,
+        });
+    };
+    const auto startGame = [&] {
+        Screen::SetWindowSize(*Screen::ParseSize(options.Size));
+        ComposeGame(*engine);
+        Scenes::Load(options.Scene);
+    };
+
+    createEngine(*DateTime::Parse(options.Now));
+    ScriptRunner runner(*engine, options.Seed, std::cout);
+    runner.Launch = [&](DateTime now) {
+        createEngine(now);
+        startGame();
+    };
+    startGame();
 
     if (options.Script == "-") {
         runner.Run(std::cin, "input");

@@ -48,6 +48,7 @@ ScriptRunner::Command ScriptRunner::FindCommand(std::string_view name) {
         {"dump", &ScriptRunner::Dump},
         {"shot", &ScriptRunner::Shoot},
         {"clock", &ScriptRunner::MoveClock},
+        {"relaunch", &ScriptRunner::Relaunch},
         {"autoplay", &ScriptRunner::Autoplay},
         {"monkey", &ScriptRunner::ReleaseMonkey},
         {"allow", &ScriptRunner::Allow},
@@ -168,6 +169,13 @@ void ScriptRunner::Shoot(ScriptLine& line) {
 
 void ScriptRunner::MoveClock(ScriptLine& line) {
     Platform::Current().MoveClock(TimeSpan::FromHours(line.Number()));
+}
+
+void ScriptRunner::Relaunch(ScriptLine& line) {
+    if (!Launch) throw PlayError("this game cannot be started again");
+    const DateTime later = Platform::Current().Now() + TimeSpan::FromHours(line.Number());
+    engine_.Quit();
+    Launch(later);
 }
 
 void ScriptRunner::Autoplay(ScriptLine& line) {

@@ -19,6 +19,9 @@ public:
     /// Dumps go to `out`.
     ScriptRunner(Engine& engine, std::uint64_t seed, std::ostream& out);
 
+    /// For `relaunch`: starts the game anew at that time, with the new engine in the old one's place.
+    Delegate<void(DateTime)> Launch;
+
     void RunFile(const std::filesystem::path& file);
     /// The name is for messages, and includes are looked for beside it.
     void Run(std::istream& script, const std::filesystem::path& name);
@@ -46,6 +49,7 @@ private:
     void Dump(ScriptLine& line);
     void Shoot(ScriptLine& line);
     void MoveClock(ScriptLine& line);
+    void Relaunch(ScriptLine& line);
     void Autoplay(ScriptLine& line);
     void ReleaseMonkey(ScriptLine& line);
     void Allow(ScriptLine& line);

@@ -9,6 +9,7 @@
 #include "framework/core/Application.h"
 #include "framework/dialogs/MessageBox.h"
 #include "framework/widgets/ButtonControl.h"
+#include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/IngameCouponInputPopupDialog.h"
 #include "lobby/dialogs/LanguageSettingPopupDialog.h"
 #include "lobby/dialogs/LoadGameDataPopupDialog.h"
@@ -173,7 +174,7 @@ void GameSettingPopupDialog::OnLoadAnswered(bool load) {
 void GameSettingPopupDialog::OnLoaded(bool succeeded) {
     loadDataButton_->SetInteractable(true);
     if (!succeeded) return Tell("error/default");
-    PX::SceneLogic::LoadLevel(PX::SceneLogic::Current(), "MainScene");
+    MainSceneLogic::LoadLevel(PX::SceneLogic::Current());
 }
 
 // Deleting everything

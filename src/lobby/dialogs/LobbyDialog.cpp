@@ -43,15 +43,11 @@ bool LobbyDialog::CheckNetwork() {
 }
 
 void LobbyDialog::RefreshWhileOpen(Event<>& change) {
-    change.Add({this, &LobbyDialog::OnUpdateView});
-    subscriptions_.push_back(&change);
+    change.Add({this, &LobbyDialog::RefreshIfOpen});
 }
 
-void LobbyDialog::OnWillClose() {
-    DialogUI::OnWillClose();
-    const std::vector<Event<>*> subscriptions = std::exchange(subscriptions_, {});
-    if (!AppContext::IsAvailable()) return;
-    for (Event<>* change : subscriptions) change->Remove({this, &LobbyDialog::OnUpdateView});
+void LobbyDialog::RefreshIfOpen() {
+    if (IsVisible()) OnUpdateView();
 }
 
 }  // namespace Quondel

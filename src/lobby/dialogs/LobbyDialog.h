@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "framework/dialogs/DialogUISystem.h"
 
@@ -43,19 +42,15 @@ protected:
     /// Says so when there is no network.
     static bool CheckNetwork();
 
-    /// Refreshes at each firing of the event, until the dialog closes. For OnWillOpen.
+    /// Refreshes whenever the event fires while the dialog is open. Asking twice does no harm.
     void RefreshWhileOpen(Event<>& change);
 
     /// Refreshes. An override resets what the last opening left behind, and then calls this one.
     void OnWillOpen() override { OnUpdateView(); }
-    /// An override calls this one.
-    void OnWillClose() override;
 
 private:
     static std::string TemplatePath(std::string_view templateName);
-
-    /// Events of the rules, which outlive every scene.
-    std::vector<Event<>*> subscriptions_;
+    void RefreshIfOpen();
 };
 
 }  // namespace Quondel
