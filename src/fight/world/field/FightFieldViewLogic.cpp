@@ -5,8 +5,15 @@
 #include "app/AppContext.h"
 #include "base/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "fight/world/arrows/EquiplItemAttId.h"
+#include "fight/world/barrage/FightBulletBarrageWorkerLogic.h"
+#include "fight/world/drops/FightFieldRewardDropObjectControlLogic.h"
+#include "fight/world/drops/FightGhostRewardDropObject.h"
+#include "fight/world/drops/FightRewardObject.h"
 #include "fight/world/hero/FightHeroCharObject.h"
+#include "fight/world/monsters/FightMonsterCharCollisionObject.h"
+#include "fight/world/monsters/FightMonsterCharObject.h"
 #include "fight/world/scenery/MapObstacleSpriteObject.h"
 #include "playerdata/NetClientLogic.h"
 
@@ -33,7 +40,12 @@ void FightFieldViewLogic::Describe(Fields<FightFieldViewLogic>& fields) {
     fields.Add("RewardDropField", &FightFieldViewLogic::dropGroup_);
     fields.Add("BonusStageField", &FightFieldViewLogic::bonusGroup_);
     fields.Add("FactoryParent", &FightFieldViewLogic::parking_);
+    fields.Add("DropObjectViewControl", &FightFieldViewLogic::RewardDropObjView).Optional();
 }
+
+FightFieldViewLogic::FightFieldViewLogic() : barrages_(std::make_unique<FightBulletBarrageWorkerLogic>()) {}
+
+FightFieldViewLogic::~FightFieldViewLogic() = default;
 
 void FightFieldViewLogic::OnStartup(FightPlayMode mode) {
     if (IsActiveLogic()) return;
@@ -62,6 +74,7 @@ void FightFieldViewLogic::ForEachObject(Step step) {
 void FightFieldViewLogic::OnUpdate(float deltaTime) {
     if (!IsActiveLogic() || isPaused_) return;
     RetireRemoved();
+    barrages_->OnUpdateFrame(deltaTime);
     ForEachObject([deltaTime](FightFieldViewObject& object) { object.OnUpdateFrame(deltaTime); });
 }
 
@@ -77,6 +90,7 @@ void FightFieldViewLogic::SetGamePaused(bool paused) {
 
 void FightFieldViewLogic::OnCleanFieldView() {
     if (!IsActiveLogic()) return;
+    if (RewardDropObjView) RewardDropObjView->DoCleanup();
     for (const Ref<Node>& group : {obstacleGroup_, monsterGroup_, dropGroup_}) {
         for (Node& child : group->Children()) {
             const Ref<FightFieldViewObject> object = child.Get<FightFieldViewObject>();
@@ -101,8 +115,43 @@ Ref<FightHeroCharObject> FightFieldViewLogic::CreateHeroChar() {
     return hero;
 }
 
+Ref<FightMonsterCharObject> FightFieldViewLogic::CreateMonsterChar(std::string_view name, Vec3 position) {
+    return CreateAt<FightMonsterCharObject>(Format("Fight/Monster/{0}", name), monsterGroup_, position);
+}
+
 Ref<MapObstacleSpriteObject> FightFieldViewLogic::CreateObstacleObject(std::string_view name, Vec3 position) {
     return CreateAt<MapObstacleSpriteObject>(Format("Fight/Obstacle/{0}", name), obstacleGroup_, position);
+}
+
+Ref<FightGhostRewardDropObject> FightFieldViewLogic::CreateGhostRewardDropObject(GradePosition grade, Vec3 position) {
+    return CreateAt<FightGhostRewardDropObject>(Format("Fight/RewardDrop/Ghost{0}", grade), dropGroup_, position);
+}
+
+Ref<FightMonsterCharCollisionObject> FightFieldViewLogic::CreateMonsterCollisionObject(std::string_view name,
+                                                                                       Ref<Node> parent) {
+    return CreateGameObject<FightMonsterCharCollisionObject>(Format("Fight/CollisionObject/{0}", name), parent);
+}
+
+void FightFieldViewLogic::OnCreateBonusRewardFieldView() {
+    const Ref<Node> view = IsActiveLogic() ? Instantiate("Fight/Reward/BonusStageView", bonusGroup_) : nullptr;
+    if (!view) return;
+    view->SetActive(true);
+    view->At<Canvas>("UICanvas").ViewCamera = camera_ ? camera_ : Camera::Main();
+
+    const Ref<Node> rewards = view->Child("FieldView");
+    if (!rewards) return;
+    for (Node& child : rewards->Children()) {
+        const Ref<FightRewardObject> reward = child.Get<FightRewardObject>();
+        if (!reward) continue;
+        reward->Alloc(Ref(*this), false);
+        OnAddFieldObject(*reward);
+        reward->SetActiveLogic(true);
+    }
+}
+
+Ref<FightMonsterCharObject> FightFieldViewLogic::FindMonsterObject(std::string_view name) const {
+    const Ref<Node> node = IsActiveLogic() ? monsterGroup_->Child(name) : nullptr;
+    return node ? node->Get<FightMonsterCharObject>() : nullptr;
 }
 
 std::string_view FightFieldViewLogic::MonsterExplosionParticle() const {

@@ -24,6 +24,9 @@ class FightFieldViewLogic final : public Component, public IFightFieldViewLogic 
 public:
     static void Describe(Fields<FightFieldViewLogic>& fields);
 
+    FightFieldViewLogic();
+    ~FightFieldViewLogic() override;
+
     /// Null in a scene without coins.
     Ref<FightFieldRewardDropObjectControlLogic> RewardDropObjView;
     /// Fires at the start of every life of every object.
@@ -61,6 +64,8 @@ public:
     bool IsGamePaused() const override { return isPaused_; }
     Ref<FightFieldViewObject> HeroCharView() const override { return hero_; }
     Ref<Node> TryFindFieldTransform(FightFieldIds group) const override;
+    FightBulletBarrageWorkerLogic& BulletBarrageWorkerContext() override { return *barrages_; }
+    Ref<FightMonsterCharCollisionObject> CreateMonsterCollisionObject(std::string_view name, Ref<Node> parent) override;
     void OnRemoveFieldObject(FightFieldViewObject& object) override;
 
 private:
@@ -86,6 +91,7 @@ private:
     Ref<Node> parking_;
 
     GameObjectFactory pools_;
+    std::unique_ptr<FightBulletBarrageWorkerLogic> barrages_;
     PX::UTIL::IndexListSimpleT<int, Ref<FightFieldViewObject>> objects_;
     std::vector<Ref<FightFieldViewObject>> removed_;
     Ref<FightFieldViewObject> hero_;

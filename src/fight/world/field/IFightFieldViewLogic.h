@@ -26,7 +26,10 @@ public:
     virtual Ref<FightFieldViewObject> HeroCharView() const = 0;
     /// The field's own root for a group that it does not keep apart.
     virtual Ref<Node> TryFindFieldTransform(FightFieldIds group) const = 0;
+    virtual FightBulletBarrageWorkerLogic& BulletBarrageWorkerContext() = 0;
 
+    virtual Ref<FightMonsterCharCollisionObject> CreateMonsterCollisionObject(std::string_view name,
+                                                                              Ref<Node> parent) = 0;
     /// Marks the object removed and retires it: the game's field in its next frame step, the editor's at once.
     virtual void OnRemoveFieldObject(FightFieldViewObject& object) = 0;
 

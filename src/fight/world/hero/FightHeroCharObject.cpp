@@ -81,6 +81,10 @@ void FightHeroCharObject::SetActiveFire(bool firing) {
     CharView->OnFireBullet(MathUtil::Clamp(pace, 0, FastestAttackAnimation));
 }
 
+void FightHeroCharObject::OnForceUpdateHPState() {
+    if (CharFightInfo) CharView->OnForceUpdateHPState(CharFightInfo->CurrentHp, CharFightInfo->MaxHp());
+}
+
 // Firing
 
 void FightHeroCharObject::EachFrame() {

@@ -5,6 +5,7 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/scene/Template.h"
 #include "fight/world/field/IFightCharacterLogic.h"
+#include "fight/world/hud/FightCharStatusUI.h"
 #include "fight/world/hud/IFightUIViewLogic.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
@@ -31,10 +32,17 @@ Vec3 FightHeroCharView::GetSubArrowBeginPos(int index) const {
 void FightHeroCharView::TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIViewLogic> display) {
     hero_ = hero;
     display_ = display;
+    status_ = display ? display->OnCreateCharStatueUI() : nullptr;
+    if (status_) {
+        status_->TryInit(hpBarPoint_);
+        status_->OnPrepareHP(hero->CurrentHp());
+        status_->OnStartup();
+    }
     SetSkin();
 }
 
 void FightHeroCharView::OnDestroyView() {
+    if (display_) display_->OnFreeCharStatusUI(status_);
     hero_ = nullptr;
     display_ = nullptr;
     status_ = nullptr;
@@ -65,6 +73,7 @@ void FightHeroCharView::Play(std::string_view animation, float timeScale) {
 void FightHeroCharView::OnDamage(std::int64_t damage, float blinkSeconds) {
     if (!hero_) return;
     if (display_) display_->OnFireDamageValue(damage, hpBarPoint_->Position(), false);
+    RefreshHp();
     blink_.Stop();
     blink_ = StartRoutine(Blink(blinkSeconds));
 }
@@ -72,6 +81,15 @@ void FightHeroCharView::OnDamage(std::int64_t damage, float blinkSeconds) {
 void FightHeroCharView::OnHealing(std::int64_t heal) {
     if (!hero_) return;
     if (display_) display_->OnFireHealValue(heal, hpBarPoint_->Position(), false);
+    RefreshHp();
+}
+
+void FightHeroCharView::OnForceUpdateHPState(std::int64_t currentHp, std::int64_t maxHp) {
+    if (status_) status_->ForceUpdateHPState(currentHp, maxHp);
+}
+
+void FightHeroCharView::RefreshHp() {
+    if (status_) status_->SetCurrentHP(hero_->CurrentHp());
 }
 
 Routine FightHeroCharView::Blink(float seconds) {
