@@ -137,9 +137,7 @@ void MainSceneLogic::OnUpdateView() {
 
 bool MainSceneLogic::OnBackBtn() {
     if (SceneLogic::OnBackBtn()) return true;
-    MessageBox::ShowYesNoMessageT(Translate("common/msg/exit/ask"), [](bool quit) {
-        if (quit) AppContext::OnFireApplicationQuit();
-    });
+    MessageBox::ShowFatalQuestion(Translate("common/msg/exit/ask"), &AppContext::OnFireApplicationQuit);
     return true;
 }
 

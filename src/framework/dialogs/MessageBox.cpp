@@ -51,6 +51,12 @@ void MessageBox::ShowYesNoMessageT(std::string_view message, Delegate<void(bool)
     Show("Prefab/MessageBox/YesNoMessageBox", message, 0, [action](std::string_view name) { action(name == "yes"); });
 }
 
+void MessageBox::ShowFatalQuestion(std::string_view message, Action onYes) {
+    Show("Prefab/MessageBox/FatalYesNoMessageBox", message, 0, [onYes](std::string_view name) {
+        if (name == "yes") onYes();
+    });
+}
+
 void MessageBox::Show(std::string_view path, std::string_view message, float timeout,
                       Delegate<void(std::string_view)> onButton) {
     const Ref<MessageBox> box = GetInstance(path);

@@ -26,6 +26,8 @@ public:
     static void ShowOKMessage(std::string_view message, Action action = nullptr);
     /// The back key answers no.
     static void ShowYesNoMessageT(std::string_view message, Delegate<void(bool)> action);
+    /// A question whose yes quits or deletes data, and looks it.
+    static void ShowFatalQuestion(std::string_view message, Action onYes);
 
     /// A free box of that template, now the newest. Null when none can be made.
     static Ref<MessageBox> GetInstance(std::string_view path);

@@ -180,7 +180,7 @@ void GameSettingPopupDialog::OnLoaded(bool succeeded) {
 // Deleting everything
 
 void GameSettingPopupDialog::OnExecuteDeleteUserDataAction() {
-    Ask("common/msg/userdata/delete", &DeleteUserData);
+    MessageBox::ShowFatalQuestion(Translate("common/msg/userdata/delete"), &DeleteUserData);
 }
 
 void GameSettingPopupDialog::DeleteUserData() {
