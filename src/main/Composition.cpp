@@ -8,6 +8,7 @@
 #include "config/GameDataLogic.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "fight/modes/FightModeComponents.h"
 #include "fight/modes/scenes/FightSceneLogic.h"
 #include "fight/world/FightWorldComponents.h"
 #include "fight/world/field/FightLayers.h"
@@ -38,6 +39,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterConfigComponents(registry);
     RegisterServiceComponents(registry);
     RegisterFightWorldComponents(registry);
+    RegisterFightModeComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterLobbyComponents(registry);
 }

@@ -1,8 +1,18 @@
 #include "fight/modes/scenes/FightSceneLogic.h"
 
+#include "app/AppContext.h"
+#include "config/ConfigContext.h"
+#include "config/Const_Values.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/EngineLocal.h"
+#include "fight/modes/control/FightMainLogic.h"
+#include "fight/modes/dialogs/PausePopupDialog.h"
+#include "fight/world/hero/FightHeroCharObject.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/widgets/ButtonControl.h"
+#include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
+#include "services/ads/AdvertisementLogic.h"
 
 namespace Quondel {
 namespace {
@@ -17,7 +27,18 @@ int MaxStageOf(FightPlayMode mode, int chapter, bool localFile) {
     return found ? found->MaxStageCount : 0;
 }
 
+void CloseBanner() {
+    const Ref<AdvertisementLogic> ads = AppContext::IsAvailable() ? AppContext::Advertisement() : nullptr;
+    if (ads) ads->CloseBanner(Const_Values::ADS_UNIT_ID_BANNER);
+}
+
 }  // namespace
+
+void FightSceneLogic::Describe(Fields<FightSceneLogic>& fields) {
+    fields.Inherit<SceneCanvases>();
+    fields.Add("FightLogic", &FightSceneLogic::fightLogic_);
+    fields.Add("ExitButton", &FightSceneLogic::exitButton_);
+}
 
 FightSceneHooks& FightSceneLogic::LobbyHooks() {
     return *lobbyHooks;
@@ -27,6 +48,88 @@ void FightSceneLogic::LoadFight(Ref<SceneLogic> current, std::string_view scene,
     fight.MaxStage = MaxStageOf(fight.Mode, fight.Chapter, localFile);
     *nextFight = {fight, localFile};
     SceneLogic::LoadLevel(current, std::string(scene));
+}
+
+void FightSceneLogic::WhenCreated() {
+    SceneLogic::WhenCreated();
+    exitButton_->Action = {this, &FightSceneLogic::OnTryExitFight};
+}
+
+void FightSceneLogic::WhenStarted() {
+    SceneLogic::WhenStarted();
+    isActive_ = true;
+    fightLogic_->OnUpdateStateChange.Add(
+        {this, [this](LogicState, FightMainLogic&) { InternalFightLogicChangeState(); }});
+    InternalOnGameStart();
+    AppContext::NetLogic()->OnExecuteIngameAdvertisementBanner(Const_Values::ADS_UNIT_ID_BANNER, nullptr);
+}
+
+void FightSceneLogic::WhenDisabled() {
+    CloseBanner();
+}
+
+void FightSceneLogic::InternalOnGameStart() {
+    FightSingleStartup startup = std::exchange(*nextFight, {});
+    if (!startup.IsValid() || startup.Fight.Mode != Mode()) {
+        // The scene was opened by itself.
+        const auto first = Workbook().FightCommonChapterConfigsDirector().FindChapter(Mode(), 1);
+        if (!first) return;
+        startup = {.Fight = {.Mode = Mode(), .Chapter = 1, .Stage = 1, .MaxStage = first->MaxStageCount}};
+    }
+    if (!fightLogic_->OnPrepareStartGame(startup)) LeaveWithoutResult();
+}
+
+// The end of the fight
+
+void FightSceneLogic::InternalFightLogicChangeState() {
+    if (!IsActiveLogic()) return;
+    const LogicState state = fightLogic_->CurrentState();
+    if (state == LogicState::ClearAllStage && !fightLogic_->IsGameOver()) InternalOnGameClear();
+    if (state == LogicState::GameOver && fightLogic_->IsGameOver()) InternalOnGameOver();
+}
+
+void FightSceneLogic::InternalOnProcGameResult() {
+    if (isLeaving_ || !fightLogic_->IsGameEnd()) return;
+    fightLogic_->SetGamePaused(true);
+    Settle({this, &FightSceneLogic::OnSettled});
+}
+
+void FightSceneLogic::OnSettled(Result result) {
+    if (!IsActiveLogic()) return;
+    if (!result) return LeaveWithoutResult();
+    CloseBanner();
+    ShowResult(std::move(result), {this, &FightSceneLogic::InternalGoMainScene});
+}
+
+// The ways out
+
+void FightSceneLogic::OnTryExitFight() {
+    if (!fightLogic_->IsActiveLogic() || fightLogic_->IsGamePaused()) return;
+    fightLogic_->SetGamePaused(true);
+    const auto resume = [this] {
+        if (!isLeaving_) fightLogic_->SetGamePaused(false);
+    };
+    PausePopupDialog::OpenPopup({this, &FightSceneLogic::OnExitChosen}, {this, resume},
+                                fightLogic_->HeroCharLogic->CharFightInfo->InstantProperties());
+}
+
+void FightSceneLogic::OnExitChosen(bool restart) {
+    if (!restart) return InternalGoMainScene();
+    isLeaving_ = true;
+    LoadFight(this, SceneName(), {.Mode = Mode(), .Chapter = fightLogic_->CurrentChapterNumber(), .Stage = 1}, false);
+}
+
+void FightSceneLogic::LeaveWithoutResult() {
+    MessageBox::ShowOKMessage(Translate("fight/msg/exit"), {this, &FightSceneLogic::InternalGoMainScene});
+}
+
+void FightSceneLogic::InternalGoMainScene() {
+    if (!IsActiveLogic()) return;
+    isLeaving_ = true;
+    fightLogic_->SetGamePaused(true);
+    const bool goesByPart = Mode() == FightPlayMode::FightChallenge;
+    LobbyHooks().LoadLobby(this, Mode(),
+                           goesByPart ? fightLogic_->StageStatus().PartNumber : fightLogic_->CurrentChapterNumber());
 }
 
 }  // namespace Quondel

@@ -1,0 +1,133 @@
+#include "fight/modes/dialogs/FightStageResultPopupDialog.h"
+
+#include "app/AppContext.h"
+#include "base/Format.h"
+#include "base/Random.h"
+#include "config/ConfigContext.h"
+#include "config/Const_Values.h"
+#include "engine/ui/Text.h"
+#include "fight/modes/scenes/FightNormalSceneLogic.h"
+#include "framework/dialogs/DialogUISystem.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/widgets/ButtonControl.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/records/Workbook.h"
+
+namespace Quondel {
+namespace {
+
+constexpr int LeastLevelForAds = 30;
+constexpr std::int64_t AdGoldFactor = 3;
+
+std::string MinutesAndSeconds(float time) {
+    const int seconds = Saturate<int>(time);
+    return Format("{0} {1} {2} {3}", seconds / 60, Translate("common/fmt/minute"), seconds % 60,
+                  Translate("common/fmt/seconds"));
+}
+
+}  // namespace
+
+void FightStageResultPopupDialog::Describe(Fields<FightStageResultPopupDialog>& fields) {
+    using Self = FightStageResultPopupDialog;
+    fields.Inherit<DialogUI>();
+    fields.Add("ClearView", &Self::clearView_);
+    fields.Add("FailView", &Self::failView_);
+    fields.Add("NewRecord", &Self::newRecord_);
+    fields.Add("StageText", &Self::stageText_);
+    fields.Add("KillMonsterCount", &Self::killText_);
+    fields.Add("AcquireGoldCount", &Self::goldText_);
+    fields.Add("HammerObj", &Self::hammerRow_).Optional();
+    fields.Add("HammerText", &Self::hammerText_).Optional();
+    fields.Add("ClearTimeText", &Self::timeText_).Optional();
+    fields.Add("ConfirmButton", &Self::confirmButton_);
+    fields.Add("RestartButton", &Self::restartButton_).Optional();
+    fields.Add("NextStageButton", &Self::nextButton_).Optional();
+    fields.Add("AdsRewardView", &Self::adOffer_);
+    fields.Add("AdsRewardButton", &Self::adButton_);
+    fields.Method("OnEndStartupAnimation", &Self::OnEndStartupAnimation);
+}
+
+Ref<FightStageResultPopupDialog> FightStageResultPopupDialog::OpenPopup(std::shared_ptr<FightResultInfo> result,
+                                                                        Action close) {
+    const bool hasNextChapter = result->IsClearStage && result->ChapterNumber + 1 != Const_Values::MAX_CHAPTER_NORMAL;
+    const auto dialog = PX::UI::DialogUISystem::OpenDialogWithPrefab<FightStageResultPopupDialog>(
+        hasNextChapter ? "Prefab/Popup/ResultPopup_End" : "Prefab/Popup/ResultPopup", "FightResultPopup",
+        [&](FightStageResultPopupDialog& opening) { opening.result_ = result; }, close);
+    if (!dialog) close();
+    return dialog;
+}
+
+void FightStageResultPopupDialog::WhenCreated() {
+    adOffer_->SetActive(false);
+    adButton_->Action = {this, &FightStageResultPopupDialog::WatchAd};
+    confirmButton_->Action = {this, [this] { CloseDialog(); }};
+    if (restartButton_) restartButton_->Action = {this, [this] { PlayChapter(0); }};
+    if (nextButton_) nextButton_->Action = {this, [this] { PlayChapter(1); }};
+}
+
+void FightStageResultPopupDialog::OnWillOpen() {
+    SetButtonsLocked(true);
+    Refresh();
+}
+
+void FightStageResultPopupDialog::OnWillClose() {
+    DialogUI::OnWillClose();
+    result_ = nullptr;
+}
+
+void FightStageResultPopupDialog::OnEndStartupAnimation() {
+    if (IsVisible()) SetButtonsLocked(false);
+}
+
+void FightStageResultPopupDialog::SetButtonsLocked(bool locked) {
+    confirmButton_->SetInteractable(!locked);
+    if (restartButton_) restartButton_->SetInteractable(!locked);
+}
+
+void FightStageResultPopupDialog::Refresh() {
+    if (!result_) return;
+    clearView_->SetActive(result_->IsClearStage);
+    failView_->SetActive(!result_->IsClearStage);
+    newRecord_->SetActive(result_->IsBestRecord);
+    stageText_->Value = Format("{0} {1}", Translate("common/fmt/stage"), result_->StageNumber);
+    killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
+    goldText_->Value = Format("x{0:N0}", result_->AcquireGold * (isAdsRewarded_ ? AdGoldFactor : 1));
+    if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
+    if (hammerText_) hammerText_->Value = Format("x{0:N0}", result_->AcquireHammer);
+    if (timeText_) timeText_->Value = MinutesAndSeconds(result_->ClearTime);
+    RollAdOffer();
+}
+
+void FightStageResultPopupDialog::RollAdOffer() {
+    const bool isEligible = result_->AcquireGold > 0 && !isAdsRewarded_ &&
+                            AppContext::NetLogic()->GetUserHigiestHeroLevel() >= LeastLevelForAds;
+    adOffer_->SetActive(isEligible &&
+                        Random::Current().Float(0, 100) < Workbook().AppConfig().FightNormalGoldChancePercent);
+}
+
+void FightStageResultPopupDialog::WatchAd() {
+    if (!result_) return;
+    AppContext::NetLogic()->OnExecuteFightNormalResultGolds(result_, {this, &FightStageResultPopupDialog::OnAdWatched});
+}
+
+void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
+    if (!rewarded) return;
+    MessageBox::ShowOKMessage(Translate("common/msg/rewardreceived"));
+    isAdsRewarded_ = true;
+    Refresh();
+}
+
+void FightStageResultPopupDialog::PlayChapter(int ahead) {
+    if (!IsVisible()) return;
+    NetClientLogic& player = *AppContext::NetLogic();
+    if (player.GetUserPossessionOf(PossessionType::Candy) < Workbook().AppConfig().FightNormalUseCandyCount) {
+        return FightSceneLogic::LobbyHooks().OfferCandy();
+    }
+
+    const int chapter = result_->ChapterNumber + ahead;
+    player.OnFireStartFightNormalPlay(chapter, [chapter](bool accepted, int stage) {
+        if (accepted) FightNormalSceneLogic::LoadLevel(PX::SceneLogic::Current(), chapter, stage, 0, false);
+    });
+}
+
+}  // namespace Quondel
