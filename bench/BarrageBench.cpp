@@ -41,14 +41,15 @@ void Barrage(benchmark::State& state) {
         shot->Shooter = script;
         AddMonster(game, config).OnFireFightBulletBarrage({shot});
     }
-    game.Run(30);  // the pools grow to their size
+    game.Run(120);  // the pools grow to their largest size
 
     MeasureFrames(state, [&] { game.Step(); });
     state.counters["bullets"] = static_cast<double>(game.Live<FightBulletBarrageObject>().size());
     Display::CaptureScreen();
     state.counters["drawCalls"] = Display::Stats().DrawCalls;
 }
-BENCHMARK(Barrage)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+// A fixed count, so that the long warm-up runs only once.
+BENCHMARK(Barrage)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quondel
