@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,9 @@ protected:
                 answers_.push_back(static_cast<bool>(first));
             }
         };
+    }
+    Delegate<void(bool, bool)> NoteBoth() {
+        return [this](bool first, bool second) { answers_.insert(answers_.end(), {first, second}); };
     }
     std::vector<bool> TakeAnswers() { return std::exchange(answers_, {}); }
 
@@ -187,6 +191,192 @@ TEST_F(GameRules, WhatGrantsNothingCostsNothing) {
     EXPECT_FALSE(Logic().GetUserPassInfo(1)->CheckRewardReceiveStatus(false, 1));
 }
 
+TEST_F(GameRules, AMissionWhoseDrawFindsNothingStaysOpen) {
+    auto& mission =
+        const_cast<DefenceModeMissionConfig&>(Require(Workbook().DefenceModeConfigs().FindMissionConfig(1, 1)));
+    const DefenceModeMissionConfig shipped = mission;
+    mission.RewardType = Kind::RandomEquipItem;
+    mission.RewardIdentity = 999;
+    Logic().OnExecuteAcquireDefenceMissionReward(1, 1, Note());
+    mission = shipped;
+    Logic().OnExecuteAcquireDefenceMissionReward(1, 1, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+}
+
+TEST_F(GameRules, APurchaseIsPaidAndSavedThoughItsCallbackThrows) {
+    SetPurse(50);
+    Logic().OnExecuteBuyShopProduct(Product(301), [](bool) { throw std::runtime_error("broken screen"); });
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(testing::HasSubstr("broken screen")));
+    game_.KillAndRelaunch();
+    EXPECT_EQ(game_.Amount(Jewel), 0);
+    EXPECT_EQ(game_.Amount(Gold), 2050);
+}
+
+TEST_F(GameRules, ATimeLimitedOfferRestartsItsWaitOnlyWhenTakenDue) {
+    const ShopProductTimeLimitConfig& offer = Require(Workbook().ShopProductTimeLimitList().at(0));
+    const int price = Product(offer.Product).Price;
+    const struct {
+        const char* Name;
+        int HoursLater;
+        bool IsFree;
+        int Jewels;
+        bool IsBought;
+        bool RestartsWait;
+    } cases[] = {
+        {"first free", 0, true, 0, true, true},         {"free but early", 1, true, 0, true, false},
+        {"paid early", 1, false, price, true, false},   {"due but too poor", 12, false, price - 1, false, false},
+        {"paid when due", 0, false, price, true, true},
+    };
+    DateTime stamp;
+    for (const auto& [name, hoursLater, isFree, jewels, isBought, restartsWait] : cases) {
+        SCOPED_TRACE(name);
+        game_.SetClock(game_.Now().AddHours(hoursLater));
+        game_.SetAmount(Jewel, jewels);
+        Logic().OnExecuteBuyTimeLimitProduct(offer, isFree, NoteBoth());
+        EXPECT_THAT(TakeAnswers(), ElementsAre(true, isBought));
+        EXPECT_EQ(game_.Amount(Jewel), isBought ? 0 : jewels);
+        if (isBought) {
+            EXPECT_EQ(Logic().GetIngameRewardEquipItemRandomList().size(), 1u);
+        }
+        const DateTime before =
+            std::exchange(stamp, Require(Logic().GetBuyTimeLimitProduct(offer.Product)).AcquireTime);
+        EXPECT_EQ(stamp != before, restartsWait);
+    }
+}
+
+TEST_F(GameRules, AnAdvanceIsPaidForWhetherItsRollSucceedsOrNot) {
+    Db().OnExecuteAdvanceUserBaseArrow(1, 2);
+    Db().OnExecuteCostumeAdvanceLevelUp(1, 2);
+    const struct {
+        std::function<void()> Attempt;
+        const int& Level;
+        PossessionType Material;
+    } tracks[] = {
+        {[&] { Logic().OnExecuteAdvanceUserBaseArrow(1, NoteBoth()); }, Logic().FindUserHeroChar(1)->ArrowAdvanceLevel,
+         AdvanceHammer},
+        {[&] { Logic().OnExecuteAdvanceUserCostume(1, 1, NoteBoth()); }, Logic().GetUserCostumeInfo(1)->AdvanceLevel,
+         AdvanceSkein},
+    };
+    // On both tracks, level 3 costs six of the material and has a chance of 90%.
+    for (const auto& [attempt, level, material] : tracks) {
+        SetPurse(10'000);
+        ScriptedRolls rolls{90.5f, 90};
+        attempt();
+        EXPECT_EQ(level, 2);
+        attempt();
+        EXPECT_EQ(level, 3);
+        EXPECT_EQ(game_.Amount(material), 10'000 - 12);
+        EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, true, true));
+    }
+}
+
+TEST_F(GameRules, ACostumeCannotAdvanceUntilItsFeatUnlocksIt) {
+    SetPurse(100'000);
+    const auto before = Holdings();
+    Logic().OnApplyCostumeUnlockStatus(AchievementType::KillMonster, 999);
+    EXPECT_FALSE(Logic().OnExecuteUnlockCostumeByCondition(2));
+    Logic().OnExecuteAdvanceUserCostume(1, 2, Note());
+    EXPECT_EQ(Holdings(), before);
+
+    // Counting the last kill would unlock it on the spot; a feat that an update has lowered does not.
+    const auto costume = std::const_pointer_cast<UserCostumeData>(Logic().GetUserCostumeInfo(2));
+    costume->ConditionCount = 1000;
+    bool wasShownUnlocked = false;
+    Logic().OnUpdateUserCostumeInfo().Add([&] { wasShownUnlocked = costume->IsUnlocked; });
+    EXPECT_TRUE(Logic().OnExecuteUnlockCostumeByCondition(2));
+    EXPECT_TRUE(wasShownUnlocked);
+    EXPECT_FALSE(Logic().OnExecuteUnlockCostumeByCondition(2));
+    Logic().OnExecuteAdvanceUserCostume(1, 2, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+}
+
+TEST_F(GameRules, AnAdNeedsTheNetworkAndCountsUnlessItCarriesItsOwnReward) {
+    SetPurse(0);
+    for (const bool isOnline : {false, true}) {
+        Platform::Current().IsNetworkReachable = isOnline;
+        Logic().OnExecuteAdvertisement("rewarded", false, Note());
+        Logic().OnExecuteAdvertisement("rewarded", {Kind::Gold, 0, 5}, false, Note());
+        EXPECT_THAT(TakeAnswers(), ElementsAre(isOnline, true));
+    }
+    EXPECT_EQ(game_.Amount(Gold), 10);
+    EXPECT_EQ(Logic().GetUserGaugeEventInfo(1)->GetQuestStatus(EventQuestCondition::ShowAds).Y, 1);
+}
+
+TEST_F(GameRules, TheIdleBonusPaysOnceAndDoublesThePilesGold) {
+    game_.Relaunch(TimeSpan::FromMinutes(240));
+    const int gold = Logic().GetIdleRewardStatus()->GoldCount;
+    ASSERT_GT(gold, 0);
+    SetPurse(0);
+    for (int ad = 0; ad < 2; ++ad) Logic().OnExecuteIdleRewardAds(Note());
+    EXPECT_EQ(game_.Amount(Jewel), 20);
+    for (int claim = 0; claim < 2; ++claim) Logic().TryGetUserIdleReward(Note());
+    EXPECT_EQ(game_.Amount(Gold), 2 * gold);
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, true, true));
+}
+
+TEST_F(GameRules, TheAdBuffLastsItsTimeAcrossARelaunch) {
+    Logic().OnExecuteActivateFightInstantBuffs(Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true));
+    game_.Relaunch();
+    const auto buff = Logic().GetUserFightInstantBuffInfo(1);
+    EXPECT_FALSE(buff->IsPaid);
+    EXPECT_NEAR((buff->Time - game_.Now()).TotalSeconds(), 30 * 60, 60);
+}
+
+TEST_F(GameRules, DialoguesAndTutorialStepsAreShownOnce) {
+    for (const int story : {2, 2, 1, 3}) Logic().OnExecuteStoryModeStoryPlay(story, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, false, true));
+
+    Logic().OnExecuteClearTutorial(TutorialDefFlags::FirstLobby, Note());
+    game_.KillAndRelaunch();
+    Logic().OnExecuteClearTutorial(TutorialDefFlags::FirstLobby, Note());
+    Logic().OnExecuteStoryModeStoryPlay(3, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, false));
+    EXPECT_FALSE(Logic().IsClearTutorial(TutorialDefFlags::ChallengeView));
+}
+
+TEST_F(GameRules, DevelopersGiftsCostNothingAndAreSavedAtOnce) {
+    SetPurse(100);
+    const std::pair<std::function<void()>, std::function<bool()>> cases[] = {
+        {[&] { Logic().DevOnFireUserPossessionCount(Gold, -500, Note()); }, [&] { return game_.Amount(Gold) == 0; }},
+        {[&] { Logic().DevOnFireHeroLevel(1, 9, Note()); }, [&] { return Logic().GetUserHigiestHeroLevel() == 9; }},
+        {[&] { Logic().DevOnFireAcquireGhost(3, 4, Note()); },
+         [&] { return Require(Logic().FindUserGhostChar(3)).Count == 4; }},
+        {[&] { Logic().DevOnFireAllAcquireGhost(Note()); }, [&] { return Db().Dbset().Ghosts.size() == 24; }},
+        {[&] { Logic().DevOnFireAcquireItem(203, 2, Note()); },
+         [&] { return Require(Logic().FindUserEquipItemByUniqueID(203)).Count == 2; }},
+        {[&] { Logic().DevOnFireAllAcquireItem(Note()); },
+         [&] { return Logic().FindUserEquipItemByUniqueID(1106) != nullptr; }},
+        {[&] { Logic().DevOnFireAcquireCommonItem(BoxKey, 7, Note()); },
+         [&] { return Require(Logic().GetUserCommonItemInfo(BoxKey)).Count == 7; }},
+        {[&] { Logic().DevOnFireBossModeChapterStage(1, 2, 900, 17, Note()); },
+         [&] { return Logic().BossModeInfo()->Hp == 17; }},
+    };
+    for (const auto& [operation, holds] : cases) {
+        operation();
+        game_.KillAndRelaunch();
+        EXPECT_TRUE(holds()) << "case " << answers_.size();
+    }
+    EXPECT_EQ(TakeAnswers(), std::vector(std::size(cases), true));
+    EXPECT_EQ(game_.Amount(Jewel), 100);
+}
+
+TEST_F(GameRules, DevelopersCanLiftLimitsAndSkipTheTutorial) {
+    SetPurse(1000);
+    for (int buy = 0; buy < 2; ++buy) Logic().OnExecuteBuyShopProduct(Product(501), Note());
+    Logic().DevOnFireRemoveDuplicateShopProduct(501, nullptr);
+    Logic().OnExecuteBuyShopProduct(Product(501), Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, true));
+
+    Db().OnUpdateBossModeDayPlay(false);
+    Logic().DevOnFireBossModePlayResetAction(nullptr);
+    EXPECT_EQ(Logic().BossModeInfo()->TodayPlay, 0);
+
+    Logic().DevFireSkipAllTutorial(nullptr);
+    EXPECT_TRUE(Logic().IsClearTutorial(TutorialDefFlags::FirstLobby));
+    EXPECT_TRUE(Logic().IsClearTutorial(TutorialDefFlags::ContentsView));
+}
+
 TEST_F(GameRules, DrawsShowOnlyTheirOwnPrizesAndMoveThePlayersGuarantee) {
     game_.SetAmount(Jewel, 50);
     Logic().OnProcAcquireIngameReward({Kind::EquipItemRandomCommon, 0, 3});
@@ -312,6 +502,33 @@ TEST_F(GameRules, ADefenceScoreWaitsForTheNetworkAndThenRanks) {
     game_.Run(2);
     EXPECT_EQ(score, 12'035);
     EXPECT_EQ(game_.Amount(Skein), 14);
+}
+
+TEST_F(GameRules, TheLeaderboardIsReadOnlyOnlineWithAnAccountAndThenKept) {
+    Logic().OnTryGetFightDefenceLeaderBoard(Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false));
+    Register();
+    Logic().OnExecuteFightDefenceResult(Fight(Mode::FightDefence, 1, 500, true), nullptr);
+    game_.Run(2);
+    for (const bool isOnline : {false, true}) {
+        Platform::Current().IsNetworkReachable = isOnline;
+        Logic().OnTryGetFightDefenceLeaderBoard(Note());
+        game_.Run(2);
+    }
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+    EXPECT_EQ(Require(Logic().FightDefenceLeaderBoard()->Board).Leaderboard.at(0).ReportStatistics, 500'035);
+}
+
+TEST_F(GameRules, AManualSignInNeedsTheNetworkAndRegistersNothing) {
+    for (const bool isOnline : {false, true}) {
+        Platform::Current().IsNetworkReachable = isOnline;
+        Logic().OnExecuteTryManualGameCenterSign(true, false, Note());
+        game_.Run(3);
+        EXPECT_EQ(GameCenter::GameCenterLogic::Instance()->HasIdentity(), isOnline);
+    }
+    Logic().OnExecuteTryManualGameCenterSign(true, false, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true, true));
+    EXPECT_EQ(Logic().UserBackendID(), "");
 }
 
 TEST_F(GameRules, SigningInRegistersTheAccountByItself) {

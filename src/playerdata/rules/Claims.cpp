@@ -98,8 +98,9 @@ void NetClientLogic::TryGetUserGhostCaptureReward(int tier, Delegate<void(bool, 
     }
     const int group = tiers->RewardGroup[tier];
     const auto row = Workbook().FindGhostCaptureRewardConfig(group, GetUserHigiestHeroLevel());
-    if (!row || gauge->CaptureCount < tiers->NeedGaugeCount[tier] || gauge->IsRewardTaken(group))
+    if (!row || gauge->CaptureCount < tiers->NeedGaugeCount[tier] || gauge->IsRewardTaken(group)) {
         return done(false, {});
+    }
 
     Rewards shown;
     for (const InGameRewardInfo& reward : row->Rewards) {

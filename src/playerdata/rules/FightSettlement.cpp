@@ -185,8 +185,9 @@ void NetClientLogic::OnExecuteSingleStageRankReward(int group, Done done) {
     for (const auto& [index, rival] : *rivals) {
         const bool isDue =
             GetIsStageCleared(rival->Chapter, rival->Stage) && index > accessor_->GetSingleStageRewardIndex(group);
-        if (isDue && OnProcAcquireIngameReward(rival->Reward()))
+        if (isDue && OnProcAcquireIngameReward(rival->Reward())) {
             accessor_->OnUpdateSingleStageRewardIndex(group, index);
+        }
     }
     SaveUserIngameData(true);
     NeedEventUpdate(UpdatePossessions);
@@ -198,7 +199,8 @@ void NetClientLogic::OnExecuteAcquireDefenceMissionReward(int group, int index, 
     if (!HasGame()) return done(false);
     const DefenceModeConfigManagement& tables = Workbook().DefenceModeConfigs();
     const DefenceModeBaseConfig& calendar = Require(tables.BaseConfig);
-    const int season = DefenceModeInfo()->SeasonNum;
+    const auto record = DefenceModeInfo();
+    const int season = record->SeasonNum;
     const int currentSeason = calendar.GetCurrentSeasonNum();
     if (season != currentSeason || TimeManager::Now() >= calendar.GetCurrentSeasonEndTime(season)) {
         Rules::Toast("common/msg/seasonend");
@@ -211,12 +213,12 @@ void NetClientLogic::OnExecuteAcquireDefenceMissionReward(int group, int index, 
         Rules::Toast("error/data");
         return done(false);
     }
-    if (!Rules::CanGrant(mission->Reward()) || !accessor_->OnUpdateDefenceMissionRewardInfo(group, index)) {
-        return done(false);
-    }
-    const bool isGranted = OnProcAcquireIngameReward(mission->Reward()).has_value();
+    // The claim is recorded last, so that a draw that finds nothing leaves it open.
+    const bool isOpen = record->GetMissionRewardInfo(group) < index && TimeManager::Now() < record->VersionEndDate;
+    if (!isOpen || !OnProcAcquireIngameReward(mission->Reward())) return done(false);
+    accessor_->OnUpdateDefenceMissionRewardInfo(group, index);
     Rules::Commit(*this, {UpdatePossessions});
-    done(isGranted);
+    done(true);
 }
 
 void NetClientLogic::OnTryGetFightDefenceLeaderBoard(Delegate<void(View<PlayerFightDefenceLeaderBoard>)> done) {
