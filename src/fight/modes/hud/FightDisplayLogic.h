@@ -38,7 +38,7 @@ public:
     void OnUpdateFightStatus();
     virtual void SetGamePaused([[maybe_unused]] bool paused) {}
     virtual void OnGameClear() { OnGameOver(); }
-    void OnGameOver();
+    virtual void OnGameOver();
 
     /// Keeps a background that is already the right one.
     void LoadFightBGView(const FightCommonStageConfig& stage);

@@ -40,8 +40,7 @@ void FightUIViewLogic::OnPrepareStage() {
 }
 
 void FightUIViewLogic::OnUpdate() {
-    if (!IsActiveLogic()) return alarm_->SetActive(false);
-    if (!controller_->IsLimiteTimeStage()) return;
+    if (!IsActiveLogic() || !controller_->IsLimiteTimeStage()) return;
     if (const int seconds = Saturate<int>(controller_->LeftLimiteTime()); seconds != shownSeconds_)
         ShowSeconds(seconds);
 }
@@ -62,6 +61,11 @@ void FightUIViewLogic::HideClock() {
 void FightUIViewLogic::SetGamePaused(bool paused) {
     if (!controller_ || !controller_->IsLimiteTimeStage()) return;
     paused ? ticking_->Stop() : ticking_->Play();
+}
+
+void FightUIViewLogic::OnGameOver() {
+    FightDisplayLogic::OnGameOver();
+    alarm_->SetActive(false);
 }
 
 void FightUIViewLogic::OnGameClear() {

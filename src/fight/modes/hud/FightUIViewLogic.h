@@ -16,6 +16,7 @@ public:
     void OnUpdate() override;
     void SetGamePaused(bool paused) override;
     void OnGameClear() override;
+    void OnGameOver() override;
 
     /// The counter reacts by itself.
     void OnUpdatePossessionGain(PossessionType type);
