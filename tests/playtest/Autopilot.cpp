@@ -56,6 +56,7 @@ void Autopilot::Look() {
     hero_.reset();
     bullets_.clear();
     ghosts_.clear();
+    obstacles_.clear();
     const auto before = std::exchange(lastSeen_, {});
     for (const Collider* collider : ContactFinder::Get().Colliders()) {
         const Rect bounds = collider->WorldShape().Bounds();
@@ -70,17 +71,24 @@ void Autopilot::Look() {
         if (node.Layer.Name() == FightLayers::Hero) hero_ = seen;
         if (node.Layer.Name() == FightLayers::EnemyBullets) bullets_.push_back(seen);
         if (node.Tag.starts_with("Monster")) ghosts_.push_back(seen);
+        if (node.Tag == "MapObstacle") obstacles_.push_back(seen);
     }
 }
 
 Vec2 Autopilot::ChooseSpot(Vec2 hero) const {
     constexpr int Columns = 24;
     constexpr int Rows = 3;
+    Rect ground = Ground;
+    if (std::ranges::all_of(ghosts_, [&](const Sighting& ghost) { return IsSheltered(ghost, Ground.Max.y); })) {
+        // Only a shot from beyond the obstacles can hit.
+        for (const Sighting& obstacle : obstacles_) ground.Max.y = std::max(ground.Max.y, obstacle.Position.y + 0.3f);
+    }
+
     Vec2 best = hero;
     float lowest = std::numeric_limits<float>::max();
     for (int row = 0; row <= Rows; ++row) {
         for (int column = 0; column <= Columns; ++column) {
-            const Vec2 spot = Ground.At(Vec2(column, row) / Vec2(Columns, Rows));
+            const Vec2 spot = ground.At(Vec2(column, row) / Vec2(Columns, Rows));
             const float cost = 60 * Danger(hero, spot) + DistanceFromAim(spot) + 0.3f * glm::distance(hero, spot) +
                                0.4f * std::abs(spot.y - RestingY);
             if (cost < lowest) std::tie(best, lowest) = std::pair(spot, cost);
@@ -96,7 +104,8 @@ float Autopilot::Danger(Vec2 hero, Vec2 spot) const {
     for (const std::vector<Sighting>* threats : {&bullets_, &ghosts_}) {
         for (const Sighting& threat : *threats) {
             const float reach = threat.Radius + hero_->Radius + SafetyMargin;
-            if (threat.Position.y + std::min(threat.Velocity.y, 0.0f) * Foresight - reach > Ground.Max.y) continue;
+            const float lowest = threat.Position.y + std::min(threat.Velocity.y, 0.0f) * Foresight - reach;
+            if (lowest > std::max(hero.y, spot.y)) continue;
             for (float time = Interval; time <= Foresight; time += Interval) {
                 const Vec2 there = MoveTowards(hero, spot, FingerSpeed * time);
                 const float depth = reach - glm::distance(there, threat.Position + threat.Velocity * time);
@@ -111,9 +120,17 @@ float Autopilot::DistanceFromAim(Vec2 spot) const {
     float nearest = ghosts_.empty() ? std::abs(spot.x) : Ground.Width();
     for (const Sighting& ghost : ghosts_) {
         const float flight = (ghost.Position.y - spot.y) / ArrowSpeed;
-        if (flight > 0) nearest = std::min(nearest, std::abs(ghost.Position.x + ghost.Velocity.x * flight - spot.x));
+        if (flight <= 0 || IsSheltered(ghost, spot.y)) continue;
+        nearest = std::min(nearest, std::abs(ghost.Position.x + ghost.Velocity.x * flight - spot.x));
     }
     return nearest;
+}
+
+bool Autopilot::IsSheltered(const Sighting& ghost, float fromY) const {
+    return std::ranges::any_of(obstacles_, [&](const Sighting& obstacle) {
+        const bool isBetween = fromY < obstacle.Position.y && obstacle.Position.y < ghost.Position.y;
+        return isBetween && std::abs(obstacle.Position.x - ghost.Position.x) < obstacle.Radius;
+    });
 }
 
 void Autopilot::DragTowards(Vec2 hero, Vec2 spot) {

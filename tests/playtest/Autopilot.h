@@ -31,6 +31,7 @@ private:
     Vec2 ChooseSpot(Vec2 hero) const;
     float Danger(Vec2 hero, Vec2 spot) const;
     float DistanceFromAim(Vec2 spot) const;
+    bool IsSheltered(const Sighting& ghost, float fromY) const;
     void DragTowards(Vec2 hero, Vec2 spot);
     void AnswerDialog(Node& dialog);
 
@@ -38,6 +39,7 @@ private:
     std::optional<Sighting> hero_;
     std::vector<Sighting> bullets_;
     std::vector<Sighting> ghosts_;
+    std::vector<Sighting> obstacles_;
     std::unordered_map<Handle, Vec2> lastSeen_;
     /// In the world, while it is down.
     std::optional<Vec2> finger_;
