@@ -19,6 +19,8 @@ struct FightStageLevelStatus {
     int AcquireHammer = 0;
     int AcquireSkein = 0;
     /// Seconds spent fighting.
+    /// What the player owned when the fight began.
+    int PreviousGold = 0;
     float ClearTime = 0;
     bool IsClearStage = false;
     bool IsHighRankSkiped = false;

@@ -2,12 +2,14 @@
 
 #include <charconv>
 
+#include "app/AppContext.h"
 #include "base/Log.h"
 #include "fight/modes/control/FightMainLogic.h"
 #include "fight/world/field/FightFieldViewLogic.h"
 #include "fight/world/hud/IFightUIViewLogic.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
 #include "fight/world/scenery/MapObstacleSpriteObject.h"
+#include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
 
 namespace Quondel {
@@ -28,6 +30,7 @@ void FightStageRunner::Init(Ref<FightFieldViewLogic> field, Ref<IFightUIViewLogi
     display_ = display;
     controller_ = controller;
     StageStatus.Clear();
+    StageStatus.PreviousGold = AppContext::NetLogic()->GetUserPossessionOf(PossessionType::Gold);
 }
 
 int FightStageRunner::CurrentMaxMonsterCount() const {

@@ -20,6 +20,7 @@ constexpr float BossModeNumberDivisor = 3;
 void FightMonsterCharView::Describe(Fields<FightMonsterCharView>& fields) {
     fields.Add("Animation", &FightMonsterCharView::Animation);
     fields.Add("EnergyBarPoint", &FightMonsterCharView::barPoint_);
+    fields.Add("FlashStrength", &FightMonsterCharView::flashStrength_);
 }
 
 void FightMonsterCharView::WhenCreated() {
@@ -91,8 +92,8 @@ void FightMonsterCharView::OnFireDamageColorAnimation(int flashes) {
 void FightMonsterCharView::EachFrame() {
     if (flashFramesLeft_ <= 0) return;
     switch (--flashFramesLeft_ % FramesOfAFlash) {
-        case 2: return ShowFill(1, Color::White());
-        case 1: return ShowFill(1, FlashRed);
+        case 2: return ShowFill(flashStrength_, Color::White());
+        case 1: return ShowFill(flashStrength_, FlashRed);
         default: return ShowFill(tintPhase_, tint_);
     }
 }

@@ -69,6 +69,8 @@ private:
     float tintPhase_ = 0;
     Color tint_;
     /// Counted rather than run as a routine, which would allocate at every hit.
+    /// At 1 a monster under steady fire is little more than a silhouette.
+    float flashStrength_ = 1;
     int flashFramesLeft_ = 0;
     bool isPaused_ = false;
 };
