@@ -154,6 +154,18 @@ TEST_F(MonsterTest, ATrackingRingStaysWhereItsMonsterDied) {
     EXPECT_EQ(Vec2(Bullets().at(0)->GetNode().Position()), Vec2(2, 1));
 }
 
+TEST_F(MonsterTest, ATrackingRingIgnoresAMonsterReusedWithinTheFrame) {
+    FightMonsterCharObject& monster = Add(MonsterAt({}));
+    monster.OnFireFightBulletBarrage({Shot(CIRCLE, R"("Count":1,"Radius":1,"Traking":true)")});
+    monster.OnFireExplosion();
+    const auto field = monster.FieldViewLogic;
+    monster.Free();
+    monster.Alloc(field, true);
+    monster.GetNode().SetPosition(Vec2(-3, 3));
+    Bullets().at(0)->OnUpdateFrame(0.1f);
+    EXPECT_EQ(Vec2(Bullets()[0]->GetNode().Position()), Vec2(0, 1));
+}
+
 TEST_F(MonsterTest, ABarrageHoldsTheMotionThroughAPauseUntilItsLastShot) {
     FightMonsterCharObject& monster = Add(Gunner());
     Run(0.2f);
@@ -199,7 +211,9 @@ TEST_F(MonsterTest, AMonsterWithPartsIsHitOnlyThroughThem) {
         config.CollisionObjects[0]->Position = {partX, 1, 0};
         config.CollisionObjects[0]->Scale = Vec3(1);
         FightMonsterCharObject& monster = Add(config);
+        monster.InitChar(nullptr, config, monster.FightInfo);  // placing it again replaces the parts
         Run(2);
+        EXPECT_EQ(Live<FightMonsterCharCollisionObject>().size(), 1u);
         EXPECT_EQ(monster.CurrentHp() < 1000, partX == 0);
         monster.OnFireExplosion();
         Step();

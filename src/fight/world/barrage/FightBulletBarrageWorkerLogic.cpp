@@ -27,6 +27,13 @@ void FightBulletBarrageWorkerLogic::DoCleanupShootersOf(const FightFieldViewObje
     for (Running& entry : running_) {
         if (entry.Shooter.Parent().Get() == &source) entry.Shooter.DoCleanup();
     }
+    if (!source.IsRemoved()) return;
+
+    // A field that retires at once may hand the source out again before its rings have seen it go.
+    const int sourceId = source.GetFieldObjectIdentifier();
+    for (const LiveBullet& live : bullets_) {
+        if (live.SourceId == sourceId && live.Bullet) live.Bullet->tracked_ = nullptr;
+    }
 }
 
 void FightBulletBarrageWorkerLogic::DoForceCleanupRunShooter() {

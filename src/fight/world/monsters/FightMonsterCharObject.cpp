@@ -33,6 +33,12 @@ void Dismiss(FightFieldViewObject& object) {
     object.LeaveField();
 }
 
+void DismissAll(std::vector<Ref<FightMonsterCharCollisionObject>>& parts) {
+    for (const auto& part : std::exchange(parts, {})) {
+        if (part) Dismiss(*part);
+    }
+}
+
 }  // namespace
 
 void FightMonsterCharObject::Describe(Fields<FightMonsterCharObject>& fields) {
@@ -62,6 +68,7 @@ void FightMonsterCharObject::InitChar(Ref<IFightUIViewLogic> display, const Figh
 }
 
 void FightMonsterCharObject::BuildParts(const Rows<FightMonsterCollisionObjectConfig>& configs) {
+    DismissAll(parts_);
     if (configs.empty() || !FieldViewLogic) return;
     Ref<Node> area = GetNode().Child("area");
     if (!area) area = Node::Create("area", GetNode());
@@ -96,9 +103,7 @@ void FightMonsterCharObject::Dismantle() {
     OnEndLineReachedEvent.Clear();
     afflictions_.clear();
 
-    for (const auto& part : std::exchange(parts_, {})) {
-        if (part) Dismiss(*part);
-    }
+    DismissAll(parts_);
     for (const auto& aura : GetNode().GetAllInTree<FightFieldParticleObject>()) Dismiss(*aura);
 }
 
