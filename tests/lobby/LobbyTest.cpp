@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/DebugFlagChecker.h"
 #include "app/GameClock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,32 @@ TEST(Title, WithoutANetworkItSaysSoAndStartsNothing) {
     EXPECT_THAT(TextOf("Message"), HasSubstr("no internet"));
     EXPECT_FALSE(Shown("NewGame"));
     EXPECT_FALSE(AppContext::IsFirstInitialize());
+}
+
+TEST(Title, AFailedVersionCheckAsksForAnUpdateAndQuits) {
+    LogCapture log;
+    TestGame game;
+    Scenes::BeforeFirstScene().Add([] { DebugFlagChecker::Current().VersionInfoOverrideUrl = "ftp://refused"; });
+    Scenes::Load("StartScene");
+    game.Run(12);
+
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("ftp://refused")));
+    EXPECT_THAT(TextOf("Message"), HasSubstr("update the game"));
+    Click("ok");
+    EXPECT_TRUE(game->IsQuitRequested());
+}
+
+TEST(Title, AnAlteredWorkbookIsRefused) {
+    TestGame game;
+    const std::string workbook =
+        ReadFile(Require(Resources::Find("data/gameconfig", TextResource::Extensions)).OnDisk).value();
+    game.AddContent("data/gameconfig.json", workbook + " ");
+    Scenes::Load("StartScene");
+    game.Run(2);
+
+    EXPECT_THAT(TextOf("Message"), HasSubstr("data is damaged"));
+    Click("ok");
+    EXPECT_TRUE(game->IsQuitRequested());
 }
 
 TEST(Title, OnlyAnAnswerOfTheBackendCountsAsHavingNoSave) {
