@@ -17,6 +17,7 @@ namespace Quondel {
 void RegisterFightModeComponents(ComponentRegistry& registry) {
     registry.Add<FightNormalSceneLogic, FightSingleLogic, FightRunner>();
     registry.Add<FightUIViewLogic, FightInstantBuffStateViewUi, FightInstantPropertyListViewUi>();
+    registry.Add<FightInstantPropertyCell>();
     registry.Add<PausePopupDialog, FightStageResultPopupDialog, FightStageSkipPopupDialog,
                  FightInstantPropertySelectPopupDialog>();
 }

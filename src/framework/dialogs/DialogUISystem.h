@@ -24,21 +24,22 @@ public:
     static DialogEvent& OnUpdateOpenDialog();
     static DialogEvent& OnUpdateCloseDialog();
 
+    /// The dialog of that name, cloned from the template if the scene has none yet. Null when there is no such dialog
+    /// to be had, or when the one of that name is of another class.
+    template <class Dialog>
+    static Ref<Dialog> Provide(std::string_view path, std::string_view name) {
+        const Ref<DialogUISystem> system = Instance();
+        if (!system) return nullptr;
+        system->Register(path, name);
+        return system->FindDialog(name).As<Dialog>();
+    }
+
     /// Opens the dialog of that name, cloning the template if the scene has none yet. `beforeOpen` runs first, even
     /// when the dialog is visible or closing and so stays as it is. Null when there is no such dialog to be had.
     template <class Dialog>
     static Ref<Dialog> OpenDialogWithPrefab(std::string_view path, std::string_view name,
                                             BeforeOpen<Dialog> beforeOpen = nullptr, Action onHide = nullptr) {
-        if (const Ref<DialogUISystem> system = Instance()) system->Register(path, name);
-        return OpenDialog<Dialog>(name, beforeOpen, onHide);
-    }
-
-    /// The same for a dialog that the scene has already.
-    template <class Dialog>
-    static Ref<Dialog> OpenDialog(std::string_view name, BeforeOpen<Dialog> beforeOpen = nullptr,
-                                  Action onHide = nullptr) {
-        const Ref<DialogUISystem> system = Instance();
-        const Ref<Dialog> dialog = system ? system->FindDialog(name).As<Dialog>() : nullptr;
+        const Ref<Dialog> dialog = Provide<Dialog>(path, name);
         if (!dialog) return nullptr;
         beforeOpen(*dialog);
         dialog->DialogUI::OpenDialog(onHide);

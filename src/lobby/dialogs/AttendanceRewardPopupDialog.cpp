@@ -30,7 +30,7 @@ Node& ShowFace(Node& cell, const InGameRewardInfo& reward) {
 }  // namespace
 
 void AttendanceRewardPopupDialog::Describe(Fields<AttendanceRewardPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("ScrollView", &AttendanceRewardPopupDialog::scrollView_);
     fields.Add("BoxPrefabView", &AttendanceRewardPopupDialog::boxPrefabView_);
 }
@@ -56,7 +56,7 @@ Routine AttendanceRewardPopupDialog::DrawOnceLaidOut() {
 }
 
 void AttendanceRewardPopupDialog::OnWillClose() {
-    LobbyDialog::OnWillClose();
+    GameDialog::OnWillClose();
     cells_.DoCleanup();
 }
 

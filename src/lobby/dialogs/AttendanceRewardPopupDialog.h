@@ -4,15 +4,17 @@
 
 #include "config/shop/AttendanceRewardConfig.h"
 #include "framework/containers/InHierarchyPrefabFactory.h"
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
 class ScrollView;
 
 /// The attendance calendar. It claims nothing: the lobby takes the day's reward, and opens this with the outcome.
-class AttendanceRewardPopupDialog : public LobbyDialog {
+class AttendanceRewardPopupDialog : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/AttendanceRewardPopupDialog";
+
     static void Describe(Fields<AttendanceRewardPopupDialog>& fields);
 
     /// `granted` is what today's claim gave. The day itself is read from the saved game.

@@ -7,7 +7,7 @@
 namespace Quondel {
 
 void BuyCandyPopupDialog::Describe(Fields<BuyCandyPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("AdsButton", &BuyCandyPopupDialog::adsButton_);
     fields.Method("OnAdsButton", &BuyCandyPopupDialog::OnAdsButton);
 }
@@ -18,7 +18,7 @@ Ref<BuyCandyPopupDialog> BuyCandyPopupDialog::OpenPopup() {
 
 void BuyCandyPopupDialog::OnWillOpen() {
     RefreshWhileOpen(Logic().OnUpdateUserPossessions());
-    LobbyDialog::OnWillOpen();
+    GameDialog::OnWillOpen();
 }
 
 void BuyCandyPopupDialog::OnUpdateView() {

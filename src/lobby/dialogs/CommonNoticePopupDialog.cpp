@@ -1,18 +1,20 @@
 #include "lobby/dialogs/CommonNoticePopupDialog.h"
 
+#include "base/Format.h"
 #include "engine/platform/Platform.h"
 
 namespace Quondel {
 
 void CommonNoticePopupDialog::Describe(Fields<CommonNoticePopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("MainView", &CommonNoticePopupDialog::mainView_);
 }
 
 Ref<CommonNoticePopupDialog> CommonNoticePopupDialog::OpenPopup(std::string_view name, Notice notice) {
-    return Open<CommonNoticePopupDialog>(name, [&](CommonNoticePopupDialog& dialog) {
+    const auto takeNotice = [&](CommonNoticePopupDialog& dialog) {
         if (notice) dialog.notice_ = notice;
-    });
+    };
+    return OpenFrom<CommonNoticePopupDialog>(Format("Prefab/Popup/{0}", name), name, takeNotice);
 }
 
 void CommonNoticePopupDialog::OnWillOpen() {

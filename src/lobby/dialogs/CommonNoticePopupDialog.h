@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "config/items/NoticePopupOpenSystemConfig.h"
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
 /// An announcement, whose template the caller names. A notice record picks the sections to show, and their order.
-class CommonNoticePopupDialog : public LobbyDialog {
+class CommonNoticePopupDialog : public GameDialog {
 public:
     using Notice = std::shared_ptr<const NoticePopupOpenSystemConfig>;
 

@@ -7,7 +7,7 @@
 namespace Quondel {
 
 void CrossGameAdsPopupDialog::Describe(Fields<CrossGameAdsPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("TamsoryButton", &CrossGameAdsPopupDialog::tamsoryButton_);
     fields.Add("TamsoryDownloadIcon", &CrossGameAdsPopupDialog::tamsoryDownloadIcon_);
     fields.Add("FennickButton", &CrossGameAdsPopupDialog::fennickButton_);

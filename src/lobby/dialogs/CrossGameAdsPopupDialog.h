@@ -2,15 +2,17 @@
 
 #include <string_view>
 
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
 class ButtonControl;
 
 /// Advertises the maker's two other apps, and offers to launch each or to open its store page.
-class CrossGameAdsPopupDialog : public LobbyDialog {
+class CrossGameAdsPopupDialog : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/CrossGameAdsPopupDialog";
+
     static void Describe(Fields<CrossGameAdsPopupDialog>& fields);
 
     static Ref<CrossGameAdsPopupDialog> OpenPopup();

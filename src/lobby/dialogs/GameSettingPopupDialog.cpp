@@ -23,7 +23,7 @@ namespace Quondel {
 using GameCenter::GameCenterLogic;
 
 void GameSettingPopupDialog::Describe(Fields<GameSettingPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("AudioONButton", &GameSettingPopupDialog::audioOnButton_);
     fields.Add("AudioOFFButton", &GameSettingPopupDialog::audioOffButton_);
     fields.Add("SaveDataButton", &GameSettingPopupDialog::saveDataButton_);
@@ -46,11 +46,11 @@ Ref<GameSettingPopupDialog> GameSettingPopupDialog::OpenPopup(Action onClose) {
 
 void GameSettingPopupDialog::OnWillOpen() {
     RefreshWhileOpen(Logic().OnUpdateItemPurchase());
-    LobbyDialog::OnWillOpen();
+    GameDialog::OnWillOpen();
 }
 
 void GameSettingPopupDialog::OnWillClose() {
-    LobbyDialog::OnWillClose();
+    GameDialog::OnWillClose();
     downloaded_ = nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
@@ -14,8 +14,10 @@ struct PlayerGameDbSet;
 }
 
 /// Sound, language and coupons; the cloud backup and loading it back; and deleting the player's data.
-class GameSettingPopupDialog : public LobbyDialog {
+class GameSettingPopupDialog : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/SettingPopupDialog";
+
     static void Describe(Fields<GameSettingPopupDialog>& fields);
 
     static Ref<GameSettingPopupDialog> OpenPopup(Action onClose = nullptr);

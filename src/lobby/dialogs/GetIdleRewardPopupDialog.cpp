@@ -27,7 +27,7 @@ void DrawSlot(const Node& slot, const InGameRewardInfo* reward) {
 }  // namespace
 
 void GetIdleRewardPopupDialog::Describe(Fields<GetIdleRewardPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("RewardObjects", &GetIdleRewardPopupDialog::rewardObjects_);
     fields.Add("AdsRewardsView", &GetIdleRewardPopupDialog::adsRewardsView_);
     fields.Method("OnTryGetRewardsButton", &GetIdleRewardPopupDialog::OnTryGetRewardsButton);
@@ -35,15 +35,14 @@ void GetIdleRewardPopupDialog::Describe(Fields<GetIdleRewardPopupDialog>& fields
 }
 
 Ref<GetIdleRewardPopupDialog> GetIdleRewardPopupDialog::OpenPopup(Action onClose) {
-    return OpenAs<GetIdleRewardPopupDialog>("GetIdleRewardPopupDialog", "OfflineRewardPopup", nullptr,
-                                            std::move(onClose));
+    return Open<GetIdleRewardPopupDialog>("GetIdleRewardPopupDialog", nullptr, std::move(onClose));
 }
 
 void GetIdleRewardPopupDialog::OnWillOpen() {
     const auto status = Logic().GetIdleRewardStatus();
     if (!status) return CloseDialog();
     adsRewardsView_->SetActive(RollAdsOffer(*status));
-    LobbyDialog::OnWillOpen();
+    GameDialog::OnWillOpen();
 }
 
 void GetIdleRewardPopupDialog::OnUpdateView() {

@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
 /// Shows what has piled up while the player was away. Collecting it is the only way out.
-class GetIdleRewardPopupDialog : public LobbyDialog {
+class GetIdleRewardPopupDialog : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/OfflineRewardPopup";
+
     static void Describe(Fields<GetIdleRewardPopupDialog>& fields);
 
     static Ref<GetIdleRewardPopupDialog> OpenPopup(Action onClose = nullptr);

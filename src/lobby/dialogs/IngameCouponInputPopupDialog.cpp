@@ -8,7 +8,7 @@
 namespace Quondel {
 
 void IngameCouponInputPopupDialog::Describe(Fields<IngameCouponInputPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("InputCoupon", &IngameCouponInputPopupDialog::inputCoupon_);
     fields.Method("OnFireUseCoupon", &IngameCouponInputPopupDialog::OnFireUseCoupon);
 }
@@ -29,7 +29,7 @@ void IngameCouponInputPopupDialog::OnAnswer(bool redeemed, int couponType) {
 }
 
 void IngameCouponInputPopupDialog::OnWillClose() {
-    LobbyDialog::OnWillClose();
+    GameDialog::OnWillClose();
     inputCoupon_->SetValue("");
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
 class InputField;
 
 /// Takes a coupon's code and redeems it.
-class IngameCouponInputPopupDialog : public LobbyDialog {
+class IngameCouponInputPopupDialog : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/IngameCouponInputPopupDialog";
+
     static void Describe(Fields<IngameCouponInputPopupDialog>& fields);
 
     static void OpenPopup();

@@ -8,7 +8,7 @@
 namespace Quondel {
 
 void LanguageSettingPopupDialog::Describe(Fields<LanguageSettingPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("LangButtonSelectColor", &LanguageSettingPopupDialog::selectColor_);
     fields.Add("LangButtonBaseColor", &LanguageSettingPopupDialog::baseColor_);
     fields.Add("ButtonKorean", &LanguageSettingPopupDialog::buttonKorean_);

@@ -4,15 +4,17 @@
 #include <utility>
 
 #include "framework/localization/InGameLanguage.h"
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
 class ButtonControl;
 
 /// Lets the player pick a language. Confirming another one restarts the game in it.
-class LanguageSettingPopupDialog : public LobbyDialog {
+class LanguageSettingPopupDialog : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/LanguageSettingPopupDialog";
+
     static void Describe(Fields<LanguageSettingPopupDialog>& fields);
 
     static Ref<LanguageSettingPopupDialog> OpenPopup();

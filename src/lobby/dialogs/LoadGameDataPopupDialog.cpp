@@ -37,7 +37,7 @@ std::string Summary(const PlayerGameDbSet& save) {
 }  // namespace
 
 void LoadGameDataPopupDialog::Describe(Fields<LoadGameDataPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("UserDataViewText", &LoadGameDataPopupDialog::userDataViewText_);
     fields.Add("SaveDateText", &LoadGameDataPopupDialog::saveDateText_);
     fields.Add("YesButton", &LoadGameDataPopupDialog::yesButton_);
@@ -56,7 +56,7 @@ Ref<LoadGameDataPopupDialog> LoadGameDataPopupDialog::OpenPopup(std::shared_ptr<
 void LoadGameDataPopupDialog::OnWillOpen() {
     yesButton_->SetInteractable(true);
     cancelButton_->SetInteractable(true);
-    LobbyDialog::OnWillOpen();
+    GameDialog::OnWillOpen();
 }
 
 void LoadGameDataPopupDialog::OnUpdateView() {
@@ -82,7 +82,7 @@ void LoadGameDataPopupDialog::OnFireLoadData() {
 }
 
 void LoadGameDataPopupDialog::OnWillClose() {
-    LobbyDialog::OnWillClose();
+    GameDialog::OnWillClose();
     save_ = nullptr;
     std::exchange(answer_, nullptr)(std::exchange(accepted_, false));
 }

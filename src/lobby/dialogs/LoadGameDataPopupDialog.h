@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "lobby/dialogs/LobbyDialog.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
@@ -14,8 +14,10 @@ struct PlayerGameDbSet;
 }
 
 /// Sums up a game from the cloud and asks whether to load it. It only answers; the opener does the loading.
-class LoadGameDataPopupDialog : public LobbyDialog {
+class LoadGameDataPopupDialog : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/LoadGameDataPopupDlg";
+
     static void Describe(Fields<LoadGameDataPopupDialog>& fields);
 
     /// `answer` is called once, as the dialog closes.

@@ -76,7 +76,7 @@ protected:
     static Node& Hud(std::string_view path) { return Fight().GetNode().At("Main/MainView/Hud").At(path); }
     static Node& Dialog() { return PX::UI::DialogUISystem::Instance()->CurrentDialog()->GetNode(); }
     static std::string TextAt(const Node& node, std::string_view path) { return node.At<Text>(path).Value; }
-    static void Press(const Node& node, std::string_view path) { node.At<ButtonControl>(path).OnClick(); }
+    static void Press(const Node& node, std::string_view path) { node.At<Button>(path).Click(); }
 
     static int GoldOf(int stage) {
         const auto row = Workbook().StageConfigsDirector().GetNormalChapterConfig(1, stage);

@@ -13,9 +13,14 @@ Ref<Graphic> Button::TargetGraphic() const {
     return FaceNode().GetInTree<Graphic>();
 }
 
-void Button::WhenTapped(const PointerEvent&) {
+void Button::Click() {
+    if (!IsUsable()) return;
     OnClick();
     Clicked.Fire();
+}
+
+void Button::WhenTapped(const PointerEvent&) {
+    Click();
 }
 
 }  // namespace Quondel

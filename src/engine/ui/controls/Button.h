@@ -16,6 +16,9 @@ public:
     MethodCall OnClick;
     Event<> Clicked;
 
+    /// What a tap does, when the button can be used: the template's call, then the event.
+    void Click();
+
     /// The graphic on the face, or else the first below it.
     Ref<Graphic> TargetGraphic() const;
 

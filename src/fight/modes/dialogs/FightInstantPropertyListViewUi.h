@@ -8,19 +8,40 @@
 
 namespace Quondel {
 
+class ButtonControl;
+class Image;
+class Text;
+
+/// One bonus, offered or picked: its icon, the frame of a weapon, and what it does.
+class FightInstantPropertyCell final : public Component {
+public:
+    static void Describe(Fields<FightInstantPropertyCell>& fields);
+
+    /// Draws the bonus, undimmed and selectable.
+    void Set(const FightInstantHeroPropertyInfo& property);
+    /// Shades a card that was not chosen.
+    void SetDimmed(bool dimmed);
+    /// Null when the cell cannot be chosen.
+    Ref<ButtonControl> SelectButton() const { return selectButton_; }
+
+private:
+    Ref<Image> icon_;
+    Ref<Image> weaponFrame_;
+    Ref<Text> info_;
+    Ref<Node> shade_;
+    Ref<ButtonControl> selectButton_;
+};
+
 /// Lists the bonuses picked in this fight, and hides while there are none.
 class FightInstantPropertyListViewUi final : public Component {
 public:
     static void Describe(Fields<FightInstantPropertyListViewUi>& fields);
 
-    /// Fills "IconBase/Icon", "IconBase/WeaponIconBG" and, when the cell has it, the text at `textPath`.
-    static void FillCell(Node& cell, const FightInstantHeroPropertyInfo& property, std::string_view textPath);
-
     void OnUpdateViewUi(const std::vector<FightInstantHeroPropertyInfo>& properties);
 
 private:
-    Ref<Node> prefab_;
-    InHierarchyPrefabFactory<Node> cells_;
+    Ref<FightInstantPropertyCell> prefab_;
+    InHierarchyPrefabFactory<FightInstantPropertyCell> cells_;
 };
 
 }  // namespace Quondel

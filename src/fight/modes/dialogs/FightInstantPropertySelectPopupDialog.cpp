@@ -1,7 +1,6 @@
 #include "fight/modes/dialogs/FightInstantPropertySelectPopupDialog.h"
 
 #include "fight/modes/dialogs/FightInstantPropertyListViewUi.h"
-#include "framework/dialogs/DialogUISystem.h"
 #include "framework/widgets/ButtonControl.h"
 #include "playerdata/records/Workbook.h"
 
@@ -11,43 +10,40 @@ namespace {
 /// How long the chosen card stands out before the fight goes on.
 constexpr float ShowChoiceTime = 1;
 
-void SetDimmed(Node& card, bool dimmed) {
-    if (const Ref<Node> shade = card.Find("NonChoiceEF")) shade->SetActive(dimmed);
-}
-
 }  // namespace
 
 void FightInstantPropertySelectPopupDialog::Describe(Fields<FightInstantPropertySelectPopupDialog>& fields) {
-    fields.Inherit<DialogUI>();
-    fields.Add("PropertySelectView", &FightInstantPropertySelectPopupDialog::layouts_);
-    fields.Add("ListViewUi", &FightInstantPropertySelectPopupDialog::pickedList_).Optional();
+    using Self = FightInstantPropertySelectPopupDialog;
+    fields.Inherit<GameDialog>();
+    fields.Add("PropertySelectView", &Self::layouts_);
+    fields.Add("BonusPieces", &Self::cardTemplates_);
+    fields.Add("ListViewUi", &Self::pickedList_).Optional();
 }
 
 Ref<FightInstantPropertySelectPopupDialog> FightInstantPropertySelectPopupDialog::OpenPopup(
     int group, int count, const std::vector<Property>& picked, Answer answer) {
-    const auto dialog = PX::UI::DialogUISystem::OpenDialogWithPrefab<FightInstantPropertySelectPopupDialog>(
-        "Prefab/Popup/AddBonusViewPopup", "FightInstantPropertySelectPopupDialog",
-        [&](FightInstantPropertySelectPopupDialog& opening) { opening.TryInit(group, count, picked); });
-    if (dialog && dialog->IsVisible()) {
-        dialog->answer_ = std::move(answer);
-    } else {
-        answer(std::nullopt);
-    }
-    return dialog;
+    const Pick pick = std::make_shared<std::optional<Property>>();
+    const auto init = [&](FightInstantPropertySelectPopupDialog& dialog) {
+        dialog.TryInit(group, count, picked, pick);
+    };
+    return Open<FightInstantPropertySelectPopupDialog>("FightInstantPropertySelectPopupDialog", init,
+                                                       [answer, pick] { answer(*pick); });
 }
 
-void FightInstantPropertySelectPopupDialog::TryInit(int group, int count, const std::vector<Property>& picked) {
+void FightInstantPropertySelectPopupDialog::TryInit(int group, int count, const std::vector<Property>& picked,
+                                                    Pick pick) {
+    pick_ = std::move(pick);
     isChoosing_ = false;
-    if (group <= 0 || group > std::ssize(layouts_)) return;
+    if (group <= 0 || group > std::ssize(layouts_) || group > std::ssize(cardTemplates_)) return;
     const auto offers =
         Workbook().FightModeConfigsManagement().GetRandomPickFightNormalInstantPropertyConfig(group, count);
     if (offers.empty()) return;
 
-    for (const Ref<Node>& card : std::exchange(cards_, {})) card->DestroyImmediately();
+    for (const Ref<FightInstantPropertyCell>& card : std::exchange(cards_, {})) card->GetNode().DestroyImmediately();
     if (pickedList_) pickedList_->OnUpdateViewUi(picked);
     for (int i = 0; i < std::ssize(layouts_); ++i) layouts_[i]->SetActive(i + 1 == group);
-    cardPrefab_ = layouts_[group - 1]->At("AddBonus/BonusPiece");
-    cardPrefab_->SetActive(false);
+    cardTemplate_ = cardTemplates_[group - 1];
+    cardTemplate_->SetActive(false);
     for (const Property& offer : offers) AddCard(offer);
     isChoosing_ = true;
 }
@@ -57,23 +53,21 @@ void FightInstantPropertySelectPopupDialog::OnWillOpen() {
 }
 
 void FightInstantPropertySelectPopupDialog::AddCard(const Property& property) {
-    const Ref<Node> card = cards_.emplace_back(cardPrefab_->Clone(cardPrefab_->Parent()));
+    const Node& original = cardTemplate_->GetNode();
+    const auto card = cards_.emplace_back(original.Clone(original.Parent())->Get<FightInstantPropertyCell>());
     card->SetActive(true);
-    FightInstantPropertyListViewUi::FillCell(*card, property, "InfoMent");
-    SetDimmed(*card, false);
-    if (const auto button = card->Find<ButtonControl>("SelectBtn")) {
+    card->Set(property);
+    if (const Ref<ButtonControl> button = card->SelectButton()) {
         button->Action = {this, [this, card, property] { Choose(*card, property); }};
     }
 }
 
-void FightInstantPropertySelectPopupDialog::Choose(Node& card, const Property& property) {
+void FightInstantPropertySelectPopupDialog::Choose(FightInstantPropertyCell& card, const Property& property) {
     if (!std::exchange(isChoosing_, false)) return;
-    card.At<ButtonControl>("SelectBtn").SetInteractable(false);
-    for (const Ref<Node>& other : cards_) SetDimmed(*other, &*other != &card);
-    CallAfter(ShowChoiceTime, [this, property] {
-        CloseDialog();
-        std::exchange(answer_, nullptr)(property);
-    });
+    card.SelectButton()->SetInteractable(false);
+    for (const Ref<FightInstantPropertyCell>& other : cards_) other->SetDimmed(&*other != &card);
+    *pick_ = property;
+    CallAfter(ShowChoiceTime, [this] { CloseDialog(); });
 }
 
 }  // namespace Quondel

@@ -7,7 +7,6 @@
 #include "config/Const_Values.h"
 #include "engine/ui/Text.h"
 #include "fight/modes/scenes/FightNormalSceneLogic.h"
-#include "framework/dialogs/DialogUISystem.h"
 #include "framework/dialogs/MessageBox.h"
 #include "framework/widgets/ButtonControl.h"
 #include "playerdata/NetClientLogic.h"
@@ -21,15 +20,14 @@ constexpr std::int64_t AdGoldFactor = 3;
 
 std::string MinutesAndSeconds(float time) {
     const int seconds = Saturate<int>(time);
-    return Format("{0} {1} {2} {3}", seconds / 60, Translate("common/fmt/minute"), seconds % 60,
-                  Translate("common/fmt/seconds"));
+    return TranslateFormat("fight/result/fmt/time", seconds / 60, seconds % 60);
 }
 
 }  // namespace
 
 void FightStageResultPopupDialog::Describe(Fields<FightStageResultPopupDialog>& fields) {
     using Self = FightStageResultPopupDialog;
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("ClearView", &Self::clearView_);
     fields.Add("FailView", &Self::failView_);
     fields.Add("NewRecord", &Self::newRecord_);
@@ -41,37 +39,33 @@ void FightStageResultPopupDialog::Describe(Fields<FightStageResultPopupDialog>& 
     fields.Add("ClearTimeText", &Self::timeText_).Optional();
     fields.Add("ConfirmButton", &Self::confirmButton_);
     fields.Add("RestartButton", &Self::restartButton_).Optional();
-    fields.Add("NextStageButton", &Self::nextButton_).Optional();
     fields.Add("AdsRewardView", &Self::adOffer_);
-    fields.Add("AdsRewardButton", &Self::adButton_);
     fields.Method("OnEndStartupAnimation", &Self::OnEndStartupAnimation);
+    fields.Method("OnFireConfirmAction", &Self::OnFireConfirmAction);
+    fields.Method("OnFireRestartAction", &Self::OnFireRestartAction);
+    fields.Method("OnFireNextStageButton", &Self::OnFireNextStageButton);
+    fields.Method("OnFireAdsReward", &Self::WatchAd);
 }
 
 Ref<FightStageResultPopupDialog> FightStageResultPopupDialog::OpenPopup(std::shared_ptr<FightResultInfo> result,
                                                                         Action close) {
     const bool hasNextChapter = result->IsClearStage && result->ChapterNumber + 1 != Const_Values::MAX_CHAPTER_NORMAL;
-    const auto dialog = PX::UI::DialogUISystem::OpenDialogWithPrefab<FightStageResultPopupDialog>(
-        hasNextChapter ? "Prefab/Popup/ResultPopup_End" : "Prefab/Popup/ResultPopup", "FightResultPopup",
-        [&](FightStageResultPopupDialog& opening) { opening.result_ = result; }, close);
-    if (!dialog) close();
-    return dialog;
+    const auto takeResult = [&](FightStageResultPopupDialog& dialog) { dialog.result_ = result; };
+    return OpenFrom<FightStageResultPopupDialog>(Templates[hasNextChapter ? 1 : 0], "FightResultPopup", takeResult,
+                                                 std::move(close));
 }
 
 void FightStageResultPopupDialog::WhenCreated() {
     adOffer_->SetActive(false);
-    adButton_->Action = {this, &FightStageResultPopupDialog::WatchAd};
-    confirmButton_->Action = {this, [this] { CloseDialog(); }};
-    if (restartButton_) restartButton_->Action = {this, [this] { PlayChapter(0); }};
-    if (nextButton_) nextButton_->Action = {this, [this] { PlayChapter(1); }};
 }
 
 void FightStageResultPopupDialog::OnWillOpen() {
     SetButtonsLocked(true);
-    Refresh();
+    GameDialog::OnWillOpen();
 }
 
 void FightStageResultPopupDialog::OnWillClose() {
-    DialogUI::OnWillClose();
+    GameDialog::OnWillClose();
     result_ = nullptr;
 }
 
@@ -84,12 +78,12 @@ void FightStageResultPopupDialog::SetButtonsLocked(bool locked) {
     if (restartButton_) restartButton_->SetInteractable(!locked);
 }
 
-void FightStageResultPopupDialog::Refresh() {
+void FightStageResultPopupDialog::OnUpdateView() {
     if (!result_) return;
     clearView_->SetActive(result_->IsClearStage);
     failView_->SetActive(!result_->IsClearStage);
     newRecord_->SetActive(result_->IsBestRecord);
-    stageText_->Value = Format("{0} {1}", Translate("common/fmt/stage"), result_->StageNumber);
+    stageText_->Value = TranslateFormat("common/fmt/stagenumber", result_->StageNumber);
     killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
     goldText_->Value = Format("x{0:N0}", result_->AcquireGold * (isAdsRewarded_ ? AdGoldFactor : 1));
     if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
@@ -114,7 +108,7 @@ void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
     if (!rewarded) return;
     MessageBox::ShowOKMessage(Translate("common/msg/rewardreceived"));
     isAdsRewarded_ = true;
-    Refresh();
+    OnUpdateView();
 }
 
 void FightStageResultPopupDialog::PlayChapter(int ahead) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
-#include "framework/dialogs/DialogUI.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
@@ -12,8 +13,12 @@ struct FightResultInfo;
 
 /// The outcome of a normal fight, with the ways on: the lobby, the same chapter again, or the next one. Its opening
 /// clip must call OnEndStartupAnimation, which unlocks the buttons.
-class FightStageResultPopupDialog final : public PX::UI::DialogUI {
+class FightStageResultPopupDialog final : public GameDialog {
 public:
+    /// The second is for a clear with a chapter after it.
+    static constexpr std::array<std::string_view, 2> Templates = {"Prefab/Popup/ResultPopup",
+                                                                  "Prefab/Popup/ResultPopup_End"};
+
     static void Describe(Fields<FightStageResultPopupDialog>& fields);
 
     /// `close` runs when the player confirms, or at once when the dialog cannot open.
@@ -27,9 +32,12 @@ private:
     void OnWillClose() override;
     void OnEndStartupAnimation();
 
+    void OnUpdateView() override;
     void SetButtonsLocked(bool locked);
-    void Refresh();
     void RollAdOffer();
+    void OnFireConfirmAction() { CloseDialog(); }
+    void OnFireRestartAction() { PlayChapter(0); }
+    void OnFireNextStageButton() { PlayChapter(1); }
     void WatchAd();
     void OnAdWatched(bool rewarded);
     /// That many chapters after the one fought.
@@ -46,9 +54,7 @@ private:
     Ref<Text> timeText_;
     Ref<ButtonControl> confirmButton_;
     Ref<ButtonControl> restartButton_;
-    Ref<ButtonControl> nextButton_;
     Ref<Node> adOffer_;
-    Ref<ButtonControl> adButton_;
 
     std::shared_ptr<FightResultInfo> result_;
     bool isAdsRewarded_ = false;

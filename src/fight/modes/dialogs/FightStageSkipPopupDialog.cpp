@@ -6,7 +6,6 @@
 #include "engine/EngineTime.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Text.h"
-#include "framework/dialogs/DialogUISystem.h"
 
 namespace Quondel {
 namespace {
@@ -23,7 +22,7 @@ void ShowIn(Ref<Text> label, AnimatableNumberUi& counter) {
 
 void FightStageSkipPopupDialog::Describe(Fields<FightStageSkipPopupDialog>& fields) {
     using Self = FightStageSkipPopupDialog;
-    fields.Inherit<DialogUI>();
+    fields.Inherit<GameDialog>();
     fields.Add("RankObj", &Self::rankMarks_);
     fields.Add("SkipEffObj", &Self::effect_);
     fields.Add("SkipEffAnim", &Self::effectPlayer_);
@@ -38,14 +37,8 @@ void FightStageSkipPopupDialog::Describe(Fields<FightStageSkipPopupDialog>& fiel
 
 Ref<FightStageSkipPopupDialog> FightStageSkipPopupDialog::OpenPopup(const FightNormalStageRankConfig& rank,
                                                                     const StageSkipInfo& skip, Action close) {
-    const auto dialog = PX::UI::DialogUISystem::OpenDialogWithPrefab<FightStageSkipPopupDialog>(
-        "Prefab/Popup/FightStageSkipPopupDialog", "FightStageSkipPopupDialog", nullptr, close);
-    if (dialog && dialog->IsVisible()) {
-        dialog->TryInit(rank, skip);
-    } else {
-        close();
-    }
-    return dialog;
+    const auto init = [&](FightStageSkipPopupDialog& dialog) { dialog.TryInit(rank, skip); };
+    return Open<FightStageSkipPopupDialog>("FightStageSkipPopupDialog", init, std::move(close));
 }
 
 void FightStageSkipPopupDialog::WhenCreated() {
@@ -59,7 +52,7 @@ void FightStageSkipPopupDialog::EachFrame() {
 }
 
 void FightStageSkipPopupDialog::OnWillClose() {
-    DialogUI::OnWillClose();
+    GameDialog::OnWillClose();
     StopRoutines();
 }
 
@@ -73,7 +66,7 @@ void FightStageSkipPopupDialog::TryInit(const FightNormalStageRankConfig& rank, 
     hammers_.Reset(0);
 
     effect_->SetActive(false);
-    timeText_->Value = Format("{0:F2}{1}", skip.Time, Translate("common/fmt/seconds"));
+    timeText_->Value = TranslateFormat("common/fmt/secondsdecimal", skip.Time);
     for (int i = 0; i < std::ssize(rankMarks_); ++i) rankMarks_[i]->SetActive(i + 1 == rank.Rank);
 }
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/dialogs/DialogUI.h"
 #include "framework/widgets/AnimatableNumberUi.h"
+#include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
 
@@ -29,8 +29,10 @@ struct StageSkipInfo {
 
 /// Shows the rank of a boss's defeat, counts up the stages that it skips with their rewards, and closes itself. Its
 /// opening clip must call InternalMainViewAnimEnd.
-class FightStageSkipPopupDialog final : public PX::UI::DialogUI {
+class FightStageSkipPopupDialog final : public GameDialog {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/FightStageSkipPopupDialog";
+
     static void Describe(Fields<FightStageSkipPopupDialog>& fields);
 
     /// `close` runs when the show is over or skipped, or at once when the dialog cannot open.

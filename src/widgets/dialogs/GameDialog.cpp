@@ -1,0 +1,60 @@
+#include "widgets/dialogs/GameDialog.h"
+
+#include "app/AppContext.h"
+#include "config/ConfigContext.h"
+#include "engine/platform/Platform.h"
+#include "framework/dialogs/MessageBox.h"
+#include "playerdata/NetClientLogic.h"
+
+namespace Quondel {
+namespace {
+
+constexpr float ToastSeconds = 1.2f;
+constexpr float NoNetworkSeconds = 1.5f;
+
+}  // namespace
+
+void GameDialog::Present(Ref<GameDialog> dialog, Action onClose) {
+    if (!dialog || dialog->IsActiveCloseAction()) return onClose();
+    dialog->callers_.push_back(std::move(onClose));
+    dialog->OpenDialog({&*dialog, &GameDialog::AnswerCallers});
+}
+
+void GameDialog::AnswerCallers() {
+    // A caller may open this dialog again from its answer, which then waits for the next close.
+    for (const Action& answer : std::exchange(callers_, {})) answer();
+}
+
+NetClientLogic& GameDialog::Logic() {
+    return *AppContext::NetLogic();
+}
+
+void GameDialog::Toast(std::string_view key) {
+    MessageBox::ShowMessage(Translate(key), ToastSeconds);
+}
+
+void GameDialog::Tell(std::string_view key, Action onOk) {
+    MessageBox::ShowOKMessage(Translate(key), std::move(onOk));
+}
+
+void GameDialog::Ask(std::string_view key, Action onYes) {
+    MessageBox::ShowYesNoMessageT(Translate(key), [onYes](bool yes) {
+        if (yes) onYes();
+    });
+}
+
+bool GameDialog::CheckNetwork() {
+    if (Platform::Current().IsNetworkReachable) return true;
+    MessageBox::ShowMessage(Translate("error/notreachable"), NoNetworkSeconds);
+    return false;
+}
+
+void GameDialog::RefreshWhileOpen(Event<>& change) {
+    change.Add({this, &GameDialog::RefreshIfOpen});
+}
+
+void GameDialog::RefreshIfOpen() {
+    if (IsVisible()) OnUpdateView();
+}
+
+}  // namespace Quondel
