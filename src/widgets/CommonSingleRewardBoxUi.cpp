@@ -29,10 +29,16 @@ void CommonSingleRewardBoxUi::TrySetRewardInfo(const InGameRewardInfo& reward) {
     if (RewardCount) RewardCount->Value = Format("{0:N0}", reward.Count);
     if (!RewardImage) return;
 
+    RewardImage->SetActive(true);
     RewardImage->Sprite = RewardIcon(reward);
     if (!IsUseShowToolTip) return;
     TapTarget().Action = {this,
                           [this, reward] { RewardToolTipBox::Show(RewardItemName(reward), RewardImage->GetNode()); }};
+}
+
+void CommonSingleRewardBoxUi::ShowNothing() {
+    if (RewardImage) RewardImage->SetActive(false);
+    if (RewardCount) RewardCount->Value = "0";
 }
 
 void CommonSingleRewardBoxUi::SetAsGrayMaterial(bool gray) {

@@ -25,6 +25,8 @@ public:
 
     /// Shows the cell. An invalid reward is a logged error, and changes nothing.
     virtual void TrySetRewardInfo(const InGameRewardInfo& reward);
+    /// An empty slot: no picture, and a count of 0.
+    void ShowNothing();
     /// For a reward that is taken or out of reach.
     void SetAsGrayMaterial(bool gray);
 

@@ -1,31 +1,15 @@
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 
-#include "config/rewards/RewardUtil.h"
 #include "engine/animation/Tweens.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
 #include "playerdata/time/TimeManager.h"
-#include "widgets/RewardIcon.h"
 
 namespace Quondel {
 namespace {
 
 constexpr float ScrollSeconds = 0.1f;
-
-/// Shows the one of a cell's three faces that suits the reward.
-Node& ShowFace(Node& cell, const InGameRewardInfo& reward) {
-    const bool isGhost = reward.IsGhost() || reward.IsGhostRandomItem();
-    const bool isWeapon = reward.IsEquipItem() || reward.IsRandomEquipItem();
-    Node& plain = cell.At("Base/Base_TypeA");
-    Node& ghost = cell.At("Base/Base_TypeB");
-    Node& weapon = cell.At("Base/Base_TypeC");
-    Node& chosen = isGhost ? ghost : isWeapon ? weapon : plain;
-    for (Node* face : {&plain, &ghost, &weapon}) face->SetActive(face == &chosen);
-    return chosen;
-}
 
 }  // namespace
 
@@ -67,7 +51,8 @@ void AttendanceRewardPopupDialog::OnUpdateView() {
         for (const auto& [number, day] : *days) DrawDay(*cells_.Pop(), *day, record.RewardNum);
     }
     scrollView_->ScrollToTop();
-    if (record.RewardNum > 0 && record.RewardNum <= cells_.LiveCount()) ScrollTo(*cells_.GetAt(record.RewardNum - 1));
+    if (record.RewardNum > 0 && record.RewardNum <= cells_.LiveCount())
+        ScrollTo(cells_.GetAt(record.RewardNum - 1)->GetNode());
 }
 
 InGameRewardInfo AttendanceRewardPopupDialog::RewardOf(const AttendanceRewardConfig& day, int today) const {
@@ -76,22 +61,15 @@ InGameRewardInfo AttendanceRewardPopupDialog::RewardOf(const AttendanceRewardCon
     return wasDrawn && !granted_.empty() ? granted_.front() : reward;
 }
 
-void AttendanceRewardPopupDialog::DrawDay(Node& cell, const AttendanceRewardConfig& day, int today) const {
-    cell.Name = Format("Reward{0:D2}", day.UniqueNum);
-    cell.At("Base/CompleteBase").SetActive(day.GroupIndex < today);
-    cell.At("Base/GetBase").SetActive(day.GroupIndex == today && isRewarded_);
-    cell.At("Base/DisBase").SetActive(day.GroupIndex > today);
-
-    const InGameRewardInfo reward = RewardOf(day, today);
-    const Node& face = ShowFace(cell, reward);
-    face.At<Text>("DecoTop/DayCount").Value = Format("DAY{0}", day.GroupIndex);
-    face.At<Image>("ItemBase/ItemImg").Sprite = RewardIcon(reward);
-    face.At<Text>("ItemBase/ItemName").Value = RewardItemName(reward);
-    face.At<Text>("ItemBase/ItemNum").Value = ToString(reward.Count);
-
-    Image& background = face.At<Image>("ItemBase/ItemBg");
-    background.Sprite = RewardBackground(reward);
-    background.SetActive(background.Sprite != nullptr);
+void AttendanceRewardPopupDialog::DrawDay(AttendanceDayCell& cell, const AttendanceRewardConfig& day, int today) const {
+    using enum AttendanceDayCell::Standing;
+    cell.GetNode().Name = Format("Reward{0:D2}", day.UniqueNum);
+    const int number = day.GroupIndex;
+    cell.Set(number, RewardOf(day, today),
+             number < today   ? Claimed
+             : number > today ? Ahead
+             : isRewarded_    ? ClaimedToday
+                              : Today);
 }
 
 void AttendanceRewardPopupDialog::ScrollTo(const Node& cell) {

@@ -4,6 +4,7 @@
 
 #include "config/shop/AttendanceRewardConfig.h"
 #include "framework/containers/InHierarchyPrefabFactory.h"
+#include "lobby/dialogs/AttendanceDayCell.h"
 #include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
@@ -32,12 +33,12 @@ private:
 
     Routine DrawOnceLaidOut();
     InGameRewardInfo RewardOf(const AttendanceRewardConfig& day, int today) const;
-    void DrawDay(Node& cell, const AttendanceRewardConfig& day, int today) const;
+    void DrawDay(AttendanceDayCell& cell, const AttendanceRewardConfig& day, int today) const;
     void ScrollTo(const Node& cell);
 
     Ref<ScrollView> scrollView_;
-    Ref<Node> boxPrefabView_;
-    InHierarchyPrefabFactory<Node> cells_;
+    Ref<AttendanceDayCell> boxPrefabView_;
+    InHierarchyPrefabFactory<AttendanceDayCell> cells_;
     bool isRewarded_ = false;
     std::vector<InGameRewardInfo> granted_;
 };

@@ -16,7 +16,8 @@
 namespace Quondel {
 
 void RegisterDialogComponents(ComponentRegistry& registry) {
-    registry.Add<AttendanceRewardPopupDialog, GetIdleRewardPopupDialog, BuyCandyPopupDialog>();
+    registry.Add<AttendanceRewardPopupDialog, AttendanceDayCell, AttendanceDayFace>();
+    registry.Add<GetIdleRewardPopupDialog, BuyCandyPopupDialog>();
     registry.Add<GameSettingPopupDialog, LanguageSettingPopupDialog, LoadGameDataPopupDialog>();
     registry.Add<IngameCouponInputPopupDialog, CommonNoticePopupDialog, CrossGameAdsPopupDialog>();
     registry.Add<FatalErrorScreenUI, IdleRewardView>();

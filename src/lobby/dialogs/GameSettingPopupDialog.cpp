@@ -65,7 +65,7 @@ void GameSettingPopupDialog::OnUpdateView() {
 
 void GameSettingPopupDialog::DrawIdentity() {
     if (const std::string id = Logic().UserBackendID(); !id.empty()) {
-        backendUserIdText_->Value = Format("{0} : {1}", Translate("common/fmt/userid"), id);
+        backendUserIdText_->Value = TranslateFormat("common/fmt/userid", id);
         saveDataButton_->SetInteractable(true);
         loadDataButton_->SetInteractable(true);
     } else if (GameCenterLogic::Instance()->IsConnected()) {

@@ -1,11 +1,9 @@
 #include "lobby/dialogs/GetIdleRewardPopupDialog.h"
 
 #include "base/Random.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
-#include "widgets/RewardIcon.h"
+#include "widgets/CommonSingleRewardBoxUi.h"
 
 namespace Quondel {
 namespace {
@@ -14,14 +12,6 @@ bool RollAdsOffer(const UserIdleRewardInfo& status) {
     const int minDrops = Require(Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo).GoldChanceMinCount;
     if (status.AdShowed || status.CurrentRewardCount() < minDrops) return false;
     return Random::Current().Float(0, 100) < Workbook().AppConfig().IdleRewardGoldChancePercent;
-}
-
-/// Null leaves the slot empty.
-void DrawSlot(const Node& slot, const InGameRewardInfo* reward) {
-    Image& image = slot.At<Image>("ItemImg");
-    image.SetActive(reward != nullptr);
-    if (reward) image.Sprite = RewardIcon(*reward);
-    slot.At<Text>("ItemNum").Value = Format("{0:N0}", reward ? reward->Count : 0);
 }
 
 }  // namespace
@@ -48,7 +38,11 @@ void GetIdleRewardPopupDialog::OnWillOpen() {
 void GetIdleRewardPopupDialog::OnUpdateView() {
     const std::vector<InGameRewardInfo> rewards = Require(Logic().GetIdleRewardStatus()).CurrentRewards();
     for (std::size_t i = 0; i < rewardObjects_.size(); ++i) {
-        DrawSlot(*rewardObjects_[i], i < rewards.size() ? &rewards[i] : nullptr);
+        if (i < rewards.size()) {
+            rewardObjects_[i]->TrySetRewardInfo(rewards[i]);
+        } else {
+            rewardObjects_[i]->ShowNothing();
+        }
     }
 }
 

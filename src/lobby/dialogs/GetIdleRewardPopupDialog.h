@@ -6,6 +6,8 @@
 
 namespace Quondel {
 
+class CommonSingleRewardBoxUi;
+
 /// Shows what has piled up while the player was away. Collecting it is the only way out.
 class GetIdleRewardPopupDialog : public GameDialog {
 public:
@@ -23,8 +25,7 @@ private:
     void OnTryGetRewardsButton();
     void OnAdsRewardButton();
 
-    /// Each has the children "ItemImg" and "ItemNum".
-    std::vector<Ref<Node>> rewardObjects_;
+    std::vector<Ref<CommonSingleRewardBoxUi>> rewardObjects_;
     Ref<Node> adsRewardsView_;
 };
 

@@ -17,8 +17,8 @@ std::string HeroLines(const UserHeroCharInfo& hero) {
     const auto level = Workbook().FindHeroLevelConfig(hero.UniqueNumber, hero.Level);
     if (!level) return {};
     const std::string name = ToCharString(static_cast<HeroIds>(hero.UniqueNumber));
-    return Format("{0} {1} : {2}\n", name, Translate("saveinfo/grade"), GradeToStringENG(level->Position)) +
-           Format("{0} {1} : {2}\n", name, Translate("saveinfo/level"), level->DisplayLevel);
+    return TranslateFormat("saveinfo/grade", name, GradeToStringENG(level->Position)) + "\n" +
+           TranslateFormat("saveinfo/level", name, level->DisplayLevel) + "\n";
 }
 
 std::string Summary(const PlayerGameDbSet& save) {
@@ -27,10 +27,10 @@ std::string Summary(const PlayerGameDbSet& save) {
 
     std::string text;
     for (const auto& hero : save.Heros) text += HeroLines(*hero);
-    text += Format("{0} : {1:N0}\n", Translate("possession/gold"), gold);
-    text += Format("{0} : {1:N0}\n", Translate("saveinfo/collection"), collections);
-    text += Format("{0} : {1} {2} - {3}", Translate("common/fmt/currentstage"), Translate("common/fmt/chapter"),
-                   save.FightNormalInfo.ChapterNumber, save.FightNormalInfo.StageNumber);
+    text += TranslateFormat("saveinfo/gold", gold) + "\n";
+    text += TranslateFormat("saveinfo/collection", collections) + "\n";
+    text += TranslateFormat("common/fmt/currentstage", save.FightNormalInfo.ChapterNumber,
+                            save.FightNormalInfo.StageNumber);
     return text;
 }
 
@@ -67,8 +67,8 @@ void LoadGameDataPopupDialog::OnUpdateView() {
         userDataViewText_->Align = Alignment::Center;
         return;
     }
-    saveDateText_->Value = Format("{0} : {1}", Translate("saveinfo/uploaddate"),
-                                  save_->MetaData.UploadDate.ToString("MM/dd/yyyy HH:mm:ss"));
+    saveDateText_->Value =
+        TranslateFormat("saveinfo/uploaddate", save_->MetaData.UploadDate.ToString("MM/dd/yyyy HH:mm:ss"));
     userDataViewText_->Value = Summary(*save_);
     userDataViewText_->Align = Alignment::Left;
 }
