@@ -36,7 +36,7 @@ std::string TextOf(std::string_view name) {
 }
 
 void Click(std::string_view name) {
-    Shown(name)->Get<ButtonControl>()->OnClick();
+    Shown(name)->Get<Button>()->Click();
 }
 
 TEST(Title, WithoutANetworkItSaysSoAndStartsNothing) {
@@ -135,7 +135,7 @@ TEST_F(Lobby, ANewPlayerGetsOneGuideWhichClosesEvenWhenAlreadyCleared) {
     EXPECT_FALSE(AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::FirstLobby));
 
     Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
-    Shown("FirstLobby")->At<ButtonControl>("Next/Go").OnClick();
+    Shown("FirstLobby")->At<Button>("Next/Go").Click();
     Run(1);
     EXPECT_FALSE(Shown("FirstLobby"));
     EXPECT_FALSE(AppContext::TutorialLogic()->IsActiveTutorial());

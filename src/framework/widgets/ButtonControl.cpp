@@ -9,12 +9,10 @@ void ButtonControl::Describe(Fields<ButtonControl>& fields) {
     fields.Add("DevOnly", &ButtonControl::devOnly_);
 }
 
+// On creation, so that a button is ready as soon as a page or a cell has been made.
 void ButtonControl::WhenCreated() {
-    if (devOnly_) SetActive(false);
-}
-
-void ButtonControl::WhenStarted() {
     Button().Clicked.Add({this, &ButtonControl::OnClick});
+    if (devOnly_) SetActive(false);
 }
 
 void ButtonControl::OnClick() {

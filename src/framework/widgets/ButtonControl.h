@@ -25,9 +25,8 @@ public:
     virtual void SetBlendedHighlight(float dimming);
 
 protected:
-    // An override calls these.
+    /// An override calls this one.
     void WhenCreated() override;
-    void WhenStarted() override;
 
 private:
     /// It exists only for development, and hides itself.

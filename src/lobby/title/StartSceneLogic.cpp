@@ -58,18 +58,17 @@ void QuitToStore() {
 void StartSceneLogic::Describe(Fields<StartSceneLogic>& fields) {
     fields.Inherit<PX::SceneCanvases>();
     fields.Add("UserFirstStartStatusView", &StartSceneLogic::userFirstStartStatusView_);
-    fields.Add("StartNewbiButton", &StartSceneLogic::startNewbiButton_);
     fields.Add("StartDataLoadButton", &StartSceneLogic::startDataLoadButton_);
     fields.Add("InputControl", &StartSceneLogic::inputControl_);
     fields.Add("VersionText", &StartSceneLogic::versionText_);
     fields.Add("VersionCheckLogic", &StartSceneLogic::versionCheckLogic_);
+    fields.Method("GoToLobby", &StartSceneLogic::GoToLobby);
+    fields.Method("InternalOnStartupNewbiUser", &StartSceneLogic::InternalOnStartupNewbiUser);
+    fields.Method("InternalOnStartupLoadData", &StartSceneLogic::InternalOnStartupLoadData);
 }
 
 void StartSceneLogic::WhenCreated() {
     SceneLogic::WhenCreated();
-    inputControl_->Action = {this, &StartSceneLogic::GoToLobby};
-    startNewbiButton_->Action = {this, &StartSceneLogic::InternalOnStartupNewbiUser};
-    startDataLoadButton_->Action = {this, &StartSceneLogic::InternalOnStartupLoadData};
 }
 
 // The base's start is left out: it would start the root before the web time is known.

@@ -46,7 +46,6 @@ private:
     void OnCloudSaveAnswered(bool load);
 
     Ref<Node> userFirstStartStatusView_;
-    Ref<ButtonControl> startNewbiButton_;
     /// Switched off while a cloud load is under way, which keeps a second one from starting.
     Ref<ButtonControl> startDataLoadButton_;
     Ref<ButtonControl> inputControl_;

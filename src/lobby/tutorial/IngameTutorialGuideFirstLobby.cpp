@@ -9,12 +9,8 @@ void IngameTutorialGuideFirstLobby::Describe(Fields<IngameTutorialGuideFirstLobb
     fields.Add("HeroObject", &IngameTutorialGuideFirstLobby::heroObject_);
     fields.Add("SecondHintView", &IngameTutorialGuideFirstLobby::secondHintView_);
     fields.Add("SecondViewNextButton", &IngameTutorialGuideFirstLobby::secondViewNextButton_);
-    fields.Add("GoFightNormalButton", &IngameTutorialGuideFirstLobby::goFightNormalButton_);
+    fields.Method("Confirm", &IngameTutorialGuideFirstLobby::Confirm);
     fields.Add("ButtonActiveWaitTime", &IngameTutorialGuideFirstLobby::buttonActiveWaitTime_);
-}
-
-void IngameTutorialGuideFirstLobby::WhenCreated() {
-    goFightNormalButton_->Action = {this, [this] { Confirm(); }};
 }
 
 void IngameTutorialGuideFirstLobby::WhenPressed(const PointerEvent&) {

@@ -13,7 +13,6 @@ public:
     static void Describe(Fields<IngameTutorialGuideFirstLobby>& fields);
 
 private:
-    void WhenCreated() override;
     void WhenPressed(const PointerEvent& event) override;
     void WhenDragged(const PointerEvent& event) override;
     bool LeadsOn() const override { return false; }
@@ -24,7 +23,6 @@ private:
     /// Shown until the first touch.
     Ref<Node> secondHintView_;
     Ref<Node> secondViewNextButton_;
-    Ref<ButtonControl> goFightNormalButton_;
     /// Seconds from the first touch.
     float buttonActiveWaitTime_ = 2;
     bool isPlayerMoved_ = false;

@@ -19,7 +19,7 @@ public:
     virtual void OnClick();
 
 protected:
-    void WhenStarted() override { Button().Clicked.Add({this, &BackButtonControl::OnClick}); }
+    void WhenCreated() override { Button().Clicked.Add({this, &BackButtonControl::OnClick}); }
 };
 
 }  // namespace Quondel

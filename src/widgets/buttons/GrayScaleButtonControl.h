@@ -17,7 +17,7 @@ public:
     virtual void SetEnableState(bool enabled);
 
 protected:
-    void WhenStarted() override { ButtonPtr().Clicked.Add({this, &GrayScaleButtonControl::OnClick}); }
+    void WhenCreated() override { ButtonPtr().Clicked.Add({this, &GrayScaleButtonControl::OnClick}); }
 };
 
 }  // namespace Quondel

@@ -14,7 +14,6 @@ Ref<Graphic> Button::TargetGraphic() const {
 }
 
 void Button::Click() {
-    if (!IsUsable()) return;
     OnClick();
     Clicked.Fire();
 }

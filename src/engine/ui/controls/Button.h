@@ -16,7 +16,7 @@ public:
     MethodCall OnClick;
     Event<> Clicked;
 
-    /// What a tap does, when the button can be used: the template's call, then the event.
+    /// What a tap does: the template's call, then the event. Taps come here only while the button is usable.
     void Click();
 
     /// The graphic on the face, or else the first below it.

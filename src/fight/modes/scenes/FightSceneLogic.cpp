@@ -37,7 +37,7 @@ void CloseBanner() {
 void FightSceneLogic::Describe(Fields<FightSceneLogic>& fields) {
     fields.Inherit<SceneCanvases>();
     fields.Add("FightLogic", &FightSceneLogic::fightLogic_);
-    fields.Add("ExitButton", &FightSceneLogic::exitButton_);
+    fields.Method("OnTryExitFight", &FightSceneLogic::OnTryExitFight);
 }
 
 FightSceneHooks& FightSceneLogic::LobbyHooks() {
@@ -52,7 +52,6 @@ void FightSceneLogic::LoadFight(Ref<SceneLogic> current, std::string_view scene,
 
 void FightSceneLogic::WhenCreated() {
     SceneLogic::WhenCreated();
-    exitButton_->Action = {this, &FightSceneLogic::OnTryExitFight};
 }
 
 void FightSceneLogic::WhenStarted() {

@@ -58,7 +58,6 @@ private:
     void OnExitChosen(bool restart);
     void LeaveWithoutResult();
 
-    Ref<ButtonControl> exitButton_;
     bool isActive_ = false;
     /// The next scene is on its way, and the fight must stay as it is.
     bool isLeaving_ = false;
