@@ -17,8 +17,8 @@ std::string HeroLines(const UserHeroCharInfo& hero) {
     const auto level = Workbook().FindHeroLevelConfig(hero.UniqueNumber, hero.Level);
     if (!level) return {};
     const std::string name = ToCharString(static_cast<HeroIds>(hero.UniqueNumber));
-    return Format("{0} {1} : {2}\n", name, Translate("saveinfo/grade"), GradeToStringENG(level->Position)) +
-           Format("{0} {1} : {2}\n", name, Translate("saveinfo/level"), level->DisplayLevel);
+    return Format("{0} {1} : {2}\n", name, Translate("saveinfo/grade"_key), GradeToStringENG(level->Position)) +
+           Format("{0} {1} : {2}\n", name, Translate("saveinfo/level"_key), level->DisplayLevel);
 }
 
 std::string Summary(const PlayerGameDbSet& save) {
@@ -27,9 +27,9 @@ std::string Summary(const PlayerGameDbSet& save) {
 
     std::string text;
     for (const auto& hero : save.Heros) text += HeroLines(*hero);
-    text += Format("{0} : {1:N0}\n", Translate("possession/gold"), gold);
-    text += Format("{0} : {1:N0}\n", Translate("saveinfo/collection"), collections);
-    text += Format("{0} : {1} {2} - {3}", Translate("common/fmt/currentstage"), Translate("common/fmt/chapter"),
+    text += Format("{0} : {1:N0}\n", Translate("possession/gold"_key), gold);
+    text += Format("{0} : {1:N0}\n", Translate("saveinfo/collection"_key), collections);
+    text += Format("{0} : {1} {2} - {3}", Translate("common/fmt/currentstage"_key), Translate("common/fmt/chapter"_key),
                    save.FightNormalInfo.ChapterNumber, save.FightNormalInfo.StageNumber);
     return text;
 }
@@ -63,11 +63,11 @@ void LoadGameDataPopupDialog::OnUpdateView() {
     if (!save_ || !save_->IsValid()) return;
     if (save_->MetaData.IsFromNewerBuild()) {
         yesButton_->SetInteractable(false);
-        userDataViewText_->Value = Translate("error/invaildversion");
+        userDataViewText_->Value = Translate("error/invaildversion"_key);
         userDataViewText_->Align = Alignment::Center;
         return;
     }
-    saveDateText_->Value = Format("{0} : {1}", Translate("saveinfo/uploaddate"),
+    saveDateText_->Value = Format("{0} : {1}", Translate("saveinfo/uploaddate"_key),
                                   save_->MetaData.UploadDate.ToString("MM/dd/yyyy HH:mm:ss"));
     userDataViewText_->Value = Summary(*save_);
     userDataViewText_->Align = Alignment::Left;

@@ -22,15 +22,15 @@ NetClientLogic& LobbyDialog::Logic() {
     return *AppContext::NetLogic();
 }
 
-void LobbyDialog::Toast(std::string_view key) {
+void LobbyDialog::Toast(TextKey key) {
     MessageBox::ShowMessage(Translate(key), ToastSeconds);
 }
 
-void LobbyDialog::Tell(std::string_view key, Action onOk) {
+void LobbyDialog::Tell(TextKey key, Action onOk) {
     MessageBox::ShowOKMessage(Translate(key), std::move(onOk));
 }
 
-void LobbyDialog::Ask(std::string_view key, Action onYes) {
+void LobbyDialog::Ask(TextKey key, Action onYes) {
     MessageBox::ShowYesNoMessageT(Translate(key), [onYes](bool yes) {
         if (yes) onYes();
     });
@@ -38,7 +38,7 @@ void LobbyDialog::Ask(std::string_view key, Action onYes) {
 
 bool LobbyDialog::CheckNetwork() {
     if (Platform::Current().IsNetworkReachable) return true;
-    MessageBox::ShowMessage(Translate("error/notreachable"), NoNetworkSeconds);
+    MessageBox::ShowMessage(Translate("error/notreachable"_key), NoNetworkSeconds);
     return false;
 }
 

@@ -168,7 +168,7 @@ void MainPageFightViewNormal::UpdateStageText() {
         Log::Error("Shooting Normal Chapter Error Code = 2");
         text.SetEnabled(false);
     } else {
-        text.Value = Translate("common/msg/waitupdate");
+        text.Value = Translate("common/msg/waitupdate"_key);
     }
 }
 

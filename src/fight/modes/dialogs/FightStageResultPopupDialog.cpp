@@ -21,8 +21,8 @@ constexpr std::int64_t AdGoldFactor = 3;
 
 std::string MinutesAndSeconds(float time) {
     const int seconds = Saturate<int>(time);
-    return Format("{0} {1} {2} {3}", seconds / 60, Translate("common/fmt/minute"), seconds % 60,
-                  Translate("common/fmt/seconds"));
+    return Format("{0} {1} {2} {3}", seconds / 60, Translate("common/fmt/minute"_key), seconds % 60,
+                  Translate("common/fmt/seconds"_key));
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void FightStageResultPopupDialog::Refresh() {
     clearView_->SetActive(result_->IsClearStage);
     failView_->SetActive(!result_->IsClearStage);
     newRecord_->SetActive(result_->IsBestRecord);
-    stageText_->Value = Format("{0} {1}", Translate("common/fmt/stage"), result_->StageNumber);
+    stageText_->Value = Format("{0} {1}", Translate("common/fmt/stage"_key), result_->StageNumber);
     killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
     goldText_->Value = Format("x{0:N0}", result_->AcquireGold * (isAdsRewarded_ ? AdGoldFactor : 1));
     if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
@@ -112,7 +112,7 @@ void FightStageResultPopupDialog::WatchAd() {
 
 void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
     if (!rewarded) return;
-    MessageBox::ShowOKMessage(Translate("common/msg/rewardreceived"));
+    MessageBox::ShowOKMessage(Translate("common/msg/rewardreceived"_key));
     isAdsRewarded_ = true;
     Refresh();
 }

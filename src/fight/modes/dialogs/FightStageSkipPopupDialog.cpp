@@ -73,7 +73,7 @@ void FightStageSkipPopupDialog::TryInit(const FightNormalStageRankConfig& rank, 
     hammers_.Reset(0);
 
     effect_->SetActive(false);
-    timeText_->Value = Format("{0:F2}{1}", skip.Time, Translate("common/fmt/seconds"));
+    timeText_->Value = Format("{0:F2}{1}", skip.Time, Translate("common/fmt/seconds"_key));
     for (int i = 0; i < std::ssize(rankMarks_); ++i) rankMarks_[i]->SetActive(i + 1 == rank.Rank);
 }
 
