@@ -38,13 +38,14 @@ const GameConfigLookups* ConfigContext::GameData() const {
 }
 
 // These never make the table: the workbook is loaded, and asks for texts, before the root has come to that.
-std::string Translate(std::string_view key) {
-    return PX::Translations::HasInstance() ? PX::Translations::Instance()->GetTextValue(key) : std::string(key);
+std::string Translate(TextKey key) {
+    if (!PX::Translations::HasInstance()) return std::string(key.View());
+    return PX::Translations::Instance()->GetTextValue(key.View());
 }
 
-std::string Translate(std::string_view key, std::string_view fallback) {
+std::string Translate(TextKey key, std::string_view fallback) {
     if (!PX::Translations::HasInstance()) return std::string(fallback);
-    return PX::Translations::Instance()->GetTextValue(key, fallback);
+    return PX::Translations::Instance()->GetTextValue(key.View(), fallback);
 }
 
 }  // namespace Quondel

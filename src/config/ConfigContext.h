@@ -7,6 +7,7 @@
 
 #include "base/DateTime.h"
 #include "base/Format.h"
+#include "config/TextKey.h"
 
 namespace Quondel {
 
@@ -64,13 +65,13 @@ public:
 };
 
 /// The text of a key in the current language; the key itself while no language is loaded.
-std::string Translate(std::string_view key);
+std::string Translate(TextKey key);
 /// The same, with a text to stand in for the key.
-std::string Translate(std::string_view key, std::string_view fallback);
+std::string Translate(TextKey key, std::string_view fallback);
 
 /// The text of a key, used as a composite format.
 template <class... Args>
-std::string TranslateFormat(std::string_view key, const Args&... args) {
+std::string TranslateFormat(TextKey key, const Args&... args) {
     return Format(Translate(key), args...);
 }
 

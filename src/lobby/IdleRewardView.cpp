@@ -40,6 +40,7 @@ void IdleRewardView::Describe(Fields<IdleRewardView>& fields) {
     fields.Add("Particles", &IdleRewardView::glows_);
     fields.Add("GetRewardButton", &IdleRewardView::getRewardButton_);
     fields.Add("AlarmView", &IdleRewardView::alarmView_);
+    fields.Add("GetEffect", &IdleRewardView::getEffect_);
     fields.Method("OnExecutePlayAnimation", &IdleRewardView::OnExecutePlayAnimation);
     fields.Method("OnExecuteGetIdleReward", &IdleRewardView::OnExecuteGetIdleReward);
 }
@@ -53,7 +54,7 @@ void IdleRewardView::OnUpdateView() {
     for (const Pile* pile : {&golds_, &jewels_, &skeins_, &ghostsB_, &ghostsC_, &glows_}) {
         for (const Ref<Node>& unit : *pile) unit->SetActive(false);
     }
-    GetNode().At("GetEF").SetActive(false);
+    getEffect_->SetActive(false);
     getRewardButton_->SetInteractable(false);
 
     const auto status = AppContext::NetLogic()->GetIdleRewardStatus();
@@ -88,7 +89,7 @@ void IdleRewardView::ShowAlarm(int totalDrops) {
 }
 
 void IdleRewardView::OnExecutePlayAnimation() {
-    GetNode().At("GetEF").SetActive(true);
+    getEffect_->SetActive(true);
     GetNode().At<ClipPlayer>("").PlayDefault();
 }
 

@@ -33,6 +33,7 @@ private:
     Pile glows_;
     Ref<ButtonControl> getRewardButton_;
     Ref<Node> alarmView_;
+    Ref<Node> getEffect_;
 };
 
 }  // namespace Quondel

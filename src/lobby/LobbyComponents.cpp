@@ -4,7 +4,9 @@
 #include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/DialogComponents.h"
 #include "lobby/pages/MainPageFightViewNormal.h"
+#include "lobby/pages/ChapterScenery.h"
 #include "lobby/pages/MainPageViewController.h"
+#include "lobby/pages/PageButton.h"
 #include "lobby/pages/MainPagesView.h"
 #include "lobby/title/LoadingSceneLogic.h"
 #include "lobby/title/StartSceneLogic.h"
@@ -14,7 +16,8 @@ namespace Quondel {
 
 void RegisterLobbyComponents(ComponentRegistry& registry) {
     registry.Add<LoadingSceneLogic, StartSceneLogic, MainSceneLogic>();
-    registry.Add<MainPagesView, MainPageViewController, MainPageFightViewNormal>();
+    registry.Add<MainPagesView, MainPageViewController, MainPageFightViewNormal, PageButton>();
+    registry.Add<ChapterScenery>();
     registry.Add<IngameTutorialGuideFirstLobby>();
     RegisterDialogComponents(registry);
 }

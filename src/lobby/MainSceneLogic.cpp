@@ -137,7 +137,7 @@ void MainSceneLogic::OnUpdateView() {
 
 bool MainSceneLogic::OnBackBtn() {
     if (SceneLogic::OnBackBtn()) return true;
-    MessageBox::ShowFatalQuestion(Translate("common/msg/exit/ask"), &AppContext::OnFireApplicationQuit);
+    MessageBox::ShowFatalQuestion(Translate("common/msg/exit/ask"_key), &AppContext::OnFireApplicationQuit);
     return true;
 }
 

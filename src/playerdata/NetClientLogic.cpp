@@ -6,6 +6,7 @@
 #include "app/SceneLogic.h"
 #include "base/BuildSettings.h"
 #include "base/Log.h"
+#include "config/ConfigContext.h"
 #include "engine/EngineLocal.h"
 #include "engine/Resources.h"
 #include "engine/platform/Platform.h"
@@ -31,7 +32,7 @@ void SwitchLanguage(InGameLanguage language) {
 }
 
 void RefuseNewerGame() {
-    PX::SceneLogic::OnFireFatalError(AppContext::Translation()->GetTextValue("error/invaildversion"));
+    PX::SceneLogic::OnFireFatalError(Translate("error/invaildversion"_key));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ protected:
 
 TEST_F(BackendTest, TheLocalProfileFindsItsSaveAndScoreAfterARestart) {
     EXPECT_EQ(LoadThroughGameCenter().Status, CloudSaveStatus::Missing);
-    EXPECT_THAT(shown, ElementsAre(Translate("error/nonesavedata")));
+    EXPECT_THAT(shown, ElementsAre(Translate("error/nonesavedata"_key)));
     const std::string save = R"({"gold": "12'); DROP TABLE account; --"})";
     EXPECT_TRUE(Save(save));
     EXPECT_TRUE(Submit(12034));
@@ -230,7 +230,7 @@ TEST_F(BackendTest, ABanEndsTheGameOnceTheRulesAreActive) {
     Backend().IsRulesActive = [] { return true; };
     EXPECT_EQ(Load().Status, CloudSaveStatus::Failed);
     EXPECT_TRUE(Backend().IsUserBanned());
-    EXPECT_THAT(shown, ElementsAre(Translate("error/banned")));
+    EXPECT_THAT(shown, ElementsAre(Translate("error/banned"_key)));
     EXPECT_FALSE(engine->IsQuitRequested());
     closeBox();
     EXPECT_TRUE(engine->IsQuitRequested());
@@ -260,13 +260,13 @@ TEST_F(BackendTest, ALockedOrDamagedFileFailsRequestsAndIsLeftAsItIs) {
 TEST_F(BackendTest, TheTitlesCloudLoadSaysWhatStopsItAndGivesUpAfterSixAttempts) {
     Platform::Current().IsNetworkReachable = false;
     EXPECT_EQ(LoadThroughGameCenter().Status, CloudSaveStatus::Failed);
-    EXPECT_THAT(std::exchange(shown, {}), ElementsAre(Translate("error/notreachable")));
+    EXPECT_THAT(std::exchange(shown, {}), ElementsAre(Translate("error/notreachable"_key)));
 
     Platform::Current().IsNetworkReachable = true;
     ReplaceFile(LocalBackend::File(), std::string(4096, 'x'));
     for (int i = 0; i < 7; ++i) EXPECT_EQ(LoadThroughGameCenter().Status, CloudSaveStatus::Failed);
     // Signing in to the games services took one of the six.
-    EXPECT_EQ(shown, std::vector(5, Translate("error/unknown") + " == name"));
+    EXPECT_EQ(shown, std::vector(5, Translate("error/unknown"_key) + " == name"));
     EXPECT_THAT(log.TakeErrors(), SizeIs(5));
 }
 

@@ -13,7 +13,7 @@ std::shared_ptr<const EquipItemFightBaseConfig> FindAttributeWeapon(int weaponId
     return weapon;
 }
 
-std::string AttributeText(std::string_view key, const ItemAttribute& attribute, int level) {
+std::string AttributeText(TextKey key, const ItemAttribute& attribute, int level) {
     if (attribute.Id != ItemAttributeIDs::AddSpecialArrows)
         return TranslateFormat(key, attribute.CalcAttributeToFloat(level));
 
@@ -24,7 +24,8 @@ std::string AttributeText(std::string_view key, const ItemAttribute& attribute, 
 std::vector<std::string> AttributeLines(const std::vector<ItemAttribute>& attributes, int level) {
     std::vector<std::string> lines;
     for (const ItemAttribute& attribute : attributes) {
-        std::string line = AttributeText(Format("costume/attr/{0:D3}", ToNumber(attribute.Id)), attribute, level);
+        std::string line = AttributeText(TextKey::BuiltFromRow(Format("costume/attr/{0:D3}", ToNumber(attribute.Id))),
+                                         attribute, level);
         if (!line.empty()) lines.push_back(std::move(line));
     }
     return lines;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/TextKey.h"
 #include "config/rewards/ItemAttribute.h"
 
 namespace Quondel::inline Datastructure {
@@ -16,7 +17,7 @@ std::shared_ptr<const EquipItemFightBaseConfig> FindAttributeWeapon(int weaponId
 
 /// A translation filled with a bonus's value at a level; for a special arrow, with its fire interval and its level.
 /// Empty when that arrow's weapon is missing.
-std::string AttributeText(std::string_view key, const ItemAttribute& attribute, int level);
+std::string AttributeText(TextKey key, const ItemAttribute& attribute, int level);
 
 /// The standard wording of each bonus, leaving out any that cannot be worded.
 std::vector<std::string> AttributeLines(const std::vector<ItemAttribute>& attributes, int level);

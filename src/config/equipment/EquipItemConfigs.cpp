@@ -5,11 +5,11 @@
 namespace Quondel::inline Datastructure {
 
 std::string SpecialArrowName(int arrowId) {
-    return Translate(Format("specialIitem/name/{0:D2}", arrowId));
+    return Translate(TextKey::BuiltFromRow(Format("specialIitem/name/{0:D2}", arrowId)));
 }
 
 std::string EquipItemGradeName(EquipItemGradePosition grade) {
-    return Translate(Format("shooting/item/grade/{0:D2}", ToNumber(grade)));
+    return Translate(TextKey::BuiltFromRow(Format("shooting/item/grade/{0:D2}", ToNumber(grade))));
 }
 
 void EquipItemInfoBaseConfig::Describe(Fields<EquipItemInfoBaseConfig>& fields) {

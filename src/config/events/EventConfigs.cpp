@@ -23,7 +23,8 @@ void EventRewardConfig::Describe(Fields<EventRewardConfig>& fields) {
 }
 
 std::string EventQuestConfig::ConditionText() const {
-    const std::string key = Format("shootingquest/msg/title/{0:D2}", ToNumber(Condition));
+    const std::string name = Format("shootingquest/msg/title/{0:D2}", ToNumber(Condition));
+    const TextKey key = TextKey::BuiltFromRow(name);
     if (Condition != EventQuestCondition::ClearChallengeChapter) return TranslateFormat(key, ConditionAmount);
 
     if (!ChallengeChapter) {

@@ -6,7 +6,7 @@
 namespace Quondel::inline Datastructure {
 
 std::string GhostConfig::Name() const {
-    return Translate(Format("shooting/ghost/{0:D3}/name", UniqueNumber), "귀신이름");
+    return Translate(TextKey::BuiltFromRow(Format("shooting/ghost/{0:D3}/name", UniqueNumber)), "귀신이름");
 }
 
 void GhostConfig::Describe(Fields<GhostConfig>& fields) {
@@ -32,7 +32,9 @@ int GhostCollectionConfig::FindDamage(int level) const {
 std::string GhostCollectionConfig::GetDescText(int level) const {
     std::string text;
     for (int line = 1; const ItemAttribute& attribute : Attributes) {
-        text += AttributeText(Format("collection/shooting/{0:D3}/attr/{1:D2}", GroupNumber, line++), attribute, level);
+        text +=
+            AttributeText(TextKey::BuiltFromRow(Format("collection/shooting/{0:D3}/attr/{1:D2}", GroupNumber, line++)),
+                          attribute, level);
     }
     return text;
 }

@@ -24,14 +24,15 @@ bool FightInstantHeroPropertyInfo::IsValid() const {
 
 std::string FightInstantHeroPropertyInfo::Name() const {
     if (Attribute.Id != ItemAttributeIDs::AddSpecialArrows) {
-        return Translate(Format("instantheroproperty/{0:D2}/name", ToNumber(Attribute.Id)));
+        return Translate(TextKey::BuiltFromRow(Format("instantheroproperty/{0:D2}/name", ToNumber(Attribute.Id))));
     }
     const auto weapon = FindAttributeWeapon(Saturate<int>(Attribute.FloatParam));
     return weapon ? SpecialArrowName(weapon->ArrowId) : "";
 }
 
 std::string FightInstantHeroPropertyInfo::FmtDesc() const {
-    const std::string key = Format("instantheroproperty/{0:D2}/desc", ToNumber(Attribute.Id));
+    const std::string name = Format("instantheroproperty/{0:D2}/desc", ToNumber(Attribute.Id));
+    const TextKey key = TextKey::BuiltFromRow(name);
     if (Attribute.Id != ItemAttributeIDs::AddSpecialArrows) return AttributeText(key, Attribute, Level);
 
     const auto weapon = FindAttributeWeapon(Saturate<int>(Attribute.FloatParam));

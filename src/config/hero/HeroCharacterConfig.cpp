@@ -30,7 +30,7 @@ void BaseArrowAdvanceLevelConfig::Describe(Fields<BaseArrowAdvanceLevelConfig>& 
 }
 
 std::string HeroCharacterConfig::Name() const {
-    return Translate(Format("hero/{0:D2}/name", HeroNumber()));
+    return Translate(TextKey::BuiltFromRow(Format("hero/{0:D2}/name", HeroNumber())));
 }
 
 std::shared_ptr<const FightHeroLevelConfig> HeroCharacterConfig::FindLevelConfig(int level) const {

@@ -7,7 +7,7 @@
 namespace Quondel::inline Datastructure {
 
 std::string HeroCostumeItemConfig::Name() const {
-    return Translate(Format("costume/name/{0:D3}", Index));
+    return Translate(TextKey::BuiltFromRow(Format("costume/name/{0:D3}", Index)));
 }
 
 std::string HeroCostumeItemConfig::GradeString() const {
@@ -51,7 +51,8 @@ void HeroCostumeLevelUpConfig::Describe(Fields<HeroCostumeLevelUpConfig>& fields
 
 std::string HeroCostumeAdvanceLevelUpConfig::AdvDesc(int level, int advLevel) const {
     if (level <= 0 || advLevel <= 0) return {};
-    const std::string key = Format("costume/advattr/{0:D3}", ToNumber(ItemAttributeID));
+    const std::string name = Format("costume/advattr/{0:D3}", ToNumber(ItemAttributeID));
+    const TextKey key = TextKey::BuiltFromRow(name);
     return AttributeText(key, Attribute(), ItemAttributeID == ItemAttributeIDs::AddSpecialArrows ? advLevel : 1);
 }
 

@@ -16,7 +16,7 @@ void Describe(EnumTable<ItemType>& table) {
 }
 
 std::string InGameCommonItemConfig::NameOf(int itemNumber) {
-    return Translate(Format("common/commonitem/name/{0:D2}", itemNumber));
+    return Translate(TextKey::BuiltFromRow(Format("common/commonitem/name/{0:D2}", itemNumber)));
 }
 
 void InGameCommonItemConfig::Describe(Fields<InGameCommonItemConfig>& fields) {

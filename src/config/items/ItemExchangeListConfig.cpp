@@ -10,7 +10,7 @@ void ItemExchangeListConfig::OnAfterParsing(GameConfigs&) {
 }
 
 void ItemExchangeListConfig::OnUpdateTranslations() {
-    DescText = Translate(Format("exchange/desc/{0:D3}", Index));
+    DescText = Translate(TextKey::BuiltFromRow(Format("exchange/desc/{0:D3}", Index)));
 }
 
 void ItemExchangeListConfig::Describe(Fields<ItemExchangeListConfig>& fields) {

@@ -39,13 +39,13 @@ void DefenceModeDropConfig::Describe(Fields<DefenceModeDropConfig>& fields) {
 
 std::string DefenceModeMissionConfig::DescText() const {
     if (ConditionType == EventQuestCondition::KillMonster) {
-        return "ALL WAVE\n" + TranslateFormat("shootingquest/msg/title/03", ConditionCount);
+        return "ALL WAVE\n" + TranslateFormat("shootingquest/msg/title/03"_key, ConditionCount);
     }
     const std::optional<int> monster = ParseInt(ConditionParm);
     if (ConditionType != EventQuestCondition::KillSpecificMonster || !monster) return "-";
 
-    const std::string name = Translate(Format("ghost/resname/{0:D3}", *monster));
-    return Format("WAVE {0} \n{1}", Stage, TranslateFormat("shootingquest/msg/title/21", name, ConditionCount));
+    const std::string name = Translate(TextKey::BuiltFromRow(Format("ghost/resname/{0:D3}", *monster)));
+    return Format("WAVE {0} \n{1}", Stage, TranslateFormat("shootingquest/msg/title/21"_key, name, ConditionCount));
 }
 
 void DefenceModeMissionConfig::Describe(Fields<DefenceModeMissionConfig>& fields) {

@@ -24,7 +24,8 @@ int AchievementConfig::ConditionParm() const {
 }
 
 std::string AchievementConfig::Desc() const {
-    const std::string key = Format("achievement/msg/title/{0:D2}", ToNumber(AchievementType));
+    const std::string name = Format("achievement/msg/title/{0:D2}", ToNumber(AchievementType));
+    const TextKey key = TextKey::BuiltFromRow(name);
     if (AchievementType != AchievementType::AchieveCharGrade) return TranslateFormat(key, ConditionParm());
     return TranslateFormat(key, GradeToStringENG(static_cast<GradePosition>(ConditionParm())));
 }

@@ -5,7 +5,7 @@
 namespace Quondel::inline Datastructure {
 
 std::string SingleStageRankingRewardConfig::Name() const {
-    return Translate(Format("common/singleranking/ghost/name/{0:D3}", GhostNumber));
+    return Translate(TextKey::BuiltFromRow(Format("common/singleranking/ghost/name/{0:D3}", GhostNumber)));
 }
 
 void SingleStageRankingRewardConfig::Describe(Fields<SingleStageRankingRewardConfig>& fields) {

@@ -44,19 +44,21 @@ std::string RewardItemName(const InGameRewardInfo& reward) {
     const GameConfigLookups* data = ConfigContext::Current().GameData();
     if (!data) return {};
     switch (reward.Reward) {
-        case Ghost: return Translate(Format("shooting/ghost/{0:D3}/name", reward.Identity));
-        case HeroChar: return Translate(Format("hero/{0:D2}/name", reward.Identity));
-        case GhostRandomAll: return Translate("common/item/coupon/name/shootingghost");
+        case Ghost: return Translate(TextKey::BuiltFromRow(Format("shooting/ghost/{0:D3}/name", reward.Identity)));
+        case HeroChar: return Translate(TextKey::BuiltFromRow(Format("hero/{0:D2}/name", reward.Identity)));
+        case GhostRandomAll: return Translate("common/item/coupon/name/shootingghost"_key);
         case GhostRandomS:
         case GhostRandomA:
         case GhostRandomB:
-        case GhostRandomC: return Translate("common/item/name/" + ToLower(EnumName(reward.Reward)));
-        case RandomEquipItem: return Translate("common/item/coupon/name/specialitem");
+        case GhostRandomC:
+            return Translate(TextKey::BuiltFromRow("common/item/name/" + ToLower(EnumName(reward.Reward))));
+        case RandomEquipItem: return Translate("common/item/coupon/name/specialitem"_key);
         case EquipItem: return WeaponName(*data, reward.Identity);
         case CommonItem: return InGameCommonItemConfig::NameOf(reward.Identity);
         default:
             if (!reward.IsRandomEquipItem()) return PossessionToString(reward.AsPossession());
-            return Translate("common/item/name/equiprandom/" + ToLower(EnumName(WeaponGradeOf(reward.Reward))));
+            return Translate(TextKey::BuiltFromRow("common/item/name/equiprandom/" +
+                                                   ToLower(EnumName(WeaponGradeOf(reward.Reward)))));
     }
 }
 

@@ -19,7 +19,7 @@ std::shared_ptr<const ShopProductConfig> ShopProductConfigManagement::PickRandom
 }
 
 std::string ShopProductConfigManagement::GetShopPlaceName(ShopPlaceCategory place) {
-    return Translate(Format("shop/place/{0}", ToNumber(place)));
+    return Translate(TextKey::BuiltFromRow(Format("shop/place/{0}", ToNumber(place))));
 }
 
 void ShopProductConfigManagement::OnAfterParsing(GameConfigs& configs) {

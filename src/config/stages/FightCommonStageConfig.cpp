@@ -27,7 +27,7 @@ std::shared_ptr<FightSubStageConfig> FightCommonStageConfig::FindSubStage(int wa
 }
 
 void FightCommonStageConfig::OnAfterDeserialize() {
-    StageLevelString = Translate(Format("stagelevel/{0}", Level));
+    StageLevelString = Translate(TextKey::BuiltFromRow(Format("stagelevel/{0}", Level)));
     for (const auto& wave : SubStages) {
         if (FindRow(wave->Monsters, &FightMonsterBuilderConfig::Monster, MonsterType::Boss)) IsBossStage = true;
     }

@@ -15,8 +15,8 @@ bool IsSpeaking(InGameLanguage language) {
     return PX::Translations::HasInstance() && PX::Translations::Instance()->CurrentLanguage == language;
 }
 
-std::string Amount(int count, std::string_view unitKey) {
-    return ToString(count) + Translate(unitKey);
+std::string Amount(int count, TextKey unit) {
+    return ToString(count) + Translate(unit);
 }
 
 }  // namespace
@@ -24,32 +24,32 @@ std::string Amount(int count, std::string_view unitKey) {
 std::string PossessionToString(PossessionType possession) {
     using enum PossessionType;
     switch (possession) {
-        case Jewel: return Translate("possession/jewel");
-        case Gold: return Translate("possession/gold");
-        case Candy: return Translate("possession/candy");
-        case Hammer: return Translate("possession/hammer");
-        case Skein: return Translate("possession/skein");
-        case SweepTicket: return Translate("possession/sweepticket");
+        case Jewel: return Translate("possession/jewel"_key);
+        case Gold: return Translate("possession/gold"_key);
+        case Candy: return Translate("possession/candy"_key);
+        case Hammer: return Translate("possession/hammer"_key);
+        case Skein: return Translate("possession/skein"_key);
+        case SweepTicket: return Translate("possession/sweepticket"_key);
         default: return {};
     }
 }
 
 std::string ToCharString(HeroIds hero) {
-    return hero == HeroIds::Vidadez ? Translate(Format("hero/{0:D2}/name", ToNumber(hero))) : "";
+    return hero == HeroIds::Vidadez ? Translate(TextKey::BuiltFromRow(Format("hero/{0:D2}/name", ToNumber(hero)))) : "";
 }
 
 std::string AddGetRewardString(std::string_view itemName) {
     const std::string_view order = IsSpeaking(InGameLanguage::ChineseTraditional) ? "{1} {0}" : "{0} {1}";
-    return Format(order, itemName, Translate("common/msg/getreward"));
+    return Format(order, itemName, Translate("common/msg/getreward"_key));
 }
 
 std::string ToRemainTimeString(TimeSpan span) {
-    constexpr std::string_view Day = "common/fmt/day", Hour = "common/fmt/hour", Minute = "common/fmt/minute";
+    constexpr TextKey Day = "common/fmt/day"_key, Hour = "common/fmt/hour"_key, Minute = "common/fmt/minute"_key;
     if (span.Days() > 0) return Amount(span.Days(), Day) + " " + Amount(span.Hours(), Hour);
     if (span.Hours() > 0) return Amount(span.Hours(), Hour) + " " + Amount(span.Minutes(), Minute);
     if (span.Minutes() > 0) return Amount(span.Minutes(), Minute);
     const std::string_view order = IsSpeaking(InGameLanguage::Korean) ? "{1} {0}" : "{0} {1}";
-    return Format(order, Translate("common/fmt/lessthan"), Amount(1, Minute));
+    return Format(order, Translate("common/fmt/lessthan"_key), Amount(1, Minute));
 }
 
 std::string ToSafeSimpleString(DateTime time, bool containSecond) {
@@ -57,9 +57,9 @@ std::string ToSafeSimpleString(DateTime time, bool containSecond) {
 }
 
 std::string ToCountCompareString(int count, bool containCount, CountBound bound) {
-    std::string text = containCount ? Amount(count, "common/fmt/count") : ToString(count);
-    if (bound == CountBound::Below) text += Translate("common/fmt/below");
-    if (bound == CountBound::LessThan) text += Translate("common/fmt/lessthan");
+    std::string text = containCount ? Amount(count, "common/fmt/count"_key) : ToString(count);
+    if (bound == CountBound::Below) text += Translate("common/fmt/below"_key);
+    if (bound == CountBound::LessThan) text += Translate("common/fmt/lessthan"_key);
     return text;
 }
 

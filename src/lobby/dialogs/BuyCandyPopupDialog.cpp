@@ -29,7 +29,7 @@ void BuyCandyPopupDialog::OnUpdateView() {
 void BuyCandyPopupDialog::OnAdsButton() {
     const auto finish = [this](bool granted) {
         if (!granted) return;
-        Tell("common/msg/rewardreceived");
+        Tell("common/msg/rewardreceived"_key);
         OnUpdateView();
     };
     Logic().OnExecuteGetCandyFreeAds({this, finish});

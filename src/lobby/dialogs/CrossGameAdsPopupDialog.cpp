@@ -30,9 +30,9 @@ void CrossGameAdsPopupDialog::DrawApp(std::string_view package, ButtonControl& b
 
 void CrossGameAdsPopupDialog::OfferApp(std::string_view package) {
     if (PX::Application::HasDevicesApplication(package)) {
-        Ask("common/msg/runapp", [package] { PX::Application::OpenDevicesApplication(package); });
+        Ask("common/msg/runapp"_key, [package] { PX::Application::OpenDevicesApplication(package); });
     } else {
-        Ask("common/msg/openstore", [package] { Device::OpenLink(PX::Application::StoreURL(package)); });
+        Ask("common/msg/openstore"_key, [package] { Device::OpenLink(PX::Application::StoreURL(package)); });
     }
 }
 

@@ -65,7 +65,7 @@ void GameSettingPopupDialog::OnUpdateView() {
 
 void GameSettingPopupDialog::DrawIdentity() {
     if (const std::string id = Logic().UserBackendID(); !id.empty()) {
-        backendUserIdText_->Value = TranslateFormat("common/fmt/userid", id);
+        backendUserIdText_->Value = TranslateFormat("common/fmt/userid"_key, id);
         saveDataButton_->SetInteractable(true);
         loadDataButton_->SetInteractable(true);
     } else if (GameCenterLogic::Instance()->IsConnected()) {
@@ -92,7 +92,7 @@ void GameSettingPopupDialog::OpenCoupons() {
 }
 
 void GameSettingPopupDialog::ShowComingSoon() {
-    if (CheckNetwork()) Tell("common/msg/comingsoon");
+    if (CheckNetwork()) Tell("common/msg/comingsoon"_key);
 }
 
 // What the backup and the load share
@@ -137,12 +137,12 @@ void GameSettingPopupDialog::OnUploaded(bool succeeded) {
     if (succeeded) {
         downloaded_ = nullptr;
         OnUpdateView();
-        return Tell("common/msg/saved");
+        return Tell("common/msg/saved"_key);
     }
     saveDataButton_->SetInteractable(true);
     // The backend service tells a banned player itself.
     if (BackendServiceLogic::Instance()->IsUserBanned()) return;
-    MessageBox::ShowOKMessage(Translate("error/saveerror") + " ERROR = [1]");
+    MessageBox::ShowOKMessage(Translate("error/saveerror"_key) + " ERROR = [1]");
 }
 
 // Loading it back
@@ -173,21 +173,21 @@ void GameSettingPopupDialog::OnLoadAnswered(bool load) {
 
 void GameSettingPopupDialog::OnLoaded(bool succeeded) {
     loadDataButton_->SetInteractable(true);
-    if (!succeeded) return Tell("error/default");
+    if (!succeeded) return Tell("error/default"_key);
     MainSceneLogic::LoadLevel(PX::SceneLogic::Current());
 }
 
 // Deleting everything
 
 void GameSettingPopupDialog::OnExecuteDeleteUserDataAction() {
-    MessageBox::ShowFatalQuestion(Translate("common/msg/userdata/delete"), &DeleteUserData);
+    MessageBox::ShowFatalQuestion(Translate("common/msg/userdata/delete"_key), &DeleteUserData);
 }
 
 void GameSettingPopupDialog::DeleteUserData() {
     PX::SceneLogic::OnFireBeginJob();
     Logic().OnExecutePushUserIngameDataRemoveToServer([](bool deleted) {
         PX::SceneLogic::OnFireEndJob();
-        Tell(deleted ? "common/msg/userdata/deletecomplete" : "gamecenter/error/timeout",
+        Tell(deleted ? "common/msg/userdata/deletecomplete"_key : "gamecenter/error/timeout"_key,
              &AppContext::OnFireApplicationQuit);
     });
 }

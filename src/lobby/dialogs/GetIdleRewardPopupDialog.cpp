@@ -51,7 +51,7 @@ void GetIdleRewardPopupDialog::OnTryGetRewardsButton() {
         if (collected) {
             OnUpdateView();
         } else {
-            Toast("error/default");
+            Toast("error/default"_key);
         }
         CloseDialog();
     };
@@ -61,7 +61,7 @@ void GetIdleRewardPopupDialog::OnTryGetRewardsButton() {
 void GetIdleRewardPopupDialog::OnAdsRewardButton() {
     const auto finish = [this](bool granted) {
         if (!granted) return;
-        Tell("common/msg/rewardreceived");
+        Tell("common/msg/rewardreceived"_key);
         adsRewardsView_->SetActive(false);
         OnUpdateView();
     };

@@ -24,7 +24,7 @@ void IngameCouponInputPopupDialog::OnFireUseCoupon() {
 
 void IngameCouponInputPopupDialog::OnAnswer(bool redeemed, int couponType) {
     if (!IsVisible()) return;
-    if (!redeemed) return Toast("common/msg/coupon/invalid");
+    if (!redeemed) return Toast("common/msg/coupon/invalid"_key);
     CommonNoticePopupDialog::OpenPopup(Format("IngameCouponRewardPopup_{0:D2}", couponType));
 }
 

@@ -14,6 +14,9 @@ void LanguageSettingPopupDialog::Describe(Fields<LanguageSettingPopupDialog>& fi
     fields.Add("ButtonKorean", &LanguageSettingPopupDialog::buttonKorean_);
     fields.Add("ButtonEnglish", &LanguageSettingPopupDialog::buttonEnglish_);
     fields.Add("ButtonJapanese", &LanguageSettingPopupDialog::buttonJapanese_);
+    fields.Add("CheckKorean", &LanguageSettingPopupDialog::checkKorean_);
+    fields.Add("CheckEnglish", &LanguageSettingPopupDialog::checkEnglish_);
+    fields.Add("CheckJapanese", &LanguageSettingPopupDialog::checkJapanese_);
     fields.Method("OnFireChangeLanguage", &LanguageSettingPopupDialog::OnFireChangeLanguage);
 }
 
@@ -21,21 +24,23 @@ Ref<LanguageSettingPopupDialog> LanguageSettingPopupDialog::OpenPopup() {
     return Open<LanguageSettingPopupDialog>("LanguageSettingPopupDialog");
 }
 
-std::array<std::pair<InGameLanguage, Ref<ButtonControl>>, 3> LanguageSettingPopupDialog::Choices() const {
+std::array<LanguageSettingPopupDialog::Choice, 3> LanguageSettingPopupDialog::Choices() const {
     using enum InGameLanguage;
-    return {{{English, buttonEnglish_}, {Korean, buttonKorean_}, {Japanese, buttonJapanese_}}};
+    return {{{English, buttonEnglish_, checkEnglish_},
+             {Korean, buttonKorean_, checkKorean_},
+             {Japanese, buttonJapanese_, checkJapanese_}}};
 }
 
 void LanguageSettingPopupDialog::WhenCreated() {
     selected_ = PX::Application::Language();
-    for (const auto& [language, button] : Choices()) {
+    for (const auto& [language, button, check] : Choices()) {
         button->Action = {this, [this, choice = language] { OnExecuteChooseLanguage(choice); }};
     }
 }
 
 void LanguageSettingPopupDialog::OnUpdateView() {
-    for (const auto& [language, button] : Choices()) {
-        button->GetNode().At("Check").SetActive(language == selected_);
+    for (const auto& [language, button, check] : Choices()) {
+        check->SetActive(language == selected_);
         button->GetNode().At<Image>("").Color = language == selected_ ? selectColor_ : baseColor_;
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <utility>
 
 #include "framework/localization/InGameLanguage.h"
 #include "widgets/dialogs/GameDialog.h"
@@ -23,16 +22,25 @@ public:
 
 private:
     void WhenCreated() override;
-    std::array<std::pair<InGameLanguage, Ref<ButtonControl>>, 3> Choices() const;
+    /// A language's button, and the mark that shows on the chosen one.
+    struct Choice {
+        InGameLanguage Language;
+        Ref<ButtonControl> Button;
+        Ref<Node> Check;
+    };
+
+    std::array<Choice, 3> Choices() const;
     void OnExecuteChooseLanguage(InGameLanguage language);
     void OnFireChangeLanguage();
 
     Color selectColor_;
     Color baseColor_;
-    /// Each has the child "Check".
     Ref<ButtonControl> buttonKorean_;
     Ref<ButtonControl> buttonEnglish_;
     Ref<ButtonControl> buttonJapanese_;
+    Ref<Node> checkKorean_;
+    Ref<Node> checkEnglish_;
+    Ref<Node> checkJapanese_;
     /// Kept from one opening to the next, confirmed or not.
     InGameLanguage selected_ = InGameLanguage::None;
 };

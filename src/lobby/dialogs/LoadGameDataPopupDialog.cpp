@@ -17,8 +17,8 @@ std::string HeroLines(const UserHeroCharInfo& hero) {
     const auto level = Workbook().FindHeroLevelConfig(hero.UniqueNumber, hero.Level);
     if (!level) return {};
     const std::string name = ToCharString(static_cast<HeroIds>(hero.UniqueNumber));
-    return TranslateFormat("saveinfo/grade", name, GradeToStringENG(level->Position)) + "\n" +
-           TranslateFormat("saveinfo/level", name, level->DisplayLevel) + "\n";
+    return TranslateFormat("saveinfo/grade"_key, name, GradeToStringENG(level->Position)) + "\n" +
+           TranslateFormat("saveinfo/level"_key, name, level->DisplayLevel) + "\n";
 }
 
 std::string Summary(const PlayerGameDbSet& save) {
@@ -27,9 +27,9 @@ std::string Summary(const PlayerGameDbSet& save) {
 
     std::string text;
     for (const auto& hero : save.Heros) text += HeroLines(*hero);
-    text += TranslateFormat("saveinfo/gold", gold) + "\n";
-    text += TranslateFormat("saveinfo/collection", collections) + "\n";
-    text += TranslateFormat("common/fmt/currentstage", save.FightNormalInfo.ChapterNumber,
+    text += TranslateFormat("saveinfo/gold"_key, gold) + "\n";
+    text += TranslateFormat("saveinfo/collection"_key, collections) + "\n";
+    text += TranslateFormat("common/fmt/currentstage"_key, save.FightNormalInfo.ChapterNumber,
                             save.FightNormalInfo.StageNumber);
     return text;
 }
@@ -63,12 +63,12 @@ void LoadGameDataPopupDialog::OnUpdateView() {
     if (!save_ || !save_->IsValid()) return;
     if (save_->MetaData.IsFromNewerBuild()) {
         yesButton_->SetInteractable(false);
-        userDataViewText_->Value = Translate("error/invaildversion");
+        userDataViewText_->Value = Translate("error/invaildversion"_key);
         userDataViewText_->Align = Alignment::Center;
         return;
     }
     saveDateText_->Value =
-        TranslateFormat("saveinfo/uploaddate", save_->MetaData.UploadDate.ToString("MM/dd/yyyy HH:mm:ss"));
+        TranslateFormat("saveinfo/uploaddate"_key, save_->MetaData.UploadDate.ToString("MM/dd/yyyy HH:mm:ss"));
     userDataViewText_->Value = Summary(*save_);
     userDataViewText_->Align = Alignment::Left;
 }

@@ -13,6 +13,7 @@
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
 #include "lobby/dialogs/CrossGameAdsPopupDialog.h"
 #include "lobby/dialogs/GameSettingPopupDialog.h"
+#include "lobby/pages/ChapterScenery.h"
 #include "lobby/pages/NormalChapter.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
@@ -87,7 +88,7 @@ void MainPageFightViewNormal::OnFireOpenPage() {
 }
 
 bool MainPageFightViewNormal::IsShown() const {
-    return AppContext::IsAvailable() && AppContext::NetLogic()->HasGame() && IsVisible() && background_;
+    return AppContext::IsAvailable() && AppContext::NetLogic()->HasGame() && IsVisible() && scenery_;
 }
 
 void MainPageFightViewNormal::ShowChapter(int chapter) {
@@ -109,13 +110,13 @@ void MainPageFightViewNormal::InternalBuildMainView(int chapter) {
 void MainPageFightViewNormal::ShowBackground(int chapter) {
     if (background_) background_->SetActive(false);
     background_ = ShowChild(*fightBGView_, "Prefab/MainBG/Shooting/", Format("BG{0:D2}", chapter));
+    scenery_ = background_->Get<ChapterScenery>();
     idleRewardView_->SetParent(background_);
     idleRewardView_->SetSiblingIndex(1);
 }
 
 void MainPageFightViewNormal::BuildNavigation() {
-    const auto offer = [&](std::string_view path, bool shown, Action action) {
-        ButtonControl& button = background_->At<ButtonControl>(path);
+    const auto offer = [](ButtonControl& button, bool shown, Action action) {
         button.SetActive(shown);
         button.Action = std::move(action);
     };
@@ -124,15 +125,15 @@ void MainPageFightViewNormal::BuildNavigation() {
     const bool isOpen = FindChapter(chapterNum_) && chapterNum_ <= reached;
     const bool hasPrevious = chapterNum_ > 1 && chapterNum_ <= reached;
     const bool hasNext = chapterNum_ < reached && chapterNum_ + 1 != Const_Values::MAX_CHAPTER_NORMAL;
-    offer("BtnPlay", isOpen, {this, &MainPageFightViewNormal::InternalOnFireFightAction});
-    offer("CaptureControl/Btn_Prev", hasPrevious, {this, [this] { ShowChapter(chapterNum_ - 1); }});
-    offer("CaptureControl/Btn_Next", hasNext, {this, [this] { ShowChapter(chapterNum_ + 1); }});
-    background_->At("BtnLock").SetActive(!isOpen);
+    offer(*scenery_->Play, isOpen, {this, &MainPageFightViewNormal::InternalOnFireFightAction});
+    offer(*scenery_->Previous, hasPrevious, {this, [this] { ShowChapter(chapterNum_ - 1); }});
+    offer(*scenery_->Next, hasNext, {this, [this] { ShowChapter(chapterNum_ + 1); }});
+    scenery_->Lock->SetActive(!isOpen);
 
     Preferences& preferences = Platform::Current().Preferences;
     const int lastViewed = preferences.GetInt(LastViewChapterKey, 1);
     if (lastViewed < chapterNum_) preferences.SetInt(LastViewChapterKey, chapterNum_);
-    background_->At("CaptureControl/New").SetActive(hasNext && lastViewed <= chapterNum_);
+    scenery_->NewBadge->SetActive(hasNext && lastViewed <= chapterNum_);
 }
 
 void MainPageFightViewNormal::BuildGhosts() {
@@ -141,9 +142,8 @@ void MainPageFightViewNormal::BuildGhosts() {
         chapterNum_ < progress->ChapterNumber ? Require(FindChapter(chapterNum_)).MaxStageCount : progress->StageNumber;
     const auto row = Workbook().FightModeConfigsManagement().GetLobbyMainGhostConfig(chapterNum_, stage);
 
-    const Node& view = background_->At("StageImg00/StageImg");
-    ShowGhost(view.At<SkeletonRenderer>("MainGhost"), Require(row).MainResNum);
-    view.At("Shadow02").SetActive(ShowGhost(view.At<SkeletonRenderer>("SubGhost"), row->SubResNum));
+    ShowGhost(*scenery_->MainGhost, Require(row).MainResNum);
+    scenery_->SubGhostShadow->SetActive(ShowGhost(*scenery_->SubGhost, row->SubResNum));
 }
 
 void MainPageFightViewNormal::InternalOnUpdateView() {
@@ -155,7 +155,7 @@ void MainPageFightViewNormal::InternalOnUpdateView() {
 }
 
 void MainPageFightViewNormal::UpdateStageText() {
-    Text& text = background_->At<Text>("InfoText/BestRecodeInfo");
+    Text& text = *scenery_->Record;
     const auto chapter = FindChapter(chapterNum_);
     const auto progress = Progress();
 
@@ -163,21 +163,20 @@ void MainPageFightViewNormal::UpdateStageText() {
     if (chapter && chapterNum_ <= progress->ChapterNumber) {
         const int stage = chapterNum_ < progress->ChapterNumber ? chapter->MaxStageCount : progress->StageNumber;
         text.Value = Format("{0:D3} / {1:D3}", stage, chapter->MaxStageCount);
-        background_->At("StageImg00/Icon_Clear").SetActive(stage >= chapter->MaxStageCount);
+        scenery_->Cleared->SetActive(stage >= chapter->MaxStageCount);
     } else if (chapterNum_ < Const_Values::MAX_CHAPTER_NORMAL) {
         Log::Error("Shooting Normal Chapter Error Code = 2");
         text.SetEnabled(false);
     } else {
-        text.Value = Translate("common/msg/waitupdate");
+        text.Value = Translate("common/msg/waitupdate"_key);
     }
 }
 
 void MainPageFightViewNormal::UpdatePassView() {
-    const Ref<Node> view = background_->Find("InfoText/NextRewadStageBase");
-    if (!view) return;
+    if (!scenery_->PassView || !scenery_->NextRewardStage) return;
     const int group = NormalChapter::PassGroup(chapterNum_);
-    view->SetActive(Workbook().FightModeConfigsManagement().GetPassConfig(group) != nullptr);
-    view->At<Text>("NextRewadStage").Value = NormalChapter::NextRewardText(chapterNum_);
+    scenery_->PassView->SetActive(Workbook().FightModeConfigsManagement().GetPassConfig(group) != nullptr);
+    scenery_->NextRewardStage->Value = NormalChapter::NextRewardText(chapterNum_);
 }
 
 void MainPageFightViewNormal::InternalOnUpdateHeroView() {

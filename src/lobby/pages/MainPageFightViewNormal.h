@@ -5,6 +5,7 @@
 namespace Quondel {
 
 class ButtonControl;
+class ChapterScenery;
 
 namespace PX::UI {
 class DialogUI;
@@ -48,6 +49,7 @@ private:
     Ref<ButtonControl> candyBuyBtn_;
 
     Ref<Node> background_;
+    Ref<ChapterScenery> scenery_;
     Ref<Node> avatar_;
     /// Below 1 until a chapter has been built.
     int chapterNum_ = -1;

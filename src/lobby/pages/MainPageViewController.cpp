@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/ButtonControl.h"
+#include "lobby/pages/PageButton.h"
 #include "playerdata/NetClientLogic.h"
 
 namespace Quondel {
@@ -14,20 +15,12 @@ namespace {
 constexpr float CaptionDelay = 0.2f;
 const Color DefaultHighlight{0.5f, 0.5f, 0.5f, 1};
 
-Node& IconOf(const ButtonControl& button) {
-    return button.GetNode().At("Icon");
-}
-
-Text& CaptionOf(const ButtonControl& button) {
-    return IconOf(button).At<Text>("Text");
-}
-
 /// The caption starts out invisible either way.
-void ShowChosen(const ButtonControl& button, bool chosen) {
-    IconOf(button).SetActive(chosen);
-    button.GetNode().At("DisIcon").SetActive(!chosen);
-    CaptionOf(button).Color.A = 0;
-    CaptionOf(button).SetEnabled(chosen);
+void ShowChosen(const PageButton& button, bool chosen) {
+    button.Icon->SetActive(chosen);
+    button.DisIcon->SetActive(!chosen);
+    button.Caption->Color.A = 0;
+    button.Caption->SetEnabled(chosen);
 }
 
 }  // namespace
@@ -47,11 +40,11 @@ void MainPageViewController::Describe(Fields<MainPageViewController>& fields) {
 void MainPageViewController::WhenCreated() {
     restingIconHeight_.resize(pageViewButton_.size());
     for (std::size_t index = 0; index < pageViewButton_.size(); ++index) {
-        const Ref<ButtonControl> button = pageViewButton_[index];
+        const Ref<PageButton> button = pageViewButton_[index];
         if (!button) continue;
-        restingIconHeight_[index] = IconOf(*button).AnchoredPosition().y;
+        restingIconHeight_[index] = button->Icon->AnchoredPosition().y;
         ShowChosen(*button, false);
-        button->Action = {this, [this, index] { OnFireGoPageView(static_cast<PageView>(index)); }};
+        button->Button->Action = {this, [this, index] { OnFireGoPageView(static_cast<PageView>(index)); }};
     }
     InternalOnChangeActiveHero();
 }
@@ -82,26 +75,26 @@ void MainPageViewController::OnFireGoPageView(PageView view) {
 }
 
 void MainPageViewController::Select(std::size_t index) {
-    const ButtonControl& button = *pageViewButton_[index];
+    const PageButton& button = *pageViewButton_[index];
     const Color color = index < viewButtonColor_.size() ? viewButtonColor_[index] : DefaultHighlight;
     const Vec3 target = navigationTarget_.at(index)->Position();
     const float seconds = transitionsAnimTime_;
 
     ShowChosen(button, true);
-    Tweens::Kill(IconOf(button));  // it may still be sinking
+    Tweens::Kill(*button.Icon);  // it may still be sinking
     selection_ =
         Tweens::Sequence(*this)
             .Append(Tweens::Tint(*navigationImage_, color, seconds).SetEase(Ease::Linear))
             .Join(Tweens::Move(navigationImage_->GetNode(), target, seconds).SetEase(Ease::OutBack))
-            .Join(Tweens::MoveAnchoredY(IconOf(button), transitionsIconHeight_, seconds).SetEase(Ease::OutBack))
-            .Join(Tweens::Fade(CaptionOf(button), 1, seconds - CaptionDelay).SetDelay(CaptionDelay));
+            .Join(Tweens::MoveAnchoredY(*button.Icon, transitionsIconHeight_, seconds).SetEase(Ease::OutBack))
+            .Join(Tweens::Fade(*button.Caption, 1, seconds - CaptionDelay).SetDelay(CaptionDelay));
 }
 
 void MainPageViewController::Deselect(std::size_t index) {
-    const ButtonControl& button = *pageViewButton_[index];
-    Tweens::Kill(IconOf(button));
+    const PageButton& button = *pageViewButton_[index];
+    Tweens::Kill(*button.Icon);
     ShowChosen(button, false);
-    Tweens::MoveAnchoredY(IconOf(button), restingIconHeight_[index], restoreAnimTime_).SetEase(Ease::OutBack);
+    Tweens::MoveAnchoredY(*button.Icon, restingIconHeight_[index], restoreAnimTime_).SetEase(Ease::OutBack);
 }
 
 void MainPageViewController::InternalOnChangeActiveHero() {

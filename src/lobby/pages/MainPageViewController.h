@@ -8,11 +8,10 @@
 
 namespace Quondel {
 
-class ButtonControl;
 class Image;
+class PageButton;
 
-/// The bottom menu: a button for each page, and a highlight that slides to the chosen one. A button shows its "Icon",
-/// lifted and with the "Text" below it, while it is chosen, and its "DisIcon" otherwise.
+/// The bottom menu: a button for each page, and a highlight that slides to the chosen one.
 class MainPageViewController : public Component {
 public:
     static void Describe(Fields<MainPageViewController>& fields);
@@ -34,7 +33,7 @@ private:
 
     // By page. A page that the scene lacks has no button.
     std::vector<Color> viewButtonColor_;
-    std::vector<Ref<ButtonControl>> pageViewButton_;
+    std::vector<Ref<PageButton>> pageViewButton_;
     std::vector<Ref<Node>> navigationTarget_;
     std::vector<float> restingIconHeight_;
 

@@ -32,7 +32,8 @@ bool IsAllClaimed(int group, const RowMap<PassRewardConfig>& steps) {
 
 void StartFight(int chapter) {
     NetClientLogic& logic = *AppContext::NetLogic();
-    if (!logic.HasGame() || !IsPlayable(chapter)) return MessageBox::ShowOKMessage(Translate("common/msg/waitupdate"));
+    if (!logic.HasGame() || !IsPlayable(chapter))
+        return MessageBox::ShowOKMessage(Translate("common/msg/waitupdate"_key));
 
     if (logic.GetUserPossessionOf(PossessionType::Candy) < Workbook().AppConfig().FightNormalUseCandyCount) {
         BuyCandyPopupDialog::OpenPopup();
@@ -52,9 +53,9 @@ std::string NextRewardText(int chapter) {
     const int group = PassGroup(chapter);
     const RowMap<PassRewardConfig>* steps = Workbook().FightModeConfigsManagement().GetPassGroupRewardList(group);
     const auto progress = AppContext::NetLogic()->FightNormalInfo();
-    if (!steps) return Translate("common/msg/finished");
+    if (!steps) return Translate("common/msg/finished"_key);
     if (chapter < progress->ChapterNumber) {
-        return Translate(IsAllClaimed(group, *steps) ? "common/msg/finished" : "common/msg/plzgetreward");
+        return Translate(IsAllClaimed(group, *steps) ? "common/msg/finished"_key : "common/msg/plzgetreward"_key);
     }
 
     // A chapter that is still locked names its last reward.
@@ -66,7 +67,8 @@ std::string NextRewardText(int chapter) {
             stage = step->ConditionCount;
         }
     }
-    return stage != 0 ? TranslateFormat("common/msg/nextstagereward", stage) : Translate("common/msg/plzgetreward");
+    return stage != 0 ? TranslateFormat("common/msg/nextstagereward"_key, stage)
+                      : Translate("common/msg/plzgetreward"_key);
 }
 
 }  // namespace Quondel::NormalChapter

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "config/GameDataLogic.h"
+#include "config/TextKey.h"
 #include "config/workbook/CurrentBundleVersion.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
@@ -40,11 +41,11 @@ Action StoringAnswer(PermissionState answer) {
 }
 
 /// Works before the root has started.
-std::string TextOf(std::string_view key) {
-    return AppContext::Translation()->GetTextValue(key);
+std::string TextOf(TextKey key) {
+    return AppContext::Translation()->GetTextValue(key.View());
 }
 
-void QuitAfterMessage(std::string_view key) {
+void QuitAfterMessage(TextKey key) {
     MessageBox::ShowOKMessage(TextOf(key), &AppContext::OnFireApplicationQuit);
 }
 
@@ -73,7 +74,7 @@ void StartSceneLogic::WhenCreated() {
 
 // The base's start is left out: it would start the root before the web time is known.
 void StartSceneLogic::WhenStarted() {
-    if (!Platform::Current().IsNetworkReachable) return QuitAfterMessage("error/notconnect");
+    if (!Platform::Current().IsNetworkReachable) return QuitAfterMessage("error/notconnect"_key);
     StartRoutine(CheckAndroidNotificationPermission());
 }
 
@@ -88,8 +89,8 @@ Routine StartSceneLogic::CheckAndroidNotificationPermission() {
 }
 
 void StartSceneLogic::OnVersionChecked(bool isCurrent, std::shared_ptr<const VersionChecksum> document) {
-    if (!isCurrent) return MessageBox::ShowOKMessage(TextOf("error/needupdate"), &QuitToStore);
-    if (!document) return QuitAfterMessage("error/invailddata");
+    if (!isCurrent) return MessageBox::ShowOKMessage(TextOf("error/needupdate"_key), &QuitToStore);
+    if (!document) return QuitAfterMessage("error/invailddata"_key);
 
     versionText_->Value = PX::Application::ViewVersionToString();
     TimeManager::Instance().OnExecuteTrySyncServerTime({this, [this, document](bool) { StartServices(*document); }});
@@ -104,7 +105,7 @@ void StartSceneLogic::StartServices(const VersionChecksum& document) {
 
     if (!AppContext::GameData()->IsEqualsConfigHash(CurrentBundleVersion::ConfgHash)) {
         inputControl_->SetInteractable(false);
-        QuitAfterMessage("error/corruptedconfig");
+        QuitAfterMessage("error/corruptedconfig"_key);
     }
     GameCenterLogic::Instance()->OnFireTryAutoSign();
     OnUpdateView();
@@ -143,7 +144,7 @@ void StartSceneLogic::InternalOnStartupLoadData() {
             GameCenterLogic::AuthenticateResponseCodeToString(GameCenter::AuthenticateResponseCode::UserCanceled),
             {this, answered});
     } else if (isEmptyUserData_) {
-        MessageBox::ShowOKMessage(TextOf("error/nonesavedata"));
+        MessageBox::ShowOKMessage(TextOf("error/nonesavedata"_key));
     } else {
         InternalOnProcLoadUserData();
     }
@@ -176,7 +177,7 @@ void StartSceneLogic::OnCloudSaveAnswered(bool load) {
     const auto loaded = [this](bool ok) {
         if (ok) return GoToLobby();
         startDataLoadButton_->SetInteractable(true);
-        MessageBox::ShowOKMessage(TextOf("error/default"));
+        MessageBox::ShowOKMessage(TextOf("error/default"_key));
     };
     AppContext::NetLogic()->OnExecuteExtraLoadUserData(userDbSet_, {this, loaded});
 }

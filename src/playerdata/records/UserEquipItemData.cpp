@@ -64,7 +64,7 @@ OrderedMap<PossessionType, int> UserEquipItemData::LevelDownGetPossessions() con
 
 std::string UserEquipItemData::GetDescText() const {
     std::string text =
-        AppContext::Translation()->GetTextValuef("specialitem/attrid/{0:D2}", Require(BaseConfig()).ArrowId);
+        Translate(TextKey::BuiltFromRow(Format("specialitem/attrid/{0:D2}", Require(BaseConfig()).ArrowId)));
     const std::optional<std::vector<float>> parameters = Parameters();
     if (!parameters) {
         Log::Error("Item Config Attr Parameter Error!");

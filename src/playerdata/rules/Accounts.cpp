@@ -92,16 +92,16 @@ void NetClientLogic::SignInForPlayer(bool showMessage, Done done) {
 
 void NetClientLogic::OnExecuteRegisterBackendWithGameCenter(bool background, bool showMessage, Done done) {
     if (!IsPlaying(*this)) return done(false);
-    if (!Rules::IsOnline()) return Refuse(showMessage, Translate("error/notreachable"), done);
+    if (!Rules::IsOnline()) return Refuse(showMessage, Translate("error/notreachable"_key), done);
     if (Rules::HasBackendAccount(*this)) {
         ResumeAccount(*this);
         return done(true);
     }
     if (!Games().HasIdentity()) return Refuse(showMessage, GameCenterLogic::NeedGameCenterLoginMessage(), done);
-    if (Backend().IsConnecting()) return Refuse(showMessage, Translate("common/msg/pleasewait"), done);
+    if (Backend().IsConnecting()) return Refuse(showMessage, Translate("common/msg/pleasewait"_key), done);
 
     const auto keep = [this, showMessage, done = BusyUntil(background, done)](std::optional<BackendAccount> account) {
-        if (!account || !HasGame()) return Refuse(showMessage, Translate("error/unknown") + " == null", done);
+        if (!account || !HasGame()) return Refuse(showMessage, Translate("error/unknown"_key) + " == null", done);
         accessor_->OnUpdateBackendUser(account->UserID, account->SignUpID, account->DisplayName);
         SaveUserIngameData(true);
         done(true);
@@ -112,7 +112,7 @@ void NetClientLogic::OnExecuteRegisterBackendWithGameCenter(bool background, boo
 
 void NetClientLogic::OnExecuteTryRegisterBackendAndGameCenterSign(bool background, bool showMessage, Done done) {
     if (!IsPlaying(*this)) {
-        MessageBox::ShowOKMessage(Translate("error/default"));
+        MessageBox::ShowOKMessage(Translate("error/default"_key));
         return done(false);
     }
     // In none of these cases would a sign-in change the answer.
@@ -127,7 +127,7 @@ void NetClientLogic::OnExecuteTryRegisterBackendAndGameCenterSign(bool backgroun
 
 void NetClientLogic::OnExecuteTryManualGameCenterSign(bool background, bool showMessage, Done done) {
     if (!IsPlaying(*this)) return done(false);
-    if (!Rules::IsOnline()) return Refuse(showMessage, Translate("error/notreachable"), done);
+    if (!Rules::IsOnline()) return Refuse(showMessage, Translate("error/notreachable"_key), done);
     if (Games().HasIdentity()) return done(true);
     SignInForPlayer(showMessage, BusyUntil(background, std::move(done)));
 }

@@ -16,7 +16,7 @@ bool Rules::WatchAd(NetClientLogic& logic) {
 void NetClientLogic::OnExecuteAdvertisement(std::string_view, bool showMessage, Done done) {
     if (!HasGame()) return done(false);
     if (!Rules::IsOnline()) {
-        if (showMessage) Rules::Toast("error/notreachable");
+        if (showMessage) Rules::Toast("error/notreachable"_key);
         return done(false);
     }
     done(Log::Guard("OnExecuteAdvertisement",

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "base/Log.h"
 #include "config/ConfigContext.h"
@@ -33,11 +34,12 @@ std::size_t GrantPurchase(NetClientLogic& logic, const ShopProductConfig& produc
 }
 
 /// The key of the message that stops a purchase; empty when none does.
-std::string_view ObjectionTo(const NetClientLogic& logic, const ShopProductConfig& product) {
-    if (!Rules::IsOnline()) return "error/notreachable";
+std::optional<TextKey> ObjectionTo(const NetClientLogic& logic, const ShopProductConfig& product) {
+    if (!Rules::IsOnline()) return "error/notreachable"_key;
     const bool isSoldOut =
         !product.IsDuplicate() && logic.GetDuplicateShopProduct(product.Product) >= product.DuplicateCount;
-    return isSoldOut ? "error/duplicate" : "";
+    if (isSoldOut) return "error/duplicate"_key;
+    return std::nullopt;
 }
 
 /// Takes one ticket for each prize, and shows the prizes when there are any.
@@ -73,8 +75,8 @@ bool NetClientLogic::OnProcAcquireBuyShopProduct(const ShopProductConfig& produc
 
 void NetClientLogic::OnExecuteBuyShopProduct(const ShopProductConfig& product, Done done) {
     if (!HasGame()) return done(false);
-    if (const std::string_view objection = ObjectionTo(*this, product); !objection.empty()) {
-        MessageBox::ShowOKMessage(Translate(objection));
+    if (const std::optional<TextKey> objection = ObjectionTo(*this, product)) {
+        MessageBox::ShowOKMessage(Translate(*objection));
         return done(false);
     }
     if (GetUserPossessionOf(product.PriceUnit) < product.Price) return done(false);

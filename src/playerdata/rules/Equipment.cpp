@@ -76,7 +76,7 @@ void NetClientLogic::OnExecuteLevelupUserEquipItem(int id, Done done) {
         return done(false);
     }
     if (!price || weapon->Level >= weapon->BaseConfig()->LevelLimit) {
-        Rules::Toast("common/msg/reachmaxlevel");
+        Rules::Toast("common/msg/reachmaxlevel"_key);
         return done(false);
     }
     Rules::Pay(*this, price->RequirePossessionType, price->LevelUpCost);

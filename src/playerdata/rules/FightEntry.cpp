@@ -17,7 +17,7 @@ constexpr int NoStage = -1;
 /// Tells the player when there is none.
 std::shared_ptr<const FightChapterConfig> ChapterToEnter(FightPlayMode mode, int number) {
     const auto chapter = Workbook().FightCommonChapterConfigsDirector().FindChapter(mode, number);
-    if (!chapter) Rules::Toast("error/default");
+    if (!chapter) Rules::Toast("error/default"_key);
     return chapter;
 }
 
@@ -47,7 +47,7 @@ void NetClientLogic::OnFireStartFightNormalPlay(int chapter, Delegate<void(bool,
 void NetClientLogic::OnCheckStartChallengeMode(int part, int chapter, Done done) {
     if (!HasGame() || !ChapterToEnter(FightPlayMode::FightChallenge, chapter)) return done(false);
     if (!Workbook().StageConfigsDirector().GetChallengeModeConfig(part, chapter)) {
-        Rules::Toast("error/default");
+        Rules::Toast("error/default"_key);
         return done(false);
     }
     if (GetUserChallengeModePartInfo(part)->RemainPlayCount <= 0) return done(false);
@@ -60,7 +60,7 @@ void NetClientLogic::OnExecuteChargeChallengeModePlayCount(int part, Done done) 
     const std::vector<int>& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
     const auto record = GetUserChallengeModePartInfo(part);
     if (!record || record->ChargePlayCount < 0 || record->ChargePlayCount >= std::ssize(prices)) {
-        Rules::Toast("error/default");
+        Rules::Toast("error/default"_key);
         return done(false);
     }
     const int price = prices[record->ChargePlayCount];
@@ -140,7 +140,7 @@ void NetClientLogic::OnExecuteActivateFightInstantBuffs(Done done) {
     const auto buff =
         Workbook().FightModeConfigsManagement().GetFightInstantBuffConfig(Const_Values::FIGHT_INSTANT_ADS_BUFF_ID);
     if (!buff) {
-        Rules::Toast("error/data");
+        Rules::Toast("error/data"_key);
         return done(false);
     }
     if (!Rules::WatchAd(*this)) return done(false);

@@ -203,14 +203,14 @@ void NetClientLogic::OnExecuteAcquireDefenceMissionReward(int group, int index, 
     const int season = record->SeasonNum;
     const int currentSeason = calendar.GetCurrentSeasonNum();
     if (season != currentSeason || TimeManager::Now() >= calendar.GetCurrentSeasonEndTime(season)) {
-        Rules::Toast("common/msg/seasonend");
+        Rules::Toast("common/msg/seasonend"_key);
         accessor_->OnUpdateFightDefenceSeasonData(currentSeason, calendar.GetCurrentSeasonEndTime(), true);
         return done(false);
     }
 
     const auto mission = tables.FindMissionConfig(group, index);
     if (!mission || !mission->IsVaildReward()) {
-        Rules::Toast("error/data");
+        Rules::Toast("error/data"_key);
         return done(false);
     }
     // The claim is recorded last, so that a draw that finds nothing leaves it open.

@@ -70,12 +70,12 @@ bool HasBackendAccount(const NetClientLogic& logic) {
     return logic.UserPlayerInfo()->UserBackend.IsValid();
 }
 
-void Toast(std::string_view key) {
+void Toast(TextKey key) {
     MessageBox::ShowMessage(Translate(key), ToastSeconds);
 }
 
 void ToastNotEnough(PossessionType type) {
-    MessageBox::ShowMessage(TranslateFormat("shop/msg/notenough", PossessionToString(type)), ToastSeconds);
+    MessageBox::ShowMessage(TranslateFormat("shop/msg/notenough"_key, PossessionToString(type)), ToastSeconds);
 }
 
 }  // namespace Quondel::Rules

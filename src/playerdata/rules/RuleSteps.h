@@ -34,7 +34,7 @@ bool WatchAd(NetClientLogic& logic);
 bool IsOnline();
 bool HasBackendAccount(const NetClientLogic& logic);
 
-void Toast(std::string_view key);
+void Toast(TextKey key);
 void ToastNotEnough(PossessionType type);
 
 }  // namespace Quondel::Rules

@@ -189,7 +189,7 @@ void BackendServiceLogic::OnExecuteLoadUserData(CloudSaveCallback callback) {
     const Action failed = Failing(callback);
     const auto receive = [callback](const std::string& text) {
         if (!text.empty()) return callback({CloudSaveStatus::Loaded, text});
-        messages->ShowOKMessage(Translate("error/nonesavedata"), nullptr);
+        messages->ShowOKMessage(Translate("error/nonesavedata"_key), nullptr);
         callback({CloudSaveStatus::Missing});
     };
     SignInOnline([=, this] { Client().ReadPrivateData(SavedGameKey, {receive, ReportThen(failed)}); }, failed);
@@ -199,7 +199,7 @@ void BackendServiceLogic::OnExecuteGetLoadUserDataWihtGameCenterID(CloudSaveCall
     BackendServiceLogic& self = *Instance();
     if (self.gameCenterLoadAttempts_ >= MaxGameCenterLoadAttempts) return callback({});
     if (!IsOnline() || self.connecting_) {
-        messages->ShowToast(Translate(IsOnline() ? "common/msg/connecting" : "error/notreachable"));
+        messages->ShowToast(Translate(IsOnline() ? "common/msg/connecting"_key : "error/notreachable"_key));
         return callback({});
     }
     if (!self.UserID().empty()) return self.OnExecuteLoadUserData(callback);
@@ -220,7 +220,7 @@ void BackendServiceLogic::LoadThroughGameCenter(const CloudSaveCallback& callbac
 
     const auto load = [this, callback](std::optional<BackendAccount> account) {
         if (!account) {
-            messages->ShowToast(Translate("error/unknown") + " == name");
+            messages->ShowToast(Translate("error/unknown"_key) + " == name");
             return callback({});
         }
         gameCenterLoadAttempts_ = 0;
@@ -286,7 +286,7 @@ BackendReply<> BackendServiceLogic::Answering(const Done& callback) {
 void BackendServiceLogic::OnExecuteErrorEvent(const BackendError& error) {
     if (error.Code != BackendError::AccountBanned || !AppContext::IsAvailable() || !IsRulesActive()) return;
     banned_ = true;
-    messages->ShowOKMessage(Translate("error/banned"), AppContext::OnFireApplicationQuit);
+    messages->ShowOKMessage(Translate("error/banned"_key), AppContext::OnFireApplicationQuit);
 }
 
 }  // namespace Quondel

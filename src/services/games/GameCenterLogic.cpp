@@ -38,18 +38,18 @@ std::string Tagged(std::string_view separator, const std::string& text) {
 
 std::string GameCenterLogic::AuthenticateResponseCodeToString(AuthenticateResponseCode code) {
     switch (code) {
-        case NonInitialized: return Translate("gamecenter/error/aos/nonInitialized");
-        case NetworkNotReachable: return Translate("error/notreachable");
-        case AlreadyConnecting: return Translate("gamecenter/error/aos/connecting");
+        case NonInitialized: return Translate("gamecenter/error/aos/nonInitialized"_key);
+        case NetworkNotReachable: return Translate("error/notreachable"_key);
+        case AlreadyConnecting: return Translate("gamecenter/error/aos/connecting"_key);
         case Failed:
-        case TryCountOver: return Translate("gamecenter/error/aos/loginfailed");
+        case TryCountOver: return Translate("gamecenter/error/aos/loginfailed"_key);
         case UserCanceled: return NeedGameCenterLoginMessage();
         default: return "";
     }
 }
 
 std::string GameCenterLogic::NeedGameCenterLoginMessage() {
-    return Translate("gamecenter/error/aos/needlogin");
+    return Translate("gamecenter/error/aos/needlogin"_key);
 }
 
 bool GameCenterLogic::IsUserGameCenterCanceled() {

@@ -29,15 +29,15 @@ NetClientLogic& GameDialog::Logic() {
     return *AppContext::NetLogic();
 }
 
-void GameDialog::Toast(std::string_view key) {
+void GameDialog::Toast(TextKey key) {
     MessageBox::ShowMessage(Translate(key), ToastSeconds);
 }
 
-void GameDialog::Tell(std::string_view key, Action onOk) {
+void GameDialog::Tell(TextKey key, Action onOk) {
     MessageBox::ShowOKMessage(Translate(key), std::move(onOk));
 }
 
-void GameDialog::Ask(std::string_view key, Action onYes) {
+void GameDialog::Ask(TextKey key, Action onYes) {
     MessageBox::ShowYesNoMessageT(Translate(key), [onYes](bool yes) {
         if (yes) onYes();
     });
@@ -45,7 +45,7 @@ void GameDialog::Ask(std::string_view key, Action onYes) {
 
 bool GameDialog::CheckNetwork() {
     if (Platform::Current().IsNetworkReachable) return true;
-    MessageBox::ShowMessage(Translate("error/notreachable"), NoNetworkSeconds);
+    MessageBox::ShowMessage(Translate("error/notreachable"_key), NoNetworkSeconds);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "config/TextKey.h"
 #include "framework/dialogs/DialogUISystem.h"
 
 namespace Quondel {
@@ -46,9 +47,9 @@ protected:
     static NetClientLogic& Logic();
 
     // Messages, by translation key.
-    static void Toast(std::string_view key);
-    static void Tell(std::string_view key, Action onOk = nullptr);
-    static void Ask(std::string_view key, Action onYes);
+    static void Toast(TextKey key);
+    static void Tell(TextKey key, Action onOk = nullptr);
+    static void Ask(TextKey key, Action onYes);
     /// Says so when there is no network.
     static bool CheckNetwork();
 

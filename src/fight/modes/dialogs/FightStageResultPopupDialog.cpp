@@ -20,7 +20,7 @@ constexpr std::int64_t AdGoldFactor = 3;
 
 std::string MinutesAndSeconds(float time) {
     const int seconds = Saturate<int>(time);
-    return TranslateFormat("fight/result/fmt/time", seconds / 60, seconds % 60);
+    return TranslateFormat("fight/result/fmt/time"_key, seconds / 60, seconds % 60);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void FightStageResultPopupDialog::OnUpdateView() {
     clearView_->SetActive(result_->IsClearStage);
     failView_->SetActive(!result_->IsClearStage);
     newRecord_->SetActive(result_->IsBestRecord);
-    stageText_->Value = TranslateFormat("common/fmt/stagenumber", result_->StageNumber);
+    stageText_->Value = TranslateFormat("common/fmt/stagenumber"_key, result_->StageNumber);
     killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
     goldText_->Value = Format("x{0:N0}", result_->AcquireGold * (isAdsRewarded_ ? AdGoldFactor : 1));
     if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
@@ -106,7 +106,7 @@ void FightStageResultPopupDialog::WatchAd() {
 
 void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
     if (!rewarded) return;
-    MessageBox::ShowOKMessage(Translate("common/msg/rewardreceived"));
+    MessageBox::ShowOKMessage(Translate("common/msg/rewardreceived"_key));
     isAdsRewarded_ = true;
     OnUpdateView();
 }

@@ -66,7 +66,7 @@ void FightStageSkipPopupDialog::TryInit(const FightNormalStageRankConfig& rank, 
     hammers_.Reset(0);
 
     effect_->SetActive(false);
-    timeText_->Value = TranslateFormat("common/fmt/secondsdecimal", skip.Time);
+    timeText_->Value = TranslateFormat("common/fmt/secondsdecimal"_key, skip.Time);
     for (int i = 0; i < std::ssize(rankMarks_); ++i) rankMarks_[i]->SetActive(i + 1 == rank.Rank);
 }
 

@@ -17,6 +17,9 @@ namespace Quondel {
 void FightDisplayLogic::Describe(Fields<FightDisplayLogic>& fields) {
     fields.Add("ViewCamera", &FightDisplayLogic::camera_);
     fields.Add("StageStatusView", &FightDisplayLogic::stagePanel_).Optional();
+    fields.Add("StageNumberText", &FightDisplayLogic::stageNumber_).Optional();
+    fields.Add("SubStageView", &FightDisplayLogic::subStageView_).Optional();
+    fields.Add("SubStageText", &FightDisplayLogic::subStageNumber_).Optional();
     fields.Add("LimiteTimeFxAudio", &FightDisplayLogic::ticking_);
     fields.Add("FightBGParent", &FightDisplayLogic::backgroundParent_);
     fields.Add("FightBGView", &FightDisplayLogic::background_).Optional();
@@ -36,7 +39,7 @@ void FightDisplayLogic::WhenCreated() {
     damageNumbers_.TryInit(damagePrefab_);
     healNumbers_.TryInit(healPrefab_);
     criticalMarks_.TryInit(criticalPrefab_);
-    if (stagePanel_) stagePanel_->GetNode().At("SubStage").SetActive(false);
+    if (HasStagePanel()) subStageView_->SetActive(false);
 }
 
 // The course of the fight
@@ -44,7 +47,7 @@ void FightDisplayLogic::WhenCreated() {
 void FightDisplayLogic::OnPrepareGame(Ref<FightMainLogic> controller) {
     controller_ = controller;
     OnPrepareStage();
-    if (stagePanel_ && !controller->IsLimiteTimeStage()) {
+    if (HasStagePanel() && !controller->IsLimiteTimeStage()) {
         stagePanel_->SetActive(true);
         stagePanel_->Alpha = 0;
         Tweens::Fade(*stagePanel_, 1, 1);
@@ -60,13 +63,12 @@ void FightDisplayLogic::OnPrepareStage() {
 
 void FightDisplayLogic::OnUpdateFightStatus() {
     const auto& stage = controller_->StageConfig();
-    if (!stage || !stagePanel_ || !stagePanel_->IsActiveInHierarchy()) return;
+    if (!stage || !HasStagePanel() || !stagePanel_->IsActiveInHierarchy()) return;
 
-    const Node& panel = stagePanel_->GetNode();
     const FightStageLevelStatus& status = controller_->StageStatus();
-    panel.At<Text>("Stage").Value = std::to_string(status.StageNumber);
-    panel.At("SubStage").SetActive(stage->SubStageCount() > 1);
-    panel.At<Text>("SubStage/SubStage").Value = Format("WAVE {0}/{1}", status.SubStageNumber, stage->SubStageCount());
+    stageNumber_->Value = std::to_string(status.StageNumber);
+    subStageView_->SetActive(stage->SubStageCount() > 1);
+    subStageNumber_->Value = Format("WAVE {0}/{1}", status.SubStageNumber, stage->SubStageCount());
 }
 
 void FightDisplayLogic::OnGameOver() {

@@ -57,12 +57,17 @@ protected:
     Ref<AudioSource> ticking_;
 
 private:
+    bool HasStagePanel() const { return stagePanel_ && stageNumber_ && subStageView_ && subStageNumber_; }
     Vec2 PlaceOf(Vec3 position) const;
     void FloatNumber(InHierarchyPrefabFactory<Text>& pool, std::int64_t value, Vec2 place, Color color);
     void ShowCriticalMark(Vec2 place);
 
     Ref<Camera> camera_;
+    /// With the stage's number, and the wave's below it while the stage has more than one.
     Ref<CanvasGroup> stagePanel_;
+    Ref<Text> stageNumber_;
+    Ref<Node> subStageView_;
+    Ref<Text> subStageNumber_;
     Ref<Node> backgroundParent_;
     Ref<Node> background_;
     Ref<FightBossStatusUI> bossStatus_;

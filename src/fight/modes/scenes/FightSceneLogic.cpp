@@ -119,7 +119,7 @@ void FightSceneLogic::OnExitChosen(bool restart) {
 }
 
 void FightSceneLogic::LeaveWithoutResult() {
-    MessageBox::ShowOKMessage(Translate("fight/msg/exit"), {this, &FightSceneLogic::InternalGoMainScene});
+    MessageBox::ShowOKMessage(Translate("fight/msg/exit"_key), {this, &FightSceneLogic::InternalGoMainScene});
 }
 
 void FightSceneLogic::InternalGoMainScene() {

@@ -1,0 +1,95 @@
+#include "main/content/Findings.h"
+
+#include <algorithm>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Json.h"
+#include "base/Ref.h"
+#include "base/Text.h"
+#include "engine/Resources.h"
+
+namespace Quondel {
+namespace {
+
+bool IsCppFile(const std::filesystem::path& path) {
+    const std::string extension = path.extension().string();
+    return extension == ".cpp" || extension == ".h" || extension == ".in";
+}
+
+/// The C++ files under a folder, in name order, so that findings come in a steady order.
+std::vector<std::filesystem::path> CppFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && IsCppFile(entry.path())) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+/// Every match of the first group of a pattern, line by line.
+std::vector<SourceName> Matches(const std::filesystem::path& sources, const std::regex& pattern) {
+    std::vector<SourceName> found;
+    for (const std::filesystem::path& file : CppFiles(sources)) {
+        const std::string where = std::filesystem::relative(file, sources.parent_path()).generic_string();
+        const std::string text = ReadFile(file).value_or("");
+        int line = 1;
+        std::size_t lineStart = 0;
+        for (std::size_t end = 0; lineStart < text.size(); lineStart = end + 1, ++line) {
+            end = std::min(text.find('\n', lineStart), text.size());
+            const std::string lineText = text.substr(lineStart, end - lineStart);
+            for (std::sregex_iterator match(lineText.begin(), lineText.end(), pattern), last; match != last; ++match) {
+                found.push_back({Format("{0}:{1}", where, line), (*match)[1].str()});
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Finding& finding) {
+    return out << finding.Where << ": " << finding.Problem << " " << finding.Name;
+}
+
+void Report(const Findings& findings) {
+    for (const Finding& finding : findings) ADD_FAILURE() << finding;
+}
+
+std::filesystem::path SourceFolder() {
+    return QUONDEL_SOURCE_FOLDER;
+}
+
+std::vector<SourceName> KeyLiterals(const std::filesystem::path& sources) {
+    static const std::regex literal(R"re("((?:[^"\\]|\\.)+)"_key\b)re");
+    return Matches(sources, literal);
+}
+
+TextTables ShippedTexts() {
+    TextTables tables;
+    for (const std::string& path : Resources::List<TextResource>("translations")) {
+        const Json table = Json::Parse(Require(Resources::Load<TextResource>(path)).Text);
+        std::set<std::string>& keys = tables[std::filesystem::path(path).filename().string()];
+        for (const JsonChild& row : Require(table.Find("translations")).Children()) {
+            const std::vector<JsonChild>& cells = row.Value.Children();
+            if (!cells.at(1).Value.Text().empty()) keys.insert(ToLower(Trim(cells.at(0).Value.Text())));
+        }
+    }
+    return tables;
+}
+
+Findings MissingTexts(std::span<const SourceName> keys, const TextTables& tables) {
+    Findings findings;
+    for (const SourceName& key : keys) {
+        for (const auto& [language, texts] : tables) {
+            if (!texts.contains(ToLower(key.Name)))
+                findings.push_back({key.Where, key.Name, language + " has no text"});
+        }
+    }
+    return findings;
+}
+
+}  // namespace Quondel

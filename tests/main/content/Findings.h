@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Quondel {
+
+/// Something the content check found wrong: where (a file and line, a template, a row) and the name that is wrong.
+/// The checks answer these rather than failing, so that a test can run them over a fixture of its own.
+struct Finding {
+    std::string Where;
+    std::string Name;
+    std::string Problem;
+
+    bool operator==(const Finding&) const = default;
+};
+using Findings = std::vector<Finding>;
+
+std::ostream& operator<<(std::ostream& out, const Finding& finding);
+
+/// Fails the running test once for each finding.
+void Report(const Findings& findings);
+
+/// A name that a source file spells, where it does so ("src/lobby/Foo.cpp:12").
+struct SourceName {
+    std::string Where;
+    std::string Name;
+};
+
+/// The sources of the game, which the build tells the content check.
+std::filesystem::path SourceFolder();
+
+/// Every "..."_key literal in the C++ files under a folder, comments included.
+std::vector<SourceName> KeyLiterals(const std::filesystem::path& sources);
+
+/// The keys that have a text in each language's table, in lower case as the game looks them up, by the language's
+/// name.
+using TextTables = std::map<std::string, std::set<std::string>, std::less<>>;
+
+/// The tables that ship.
+TextTables ShippedTexts();
+
+/// A key that some language lacks, named with the language.
+Findings MissingTexts(std::span<const SourceName> keys, const TextTables& tables);
+
+}  // namespace Quondel
