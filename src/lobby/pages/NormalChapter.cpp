@@ -34,7 +34,7 @@ void StartFight(int chapter) {
     NetClientLogic& logic = *AppContext::NetLogic();
     if (!logic.HasGame() || !IsPlayable(chapter)) return MessageBox::ShowOKMessage(Translate("common/msg/waitupdate"));
 
-    if (logic.GetUserPossessionOf(PossessionType::Candy) < Workbook().AppConfig().FightNormalUseCandyCount) {
+    if (!logic.IsEnoughCandyForFightNormal()) {
         BuyCandyPopupDialog::OpenPopup();
         return;
     }

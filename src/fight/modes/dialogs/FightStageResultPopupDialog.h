@@ -50,8 +50,8 @@ private:
     Ref<Node> adOffer_;
     Ref<ButtonControl> adButton_;
 
+    /// Also remembers whether the ad has paid.
     std::shared_ptr<FightResultInfo> result_;
-    bool isAdsRewarded_ = false;
 };
 
 }  // namespace Quondel
