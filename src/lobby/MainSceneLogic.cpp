@@ -1,7 +1,5 @@
 #include "lobby/MainSceneLogic.h"
 
-#include <algorithm>
-
 #include "app/AppContext.h"
 #include "config/ConfigContext.h"
 #include "engine/input/Input.h"
@@ -23,11 +21,7 @@ namespace {
 constexpr std::string_view NoticeTimePattern = "yyyy-MM-dd HH:mm:ss";
 
 /// What the scene before asked of the next lobby.
-struct Reservation {
-    PageView Page = PageView::FightNormalView;
-};
-
-EngineLocal<Reservation> reservation;
+EngineLocal<MainSceneLogic::Return> reservation;
 
 /// Opens a notice that is running now, unless it has had its turns for today.
 void OpenScheduledNotice(const std::shared_ptr<const NoticePopupOpenSystemConfig>& notice) {
@@ -64,29 +58,9 @@ void GreetPlayer(NetClientLogic& logic) {
     if (logic.IsClearTutorial(TutorialDefFlags::WeaponViewFirst)) {
         for (const auto& notice : Workbook().GetNoticePopupSystemConfigList()) OpenScheduledNotice(notice);
     }
+    // The mode dialogs that a returning fight asks for are not built yet, so the post-command stays in the
+    // reservation, unopened, for this step to open once they are.
     if (AttendanceRewardPopupDialog::IsAvailableOpen()) ClaimAttendanceReward(logic);
-}
-
-bool CanLevelUpAnyCollection(const NetClientLogic& logic) {
-    return std::ranges::any_of(Workbook().GhostCollectionDirector().GhostCollection, [&](const auto& collection) {
-        return logic.IsAvailableLevelUpGhostCollection(collection->GroupNumber);
-    });
-}
-
-bool IsAnythingFreeInShop(const NetClientLogic& logic) {
-    const auto isGiftDue = [&](const auto& gift) { return logic.IsAvailableGetDailyReward(gift->UniqueNum); };
-    const auto isHeldTicket = [&](const auto& item) {
-        const auto held = logic.GetUserCommonItemInfo(item->ItemNumber);
-        return (item->ItemAttr == ItemType::EquipItemGachaTicket || item->ItemAttr == ItemType::GhostNormalTicket) &&
-               held && held->Count > 0;
-    };
-    const auto isOfferDue = [&](const auto& offer) {
-        const auto purchase = logic.GetBuyTimeLimitProduct(offer->Product);
-        return !purchase || purchase->AcquireTime.AddHours(offer->LimitTime) <= TimeManager::Now();
-    };
-    return std::ranges::any_of(Workbook().DailyRewardManagement().DailyAdsRewardsConfigs, isGiftDue) ||
-           std::ranges::any_of(Workbook().InGameCommonItemConfigs(), isHeldTicket) ||
-           std::ranges::any_of(Workbook().ShopProductTimeLimitList(), isOfferDue);
 }
 
 }  // namespace
@@ -100,9 +74,33 @@ void MainSceneLogic::Describe(Fields<MainSceneLogic>& fields) {
     fields.Add("ShopNewIcon", &MainSceneLogic::shopNewIcon_).Optional();
 }
 
-void MainSceneLogic::LoadLevel(Ref<PX::SceneLogic> current, PageView page) {
-    *reservation = {page};
+void MainSceneLogic::LoadLevel(Ref<PX::SceneLogic> current, PageView page, int chapter, PostCommadOpenScene command) {
+    *reservation = {page, chapter, command};
     SceneLogic::LoadLevel(current, std::string(SceneUniqName));
+}
+
+MainSceneLogic::Return MainSceneLogic::ReturnFromFight(FightPlayMode mode, int number) {
+    using enum PostCommadOpenScene;
+    switch (mode) {
+        case FightPlayMode::FightNormal: return {PageView::FightNormalView, number, NONE};
+        case FightPlayMode::FightChallenge: return {PageView::FightSelectPlayView, number, OPEN_CHALLENGEMODE_POPUP};
+        case FightPlayMode::FightBoss: return {PageView::FightNormalView, -1, OPEN_BOSS_MODE_POPUP};
+        case FightPlayMode::FightStoryMode: return {PageView::FightNormalView, -1, OPEN_STORY_MODE_POPUP};
+        case FightPlayMode::FightDefence: return {PageView::FightSelectPlayView, -1, OPEN_DEFENCE_MODE_POPUP};
+        default: return {};
+    }
+}
+
+PageView MainSceneLogic::ReservedPageView() {
+    return reservation->Page;
+}
+
+int MainSceneLogic::ReservedChapter() {
+    return reservation->Chapter;
+}
+
+PostCommadOpenScene MainSceneLogic::PostCommand() {
+    return reservation->Command;
 }
 
 void MainSceneLogic::WhenCreated() {
@@ -119,11 +117,14 @@ void MainSceneLogic::WhenCreated() {
 void MainSceneLogic::WhenStarted() {
     SceneLogic::WhenStarted();
     Input::SetMultiTouch(true);
-    pageController_->OnFireGoPageView(std::exchange(*reservation, {}).Page);
+    const PageView page = reservation->Page;
+    pageController_->OnFireGoPageView(pagesView_->FindPageView(page) ? page : PageView::FightNormalView);
 
     NetClientLogic& logic = *AppContext::NetLogic();
     ++logic.OnEnterMainSceneCount;
     GreetPlayer(logic);
+    reservation->Page = PageView::FightNormalView;
+    reservation->Chapter = -1;
     OnUpdateView();
 }
 
@@ -131,8 +132,8 @@ void MainSceneLogic::OnUpdateView() {
     const Ref<NetClientLogic> logic = AppContext::NetLogic();
     if (!logic) return;
     if (heroNewIcon_) heroNewIcon_->SetActive(logic->IsAvailableHeroLevelUp());
-    if (ghostNewIcon_) ghostNewIcon_->SetActive(CanLevelUpAnyCollection(*logic));
-    if (shopNewIcon_) shopNewIcon_->SetActive(IsAnythingFreeInShop(*logic));
+    if (ghostNewIcon_) ghostNewIcon_->SetActive(logic->IsAvailableLevelUpAnyGhostCollection());
+    if (shopNewIcon_) shopNewIcon_->SetActive(logic->HasShopRewardsWaiting());
 }
 
 bool MainSceneLogic::OnBackBtn() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SceneLogic.h"
+#include "config/GameEnums.h"
 #include "lobby/pages/PageView.h"
 
 namespace Quondel {
@@ -16,8 +17,26 @@ public:
 
     static void Describe(Fields<MainSceneLogic>& fields);
 
-    /// Goes to the lobby, which opens on that page.
-    static void LoadLevel(Ref<PX::SceneLogic> current, PageView page = PageView::FightNormalView);
+    /// Where the lobby takes up a player who comes back from a fight.
+    struct Return {
+        PageView Page = PageView::FightNormalView;
+        /// The normal chapter to show, or the challenge part for its dialog; -1 for none.
+        int Chapter = -1;
+        PostCommadOpenScene Command = PostCommadOpenScene::NONE;
+
+        bool operator==(const Return&) const = default;
+    };
+
+    /// Goes to the lobby, which opens on that page. A page that this lobby lacks gives way to the normal fights.
+    static void LoadLevel(Ref<PX::SceneLogic> current, PageView page = PageView::FightNormalView, int chapter = -1,
+                          PostCommadOpenScene command = PostCommadOpenScene::NONE);
+    /// `number` is the chapter fought, or in the challenge mode its part.
+    static Return ReturnFromFight(FightPlayMode mode, int number);
+    /// The page and the number that the lobby was asked for. They hold until the lobby has started.
+    static PageView ReservedPageView();
+    static int ReservedChapter();
+    /// The mode dialog that a returning fight asked for. It waits until a lobby start after the first guide takes it.
+    static PostCommadOpenScene PostCommand();
 
     std::string_view SceneName() const override { return SceneUniqName; }
 

@@ -63,7 +63,10 @@ void ConnectScenes() {
     AppContext::Hooks().LoadStartScene = [] { StartSceneLogic::Load(PX::SceneLogic::Current()); };
 
     FightSceneHooks& lobby = FightSceneLogic::LobbyHooks();
-    lobby.LoadLobby = [](Ref<PX::SceneLogic> current, FightPlayMode, int) { MainSceneLogic::LoadLevel(current); };
+    lobby.LoadLobby = [](Ref<PX::SceneLogic> current, FightPlayMode mode, int number) {
+        const MainSceneLogic::Return to = MainSceneLogic::ReturnFromFight(mode, number);
+        MainSceneLogic::LoadLevel(current, to.Page, to.Chapter, to.Command);
+    };
     lobby.OfferCandy = [] { BuyCandyPopupDialog::OpenPopup(); };
 }
 

@@ -139,6 +139,13 @@ public:
     // Queries: fight modes
 
     View<UserFightNormalInfo> FightNormalInfo() const;
+    /// Whether the player has the candy that a normal fight costs.
+    bool IsEnoughCandyForFightNormal() const;
+    /// Whether a normal fight's result may offer its gold again for an ad: the fight paid gold, the ad has not paid
+    /// yet, and a hero has come far enough.
+    bool IsAvailableFightNormalResultGoldsAds(const FightResultInfo& result) const;
+    /// The gold that the fight has paid, with the ad's share once it has paid.
+    int GetFightNormalResultGolds(const FightResultInfo& result) const;
     bool GetIsStageCleared(int chapter, int stage) const;
     /// The last rival of that ladder whose reward was taken.
     int GetCurrentHeroSingleStageRewardIndex(int group) const;
@@ -187,6 +194,7 @@ public:
     Rows<const UserGhostCollectionInfo> GetGhostCollection() const;
     bool IsActiveGhostCollection(int group) const;
     bool IsAvailableLevelUpGhostCollection(int group) const;
+    bool IsAvailableLevelUpAnyGhostCollection() const;
     View<UserGhostCaptureRewardsInfo> GetUserGhostCaptureRewardInfo() const;
 
     // Queries: events, rewards and the shop
@@ -197,6 +205,8 @@ public:
     View<UserAttendanceRewardInfo> AttendanceRewardInfo() const;
     View<UserMysteryBoxInfo> MysteryBoxInfo() const;
     View<UserIdleRewardInfo> GetIdleRewardStatus() const;
+    /// Whether enough has piled up for the ad's bonus, which has not been taken for this pile.
+    bool IsAvailableIdleRewardAds() const;
 
     View<UserPassInfo> GetUserPassInfo(int group) const;
     /// Whether the player has come far enough for that step, which opens both of its tracks.
@@ -215,6 +225,10 @@ public:
     int GetDuplicateShopProduct(int product) const;
     /// Null until the product is first taken.
     View<BuyTimeLimitProduct> GetBuyTimeLimitProduct(int product) const;
+    /// Whether the offer has never been taken, or its wait is over.
+    bool IsTimeLimitProductDue(const ShopProductTimeLimitConfig& offer) const;
+    /// Whether the shop holds something to take: a daily gift that is due, a draw ticket, or an offer that is due.
+    bool HasShopRewardsWaiting() const;
 
     View<UserExchangeItemData> GetUserExchangeItemStatus(int group) const;
     /// How often the offer was taken; -1 without a game.

@@ -184,6 +184,12 @@ bool NetClientLogic::IsAvailableLevelUpGhostCollection(int group) const {
            });
 }
 
+bool NetClientLogic::IsAvailableLevelUpAnyGhostCollection() const {
+    return std::ranges::any_of(Workbook().GhostCollectionDirector().GhostCollection, [&](const auto& collection) {
+        return IsAvailableLevelUpGhostCollection(collection->GroupNumber);
+    });
+}
+
 std::shared_ptr<const UserGhostCaptureRewardsInfo> NetClientLogic::GetUserGhostCaptureRewardInfo() const {
     return Share(&PlayerGameDbSet::UserGhostCaptureInfo);
 }
@@ -273,6 +279,24 @@ int NetClientLogic::GetDuplicateShopProduct(int product) const {
 
 std::shared_ptr<const BuyTimeLimitProduct> NetClientLogic::GetBuyTimeLimitProduct(int product) const {
     return HasGame() ? accessor_->FindBuyTimeLimitProduct(product) : nullptr;
+}
+
+bool NetClientLogic::IsTimeLimitProductDue(const ShopProductTimeLimitConfig& offer) const {
+    const auto taken = GetBuyTimeLimitProduct(offer.Product);
+    return !taken || taken->AcquireTime.AddHours(offer.LimitTime) <= TimeManager::Now();
+}
+
+bool NetClientLogic::HasShopRewardsWaiting() const {
+    const auto isGiftDue = [&](const auto& gift) { return IsAvailableGetDailyReward(gift->UniqueNum); };
+    const auto isHeldTicket = [&](const auto& item) {
+        const auto held = GetUserCommonItemInfo(item->ItemNumber);
+        return (item->ItemAttr == ItemType::EquipItemGachaTicket || item->ItemAttr == ItemType::GhostNormalTicket) &&
+               held && held->Count > 0;
+    };
+    const auto isOfferDue = [&](const auto& offer) { return IsTimeLimitProductDue(*offer); };
+    return std::ranges::any_of(Workbook().DailyRewardManagement().DailyAdsRewardsConfigs, isGiftDue) ||
+           std::ranges::any_of(Workbook().InGameCommonItemConfigs(), isHeldTicket) ||
+           std::ranges::any_of(Workbook().ShopProductTimeLimitList(), isOfferDue);
 }
 
 std::shared_ptr<const UserExchangeItemData> NetClientLogic::GetUserExchangeItemStatus(int group) const {

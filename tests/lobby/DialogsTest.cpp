@@ -99,6 +99,11 @@ TEST_F(LobbyDialogs, TheIdleBonusDoublesTheGoldShownAndIsThenGone) {
     ASSERT_TRUE(player_.WaitUntil([] { return Shows("Message"); }, 30));
     EXPECT_THAT(TextsOf("Gold"), ElementsAre("120"));
     EXPECT_FALSE(Shows("Offer"));
+
+    const int gold = game_.Amount(PossessionType::Gold);
+    player_.Tap("ok");
+    Tap("Collect");
+    EXPECT_EQ(game_.Amount(PossessionType::Gold), gold + 120);
 }
 
 TEST_F(LobbyDialogs, FreeCandyStopsAtFifty) {

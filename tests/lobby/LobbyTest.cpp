@@ -4,10 +4,12 @@
 #include "app/GameClock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/dialogs/DialogUISystem.h"
 #include "framework/widgets/ButtonControl.h"
 #include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
+#include "lobby/pages/MainPagesView.h"
 #include "lobby/pages/NormalChapter.h"
 #include "lobby/title/LoadingSceneLogic.h"
 #include "lobby/title/StartSceneLogic.h"
@@ -177,6 +179,87 @@ TEST_F(Lobby, WithoutCandyItCountsDownAndOffersSomeInPlaceOfAFight) {
     Run(3);
     EXPECT_FALSE(Shown("LeftTime"));
     EXPECT_EQ(Shown("TopBar")->At<Text>("Candy/Value").Value, "1,200");
+}
+
+TEST_F(Lobby, ANormalFightLeftThroughItsPauseReturnsToItsOwnChapter) {
+    Reach(2, 7);
+    Logic().LastFightNormalChapter = 2;
+    Enter();
+    Click("Btn_Prev");
+    Click("BtnPlay");
+    Run(3);
+    ASSERT_EQ(Scenes::ActiveName(), "FightNormalScene");
+    Click("Pause");
+    Run(1);
+    Click("Leave");
+    Run(2);
+
+    ASSERT_EQ(Scenes::ActiveName(), "MainScene");
+    EXPECT_TRUE(Shown("BG01"));
+    EXPECT_FALSE(Shown("BG02"));
+    EXPECT_EQ(TextOf("BestRecodeInfo"), "020 / 020");
+}
+
+TEST_F(Lobby, EachModeComesBackWhereItIsEntered) {
+    using enum PostCommadOpenScene;
+    using Mode = FightPlayMode;
+    const struct {
+        FightPlayMode Fought;
+        int Number;
+        const char* Chapter;
+        PostCommadOpenScene Command;
+    } cases[] = {
+        {Mode::FightNormal, 1, "BG01", NONE},
+        {Mode::FightNormal, 2, "BG02", NONE},
+        {Mode::FightNormal, 3, "BG03", NONE},
+        {Mode::FightNormal, 4, "BG03", NONE},  // not a chapter to browse: the last one fought
+        // The contents page is not in this lobby, so these two come back to the normal fights.
+        {Mode::FightChallenge, 2, "BG03", OPEN_CHALLENGEMODE_POPUP},
+        {Mode::FightDefence, -1, "BG03", OPEN_DEFENCE_MODE_POPUP},
+        {Mode::FightBoss, -1, "BG03", OPEN_BOSS_MODE_POPUP},
+        {Mode::FightStoryMode, -1, "BG03", OPEN_STORY_MODE_POPUP},
+    };
+    Reach(3, 1);
+    Logic().LastFightNormalChapter = 3;
+    for (const auto& [mode, number, chapter, command] : cases) {
+        SCOPED_TRACE(testing::Message() << ToNumber(mode) << " " << number);
+        FightSceneLogic::LobbyHooks().LoadLobby(PX::SceneLogic::Current(), mode, number);
+        Run(1);
+        ASSERT_EQ(Scenes::ActiveName(), "MainScene");
+        EXPECT_EQ(Scenes::FindAll<MainPagesView>().at(0)->CurrentPageView(), PageView::FightNormalView);
+        EXPECT_TRUE(Shown(chapter));
+        EXPECT_EQ(MainSceneLogic::PostCommand(), command);
+    }
+    EXPECT_EQ(MainSceneLogic::ReturnFromFight(Mode::FightChallenge, 2),
+              (MainSceneLogic::Return{PageView::FightSelectPlayView, 2, OPEN_CHALLENGEMODE_POPUP}));
+    EXPECT_EQ(MainSceneLogic::ReturnFromFight(Mode::FightDefence, 5),
+              (MainSceneLogic::Return{PageView::FightSelectPlayView, -1, OPEN_DEFENCE_MODE_POPUP}));
+}
+
+TEST_F(Lobby, TheMenusBadgesShowExactlyWhatTheRulesAllow) {
+    AddContent("Scenes/BadgedLobby.xml", R"(<Use template="Scenes/MainScene">
+        <Edit path="Logic" HeroNewIcon="#HeroNew" GhostNewIcon="#GhostNew" ShopNewIcon="#ShopNew"/>
+        <Node id="HeroNew"/><Node id="GhostNew"/><Node id="ShopNew"/></Use>)");
+    Reach(1, 1);
+    for (const auto& offer : Workbook().ShopProductTimeLimitList()) Db().OnUpdateBuyTimeLimitItem(offer->Product);
+    for (const auto& gift : Workbook().DailyRewardManagement().DailyAdsRewardsConfigs) {
+        while (Logic().IsAvailableGetDailyReward(gift->UniqueNum)) Db().OnUpdateDailyAdsRewardInfo(gift->UniqueNum);
+    }
+    const auto next = Require(Logic().FindUserActiveHeroChar()->Config()).FindLevelConfig(2);
+    SetAmount(next->Possession, next->Cost - 1);
+    Scenes::Load("BadgedLobby");
+    Run(1);
+    EXPECT_FALSE(Shown("HeroNew") || Shown("GhostNew") || Shown("ShopNew"));
+
+    SetAmount(next->Possession, next->Cost);
+    EXPECT_TRUE(Shown("HeroNew"));
+    for (int i = 0; i < 5; ++i) Logic().DevOnFireAllAcquireGhost(nullptr);
+    EXPECT_TRUE(Shown("GhostNew"));
+    const auto ticket = std::ranges::find(Workbook().InGameCommonItemConfigs(), ItemType::EquipItemGachaTicket,
+                                          [](const auto& item) { return item->ItemAttr; });
+    Db().OnUpdateCommonItem((*ticket)->ItemNumber, 1);
+    Logic().OnFireEventNow(EventNotifyType::UpdatePossessions);  // as the purchase that brings it does
+    EXPECT_TRUE(Shown("ShopNew"));
 }
 
 TEST_F(Lobby, ANoticeOpensOnlyAsOftenADayAsItsRowAllows) {

@@ -39,6 +39,13 @@ protected:
     }
     std::vector<bool> TakeAnswers() { return std::exchange(answers_, {}); }
 
+    /// The same game, with just these drops of gold waiting while the player is away.
+    void PileUpIdleGold(int drops) {
+        auto& idle = const_cast<UserIdleRewardInfo&>(*Logic().GetIdleRewardStatus());
+        idle.ClearRewards();
+        for (int i = 0; i < drops; ++i) idle.AddReward(1, 1, {Kind::Gold, 0, 10});
+    }
+
     NetClientLogic& Logic() { return game_.Logic(); }
     UserGameDbAccessor& Db() { return game_.Db(); }
     const ShopProductConfig& Product(int number) { return Require(Workbook().FindShopProduct(number)); }
@@ -125,8 +132,8 @@ TEST_F(GameRules, EachOperationIsRefusedWithoutChangeUntilItsConditionIsMet) {
          [&] { Db().OnUpdateCommonItem(BoxKey, 100); }},
         {"free candy", [&] { logic.OnExecuteGetCandyFreeAds(Note()); }, online, true},
         {"double gold", [&] { logic.OnExecuteFightNormalResultGolds(Fight(Mode::FightNormal, 1, 1, true), Note()); },
-         online, true},
-        {"idle bonus", [&] { logic.OnExecuteIdleRewardAds(Note()); }, online, true},
+         [&] { online(), logic.DevOnFireHeroLevel(1, 30, nullptr); }, true},
+        {"idle bonus", [&] { logic.OnExecuteIdleRewardAds(Note()); }, [&] { online(), PileUpIdleGold(6); }, true},
     };
     for (const auto& [name, operation, meetCondition, isOffline] : cases) {
         SCOPED_TRACE(name);
@@ -312,6 +319,61 @@ TEST_F(GameRules, TheIdleBonusPaysOnceAndDoublesThePilesGold) {
     for (int claim = 0; claim < 2; ++claim) Logic().TryGetUserIdleReward(Note());
     EXPECT_EQ(game_.Amount(Gold), 2 * gold);
     EXPECT_THAT(TakeAnswers(), ElementsAre(true, false, true, true));
+}
+
+TEST_F(GameRules, AResultsGoldAdNeedsGoldAndAHeroOfLevelThirtyAndPaysTwiceMoreOnce) {
+    const struct {
+        int Level;
+        int Gold;
+        bool IsOffered;
+    } cases[] = {{29, 100, false}, {30, 0, false}, {30, 100, true}, {31, 7, true}};
+    for (const auto& [level, gold, isOffered] : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", gold " << gold);
+        Logic().DevOnFireHeroLevel(1, level, nullptr);
+        const auto result = Fight(Mode::FightNormal, 1, 1, true);
+        result->AcquireGold = gold;
+        EXPECT_EQ(Logic().IsAvailableFightNormalResultGoldsAds(*result), isOffered);
+
+        game_.SetAmount(Gold, 0);
+        for (int ad = 0; ad < 2; ++ad) Logic().OnExecuteFightNormalResultGolds(result, Note());
+        EXPECT_THAT(TakeAnswers(), ElementsAre(isOffered, false));
+        EXPECT_EQ(game_.Amount(Gold), isOffered ? 2 * gold : 0);
+        EXPECT_EQ(Logic().GetFightNormalResultGolds(*result), isOffered ? 3 * gold : gold);
+        EXPECT_FALSE(Logic().IsAvailableFightNormalResultGoldsAds(*result));
+    }
+}
+
+TEST_F(GameRules, TheIdleBonusIsOfferedFromItsLeastPileUntilTaken) {
+    const int least = Require(Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo).GoldChanceMinCount;
+    PileUpIdleGold(least - 1);
+    EXPECT_FALSE(Logic().IsAvailableIdleRewardAds());
+    Logic().OnExecuteIdleRewardAds(Note());
+    PileUpIdleGold(least);
+    EXPECT_TRUE(Logic().IsAvailableIdleRewardAds());
+    Logic().OnExecuteIdleRewardAds(Note());
+    EXPECT_FALSE(Logic().IsAvailableIdleRewardAds());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+}
+
+TEST_F(GameRules, TheShopIsMarkedWhileAnythingInItIsDue) {
+    EXPECT_TRUE(Logic().HasShopRewardsWaiting()) << "a new player has every offer to take";
+    for (const auto& offer : Workbook().ShopProductTimeLimitList()) Db().OnUpdateBuyTimeLimitItem(offer->Product);
+    for (const auto& gift : Workbook().DailyRewardManagement().DailyAdsRewardsConfigs) {
+        while (Logic().IsAvailableGetDailyReward(gift->UniqueNum)) Db().OnUpdateDailyAdsRewardInfo(gift->UniqueNum);
+    }
+    EXPECT_FALSE(Logic().HasShopRewardsWaiting());
+
+    const auto ticket = std::ranges::find(Workbook().InGameCommonItemConfigs(), ItemType::GhostNormalTicket,
+                                          [](const auto& item) { return item->ItemAttr; });
+    Db().OnUpdateCommonItem((*ticket)->ItemNumber, 1);
+    EXPECT_TRUE(Logic().HasShopRewardsWaiting());
+    Db().OnUpdateCommonItem((*ticket)->ItemNumber, -1);
+    EXPECT_FALSE(Logic().HasShopRewardsWaiting());
+
+    const auto& offer = *Workbook().ShopProductTimeLimitList().front();
+    game_.SetClock(game_.Now().AddHours(offer.LimitTime));
+    EXPECT_TRUE(Logic().IsTimeLimitProductDue(offer));
+    EXPECT_TRUE(Logic().HasShopRewardsWaiting());
 }
 
 TEST_F(GameRules, TheAdBuffLastsItsTimeAcrossARelaunch) {

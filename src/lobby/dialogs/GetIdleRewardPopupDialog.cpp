@@ -8,10 +8,9 @@
 namespace Quondel {
 namespace {
 
-bool RollAdsOffer(const UserIdleRewardInfo& status) {
-    const int minDrops = Require(Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo).GoldChanceMinCount;
-    if (status.AdShowed || status.CurrentRewardCount() < minDrops) return false;
-    return Random::Current().Float(0, 100) < Workbook().AppConfig().IdleRewardGoldChancePercent;
+bool RollAdsOffer(const NetClientLogic& logic) {
+    return logic.IsAvailableIdleRewardAds() &&
+           Random::Current().Float(0, 100) < Workbook().AppConfig().IdleRewardGoldChancePercent;
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ Ref<GetIdleRewardPopupDialog> GetIdleRewardPopupDialog::OpenPopup(Action onClose
 void GetIdleRewardPopupDialog::OnWillOpen() {
     const auto status = Logic().GetIdleRewardStatus();
     if (!status) return CloseDialog();
-    adsRewardsView_->SetActive(RollAdsOffer(*status));
+    adsRewardsView_->SetActive(RollAdsOffer(Logic()));
     GameDialog::OnWillOpen();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/dialogs/DialogUISystem.h"
 #include "framework/widgets/ButtonControl.h"
+#include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
 #include "lobby/dialogs/CrossGameAdsPopupDialog.h"
 #include "lobby/dialogs/GameSettingPopupDialog.h"
@@ -84,7 +85,12 @@ void MainPageFightViewNormal::OnFireOpenPage() {
     MainPageViewBase::OnFireOpenPage();
     if (chapterNum_ > 0) return InternalOnUpdateView();
     // A game loaded from the cloud may not have reached the chapter that was fought last.
-    ShowChapter(std::min(AppContext::NetLogic()->LastFightNormalChapter, Progress()->ChapterNumber));
+    const int reached = Progress()->ChapterNumber;
+    // The number is a chapter only when it was meant for this page.
+    const bool isMine = MainSceneLogic::ReservedPageView() == PageView::FightNormalView;
+    const int asked = isMine ? MainSceneLogic::ReservedChapter() : -1;
+    const bool isBrowsable = asked >= 1 && asked <= reached && asked < Const_Values::MAX_CHAPTER_NORMAL;
+    ShowChapter(isBrowsable ? asked : std::min(AppContext::NetLogic()->LastFightNormalChapter, reached));
 }
 
 bool MainPageFightViewNormal::IsShown() const {

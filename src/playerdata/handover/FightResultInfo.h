@@ -30,6 +30,8 @@ struct FightResultInfo {
     /// These two are for the normal mode only.
     bool IsBestRecord = false;
     bool IsHighRankSkiped = false;
+    /// Set once an ad has paid the gold again, which it does only once.
+    bool IsAdsGoldRewarded = false;
     std::vector<InGameRewardInfo> AcquireItems;
     std::vector<InGameRewardInfo> FirstClearItems;
     /// Kills by monster number. Defence mode only.

@@ -51,8 +51,14 @@ void NetClientLogic::OnExecuteGetCandyFreeAds(Done done) {
     OnFireEventNotify();
 }
 
+bool NetClientLogic::IsAvailableIdleRewardAds() const {
+    const auto pile = GetIdleRewardStatus();
+    const auto& rules = Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo;
+    return pile && rules && !pile->AdShowed && pile->CurrentRewardCount() >= rules->GoldChanceMinCount;
+}
+
 void NetClientLogic::OnExecuteIdleRewardAds(Done done) {
-    if (!HasGame() || GetIdleRewardStatus()->AdShowed) return done(false);
+    if (!IsAvailableIdleRewardAds()) return done(false);
     if (!Rules::WatchAd(*this)) {
         Log::Info("Ads Result Fail");
         return done(false);

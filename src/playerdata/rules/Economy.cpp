@@ -101,8 +101,7 @@ void NetClientLogic::OnExecuteBuyTimeLimitProduct(const ShopProductTimeLimitConf
     const auto product = HasGame() ? Workbook().FindShopProduct(offer.Product) : nullptr;
     if (!product) return done(false, false);
 
-    const auto taken = GetBuyTimeLimitProduct(offer.Product);
-    const bool isDue = !taken || taken->AcquireTime.AddHours(offer.LimitTime) <= TimeManager::Now();
+    const bool isDue = IsTimeLimitProductDue(offer);
     const auto finish = [&](bool isBought) {
         if (isBought && isDue && product->IsContainPlace(ShopPlaceCategory::TimeLimit)) {
             accessor_->OnUpdateBuyTimeLimitItem(product->Product);

@@ -23,6 +23,10 @@ std::shared_ptr<const FightChapterConfig> ChapterToEnter(FightPlayMode mode, int
 
 }  // namespace
 
+bool NetClientLogic::IsEnoughCandyForFightNormal() const {
+    return GetUserPossessionOf(PossessionType::Candy) >= Workbook().AppConfig().FightNormalUseCandyCount;
+}
+
 std::optional<std::int64_t> Rules::BossMaxHp(int chapter, int stage) {
     constexpr FightPlayMode mode = FightPlayMode::FightBoss;
     if (!Workbook().FightCommonChapterConfigsDirector().FindChapter(mode, chapter)) return std::nullopt;
@@ -34,11 +38,10 @@ std::optional<std::int64_t> Rules::BossMaxHp(int chapter, int stage) {
 
 void NetClientLogic::OnFireStartFightNormalPlay(int chapter, Delegate<void(bool, int)> done) {
     if (!HasGame() || !ChapterToEnter(FightPlayMode::FightNormal, chapter)) return done(false, NoStage);
-    const int cost = Workbook().AppConfig().FightNormalUseCandyCount;
-    if (GetUserPossessionOf(PossessionType::Candy) < cost) return done(false, NoStage);
+    if (!IsEnoughCandyForFightNormal()) return done(false, NoStage);
 
     const int startStage = Holds(FightNormalInfo()->HighLevelStartChapter, chapter) ? HighStartStage : 1;
-    Rules::Pay(*this, PossessionType::Candy, cost);
+    Rules::Pay(*this, PossessionType::Candy, Workbook().AppConfig().FightNormalUseCandyCount);
     accessor_->SetDirty();
     OnFireEventNow(UpdatePossessions);
     done(true, startStage);

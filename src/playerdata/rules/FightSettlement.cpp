@@ -11,6 +11,15 @@ namespace {
 using enum EventNotifyType;
 using PX::Analytics::AnalyticsService;
 
+/// From this hero level on, a normal fight's result may offer its gold again for an ad.
+constexpr int LeastHeroLevelForGoldAds = 30;
+/// An ad pays the fight's gold this many times more.
+constexpr int GoldAdsTimes = 2;
+
+int GoldAdsBonus(const FightResultInfo& result) {
+    return Saturate<int>(static_cast<std::int64_t>(result.AcquireGold) * GoldAdsTimes);
+}
+
 bool CanSettle(const NetClientLogic& logic, const NetClientLogic::FightResult& result) {
     return logic.HasGame() && result && result->IsValid();
 }
@@ -170,10 +179,18 @@ void NetClientLogic::OnExecuteFightDefenceResult(FightResult result, Done done) 
     done(true);
 }
 
+bool NetClientLogic::IsAvailableFightNormalResultGoldsAds(const FightResultInfo& result) const {
+    return result.AcquireGold > 0 && !result.IsAdsGoldRewarded && GetUserHigiestHeroLevel() >= LeastHeroLevelForGoldAds;
+}
+
+int NetClientLogic::GetFightNormalResultGolds(const FightResultInfo& result) const {
+    return result.IsAdsGoldRewarded ? SaturatingAdd(result.AcquireGold, GoldAdsBonus(result)) : result.AcquireGold;
+}
+
 void NetClientLogic::OnExecuteFightNormalResultGolds(FightResult result, Done done) {
-    if (!result || !Rules::WatchAd(*this)) return done(false);
-    const int bonus = SaturatingAdd(result->AcquireGold, result->AcquireGold);
-    OnProcAcquireIngameReward({.Reward = InGameRewardType::Gold, .Count = bonus});
+    if (!result || !IsAvailableFightNormalResultGoldsAds(*result) || !Rules::WatchAd(*this)) return done(false);
+    result->IsAdsGoldRewarded = true;
+    OnProcAcquireIngameReward({.Reward = InGameRewardType::Gold, .Count = GoldAdsBonus(*result)});
     SaveUserIngameData(true);
     OnFireEventNotify();
     done(true);

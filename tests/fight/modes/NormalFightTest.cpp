@@ -132,6 +132,31 @@ TEST_F(NormalFight, AQuickBossSkipsStagesGivesOnePickAndTakesItsLimitAlong) {
     EXPECT_FALSE(Hud("Clock").IsActive());
 }
 
+TEST_F(NormalFight, AHighRankSkipIsSavedWithWhatItPaidAndLetsTheChapterStartAtTen) {
+    const int goldBefore = game.Amount(PossessionType::Gold);
+    const int hammersBefore = game.Amount(PossessionType::Hammer);
+    Start({TimedBoss, Plain, Plain, TimedBoss, Plain});
+    ClearStage();
+    game.Run(7);
+    Press(*Dialog().At("Frame/Rare/AddBonus").ChildAt(1), "SelectBtn");
+    game.Run(TimeLimit + 3);  // the boss of stage 4 wins
+    ASSERT_TRUE(Fight().IsGameOver());
+
+    const auto& stages = Workbook().StageConfigsDirector();
+    const Int2 skip = stages.GetNormalChapterRewardBySkip(1, 1, 4);
+    const int gold = stages.GetNormalChapterConfig(1, 1)->DropGold + skip.X;
+    EXPECT_EQ(TextAt(Dialog(), "Frame/Lines/Gold/Amount"), Format("x{0:N0}", gold));
+    game.KillAndRelaunch();
+    EXPECT_EQ(game.Logic().FightNormalInfo()->StageNumber, 4);
+    EXPECT_THAT(game.Logic().FightNormalInfo()->HighLevelStartChapter, testing::ElementsAre(1));
+    EXPECT_EQ(game.Amount(PossessionType::Gold) - goldBefore, gold);
+    EXPECT_EQ(game.Amount(PossessionType::Hammer) - hammersBefore, skip.Y);
+
+    int startStage = 0;
+    game.Logic().OnFireStartFightNormalPlay(1, [&](bool, int stage) { startStage = stage; });
+    EXPECT_EQ(startStage, 10);
+}
+
 TEST_F(NormalFight, AnUntimedBossEarnsNoRank) {
     Start({{.Monster = MonsterType::Boss}, Plain, Plain});
     ClearStage();

@@ -15,9 +15,6 @@
 namespace Quondel {
 namespace {
 
-constexpr int LeastLevelForAds = 30;
-constexpr std::int64_t AdGoldFactor = 3;
-
 std::string MinutesAndSeconds(float time) {
     const int seconds = Saturate<int>(time);
     return TranslateFormat("fight/result/fmt/time"_key, seconds / 60, seconds % 60);
@@ -85,7 +82,7 @@ void FightStageResultPopupDialog::OnUpdateView() {
     newRecord_->SetActive(result_->IsBestRecord);
     stageText_->Value = TranslateFormat("common/fmt/stagenumber"_key, result_->StageNumber);
     killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
-    goldText_->Value = Format("x{0:N0}", result_->AcquireGold * (isAdsRewarded_ ? AdGoldFactor : 1));
+    goldText_->Value = Format("x{0:N0}", AppContext::NetLogic()->GetFightNormalResultGolds(*result_));
     if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
     if (hammerText_) hammerText_->Value = Format("x{0:N0}", result_->AcquireHammer);
     if (timeText_) timeText_->Value = MinutesAndSeconds(result_->ClearTime);
@@ -93,9 +90,7 @@ void FightStageResultPopupDialog::OnUpdateView() {
 }
 
 void FightStageResultPopupDialog::RollAdOffer() {
-    const bool isEligible = result_->AcquireGold > 0 && !isAdsRewarded_ &&
-                            AppContext::NetLogic()->GetUserHigiestHeroLevel() >= LeastLevelForAds;
-    adOffer_->SetActive(isEligible &&
+    adOffer_->SetActive(AppContext::NetLogic()->IsAvailableFightNormalResultGoldsAds(*result_) &&
                         Random::Current().Float(0, 100) < Workbook().AppConfig().FightNormalGoldChancePercent);
 }
 
@@ -107,16 +102,13 @@ void FightStageResultPopupDialog::WatchAd() {
 void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
     if (!rewarded) return;
     MessageBox::ShowOKMessage(Translate("common/msg/rewardreceived"_key));
-    isAdsRewarded_ = true;
     OnUpdateView();
 }
 
 void FightStageResultPopupDialog::PlayChapter(int ahead) {
     if (!IsVisible()) return;
     NetClientLogic& player = *AppContext::NetLogic();
-    if (player.GetUserPossessionOf(PossessionType::Candy) < Workbook().AppConfig().FightNormalUseCandyCount) {
-        return FightSceneLogic::LobbyHooks().OfferCandy();
-    }
+    if (!player.IsEnoughCandyForFightNormal()) return FightSceneLogic::LobbyHooks().OfferCandy();
 
     const int chapter = result_->ChapterNumber + ahead;
     player.OnFireStartFightNormalPlay(chapter, [chapter](bool accepted, int stage) {

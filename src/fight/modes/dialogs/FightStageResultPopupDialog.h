@@ -56,8 +56,8 @@ private:
     Ref<ButtonControl> restartButton_;
     Ref<Node> adOffer_;
 
+    /// Also remembers whether the ad has paid.
     std::shared_ptr<FightResultInfo> result_;
-    bool isAdsRewarded_ = false;
 };
 
 }  // namespace Quondel
