@@ -82,12 +82,11 @@ void MainPageViewController::Select(std::size_t index) {
 
     ShowChosen(button, true);
     Tweens::Kill(*button.Icon);  // it may still be sinking
-    selection_ =
-        Tweens::Sequence(*this)
-            .Append(Tweens::Tint(*navigationImage_, color, seconds).SetEase(Ease::Linear))
-            .Join(Tweens::Move(navigationImage_->GetNode(), target, seconds).SetEase(Ease::OutBack))
-            .Join(Tweens::MoveAnchoredY(*button.Icon, transitionsIconHeight_, seconds).SetEase(Ease::OutBack))
-            .Join(Tweens::Fade(*button.Caption, 1, seconds - CaptionDelay).SetDelay(CaptionDelay));
+    selection_ = Tweens::Sequence(*this)
+                     .Append(Tweens::Tint(*navigationImage_, color, seconds).SetEase(Ease::Linear))
+                     .Join(Tweens::Move(navigationImage_->GetNode(), target, seconds).SetEase(Ease::OutBack))
+                     .Join(Tweens::MoveAnchoredY(*button.Icon, transitionsIconHeight_, seconds).SetEase(Ease::OutBack))
+                     .Join(Tweens::Fade(*button.Caption, 1, seconds - CaptionDelay).SetDelay(CaptionDelay));
 }
 
 void MainPageViewController::Deselect(std::size_t index) {
