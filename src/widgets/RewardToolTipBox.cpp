@@ -13,7 +13,6 @@
 namespace Quondel {
 namespace {
 
-constexpr std::string_view TemplatePath = "Prefab/Popup/ToolTip_ItemInfoGuide";
 constexpr float ShowSeconds = 2;
 constexpr float FadeSeconds = 0.5f;
 constexpr float MinScale = 0.5f;
@@ -39,7 +38,7 @@ void RewardToolTipBox::Show(std::string_view text, Node& anchor) {
 
 Ref<RewardToolTipBox> RewardToolTipBox::GetInstance(Node& anchor) {
     if (const Ref<RewardToolTipBox> box = anchor.GetInTree<RewardToolTipBox>()) return box;
-    return PX::SceneLogic::Current() ? Instantiate<RewardToolTipBox>(TemplatePath, anchor) : nullptr;
+    return PX::SceneLogic::Current() ? Instantiate<RewardToolTipBox>(Template, anchor) : nullptr;
 }
 
 void RewardToolTipBox::Open(std::string_view text, const Node& anchor) {

@@ -13,6 +13,8 @@ class Text;
 /// move, hide and die with their icons.
 class RewardToolTipBox : public DrawModifier {
 public:
+    static constexpr std::string_view Template = "Prefab/Popup/ToolTip_ItemInfoGuide";
+
     static void Describe(Fields<RewardToolTipBox>& fields);
 
     /// Closes the anchor's bubble instead, when that is showing. Without a current scene nothing happens.

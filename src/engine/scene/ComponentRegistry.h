@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/ComponentType.h"
 
@@ -20,6 +21,13 @@ public:
     const ComponentType* Find(const std::string& name) const {
         const auto found = types_.find(name);
         return found == types_.end() ? nullptr : found->second;
+    }
+
+    /// Every class, in no particular order.
+    std::vector<const ComponentType*> Types() const {
+        std::vector<const ComponentType*> types;
+        for (const auto& [name, type] : types_) types.push_back(type);
+        return types;
     }
 
 private:

@@ -3,7 +3,9 @@
 #include <array>
 #include <concepts>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "base/Fields.h"
@@ -35,8 +37,22 @@ public:
     bool IsClassOf(const Component& component) const { return isClassOf_(component); }
     /// The fields of a component of just this class.
     RecordView View(const Component& component) const { return view_(component); }
+    /// The templates that code makes this component from, which the class names as its Template or Templates. The
+    /// content check sees that each has it at its root.
+    std::span<const std::string_view> Templates() const { return templates_; }
 
 private:
+    template <class T>
+    static constexpr std::span<const std::string_view> TemplatesOf() {
+        if constexpr (requires { T::Templates; }) {
+            return T::Templates;
+        } else if constexpr (requires { T::Template; }) {
+            return {&T::Template, 1};
+        } else {
+            return {};
+        }
+    }
+
     using NotOverridden = void (Component::*)();
 
     // A pointer to an inherited member has the type of the base; an override, or a private one, fails the test.
@@ -47,6 +63,7 @@ private:
           create_([]() -> Component* { return new T(); }),
           isClassOf_([](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }),
           view_([](const Component& component) { return RecordView::Of(static_cast<const T&>(component)); }),
+          templates_(TemplatesOf<T>()),
           hasStart_(!requires { { &T::WhenStarted } -> std::same_as<NotOverridden>; }),
           hasHook_{!requires { { &T::EachFixedStep } -> std::same_as<NotOverridden>; },
                    !requires { { &T::EachFrame } -> std::same_as<NotOverridden>; },
@@ -58,6 +75,7 @@ const std::type_info& info_;
 Component* (*create_)();
 bool (*isClassOf_)(const Component&);
 RecordView (*view_)(const Component&);
+std::span<const std::string_view> templates_;
 bool hasStart_;
 std::array<bool, HookCount> hasHook_;
 }

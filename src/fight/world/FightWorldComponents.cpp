@@ -7,6 +7,7 @@
 #include "fight/world/drops/FightGhostRewardDropObject.h"
 #include "fight/world/drops/FightPossessionFluidAnimationLogic.h"
 #include "fight/world/drops/FightRewardObject.h"
+#include "fight/world/field/BonusStageView.h"
 #include "fight/world/field/FightFieldViewLogic.h"
 #include "fight/world/field/FightFieldViewObjectCollider.h"
 #include "fight/world/hero/FightHeroCharObject.h"
@@ -27,7 +28,7 @@ namespace Quondel {
 void RegisterFightWorldComponents(ComponentRegistry& registry) {
     registry.Add<FightFieldViewLogic, FightFieldViewObjectCollider, SimpleObjectPoolLogic, SimpleComponentPoolObject>();
     registry.Add<FightHeroCharObject, FightHeroCharView, FightInputLogic>();
-    registry.Add<FightArrowAttackObject, FightSpecialArrowAttackObject>();
+    registry.Add<FightArrowAttackObject, FightSpecialArrowAttackObject, BonusStageView>();
     registry.Add<MapWallObject, MapObstacleSpriteObject, FightFieldParticleObject>();
     registry.Add<FightMonsterCharObject, FightMonsterCharView, FightMonsterCharCollisionObject>();
     registry.Add<FightBulletBarrageObject, FightRewardObject, FightGhostRewardDropObject>();

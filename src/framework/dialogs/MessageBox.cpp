@@ -44,15 +44,15 @@ void MessageBox::ShowMessage(std::string_view message, float closeTime, std::str
 }
 
 void MessageBox::ShowOKMessage(std::string_view message, Action action) {
-    Show("Prefab/MessageBox/OkMessageBox", message, 0, [action](std::string_view) { action(); });
+    Show(OkPath, message, 0, [action](std::string_view) { action(); });
 }
 
 void MessageBox::ShowYesNoMessageT(std::string_view message, Delegate<void(bool)> action) {
-    Show("Prefab/MessageBox/YesNoMessageBox", message, 0, [action](std::string_view name) { action(name == "yes"); });
+    Show(QuestionPath, message, 0, [action](std::string_view name) { action(name == "yes"); });
 }
 
 void MessageBox::ShowFatalQuestion(std::string_view message, Action onYes) {
-    Show("Prefab/MessageBox/FatalYesNoMessageBox", message, 0, [onYes](std::string_view name) {
+    Show(FatalQuestionPath, message, 0, [onYes](std::string_view name) {
         if (name == "yes") onYes();
     });
 }

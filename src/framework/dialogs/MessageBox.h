@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@ class Text;
 class MessageBox : public Component {
 public:
     static constexpr std::string_view ToastPath = "Prefab/MessageBox/ShortTimeMessageBox";
+    static constexpr std::string_view OkPath = "Prefab/MessageBox/OkMessageBox";
+    static constexpr std::string_view QuestionPath = "Prefab/MessageBox/YesNoMessageBox";
+    static constexpr std::string_view FatalQuestionPath = "Prefab/MessageBox/FatalYesNoMessageBox";
+    static constexpr std::array Templates{ToastPath, OkPath, QuestionPath, FatalQuestionPath};
 
     static void Describe(Fields<MessageBox>& fields);
 

@@ -14,7 +14,7 @@ void UpdateJobScreenUI::Describe(Fields<UpdateJobScreenUI>& fields) {
 
 Ref<UpdateJobScreenUI> UpdateJobScreenUI::LoadScreenUI(Node& parent) {
     const Ref<UpdateJobScreenUI> existing = parent.GetInTree<UpdateJobScreenUI>();
-    return existing ? existing : Instantiate<UpdateJobScreenUI>("Prefab/CommonUI/JobScreenUI", parent);
+    return existing ? existing : Instantiate<UpdateJobScreenUI>(Template, parent);
 }
 
 void UpdateJobScreenUI::WhenCreated() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +13,8 @@ class Image;
 /// The busy overlay: it blocks the screen from the first job that begins until the last has ended.
 class UpdateJobScreenUI : public Component {
 public:
+    static constexpr std::string_view Template = "Prefab/CommonUI/JobScreenUI";
+
     static void Describe(Fields<UpdateJobScreenUI>& fields);
 
     /// The overlay under `parent`, which is made when there is none. Null without its template.

@@ -14,7 +14,7 @@ void FatalErrorScreenUI::Describe(Fields<FatalErrorScreenUI>& fields) {
 }
 
 void FatalErrorScreenUI::FireFatalError(const std::string& error, Node& parent) {
-    if (const auto screen = Instantiate<FatalErrorScreenUI>("Prefab/CommonUI/FatalErrorScreenUI", parent)) {
+    if (const auto screen = Instantiate<FatalErrorScreenUI>(Template, parent)) {
         screen->FireOpenUI(error);
     }
 }

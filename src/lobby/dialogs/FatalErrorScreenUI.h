@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,8 @@ class Text;
 /// Covers the scene with an error that the game cannot go on from. Its one button quits.
 class FatalErrorScreenUI : public Component {
 public:
+    static constexpr std::string_view Template = "Prefab/CommonUI/FatalErrorScreenUI";
+
     static void Describe(Fields<FatalErrorScreenUI>& fields);
 
     /// Makes a new screen, on top of any earlier one.

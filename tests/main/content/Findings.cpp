@@ -11,6 +11,10 @@
 #include "base/Ref.h"
 #include "base/Text.h"
 #include "engine/Resources.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Template.h"
+#include "framework/localization/LocalizedText.h"
+#include "framework/util/ReflectionUtil.h"
 
 namespace Quondel {
 namespace {
@@ -66,6 +70,75 @@ std::filesystem::path SourceFolder() {
 std::vector<SourceName> KeyLiterals(const std::filesystem::path& sources) {
     static const std::regex literal(R"re("((?:[^"\\]|\\.)+)"_key\b)re");
     return Matches(sources, literal);
+}
+
+Findings LiteralChildLookups(const std::filesystem::path& sources, std::span<const std::string_view> allowed) {
+    // The empty path names the node itself, which At<T>("") answers a component of.
+    static const std::regex lookup(R"re((?:\.|->)((?:At|Find|Child)(?:<[^<>()]*>)?\("[^"]+"))re");
+    static constexpr std::string_view GameLayers[] = {"app",   "config",  "services", "playerdata",
+                                                      "fight", "widgets", "lobby",    "main"};
+    Findings findings;
+    for (const std::string_view layer : GameLayers) {
+        if (!std::filesystem::exists(sources / layer)) continue;
+        for (SourceName& found : Matches(sources / layer, lookup)) {
+            // Matches names files from the layer's parent; make them read from the sources' parent.
+            found.Where = (sources.filename() / found.Where).generic_string();
+            const std::string_view file = std::string_view(found.Where).substr(0, found.Where.find(':'));
+            if (std::ranges::find(allowed, file) != std::ranges::end(allowed)) continue;
+            findings.push_back(
+                {std::move(found.Where), std::move(found.Name) + ")", "finds a child by a spelled path:"});
+        }
+    }
+    return findings;
+}
+
+namespace {
+
+void LabelFindings(const Node& node, const std::string& file, const TextTables& tables, Findings& findings) {
+    if (const Ref<PX::LocalizedText> label = node.Get<PX::LocalizedText>()) {
+        const auto key = ReflectionUtil::GetFieldValue<std::string>(*label, "Key");
+        for (const auto& [language, texts] : tables) {
+            if (!key.empty() && !texts.contains(ToLower(key))) {
+                findings.push_back({file + ", " + node.Path(), key, language + " has no text"});
+            }
+        }
+    }
+    for (const Node& child : node.Children()) LabelFindings(child, file, tables, findings);
+}
+
+}  // namespace
+
+Findings TemplateFindings(std::span<const std::string> paths, const TextTables& tables) {
+    Findings findings;
+    for (const std::string& path : paths) {
+        const ResourceFile& file = Require(Resources::Find(path, Template::Extensions));
+        try {
+            LabelFindings(Template::Load(file)->Root(), path + ".xml", tables, findings);
+        } catch (const ContentError& error) {
+            // "file:line: what is wrong"
+            const std::string_view message = error.what();
+            const std::size_t line = message.find(':', message.find(':') + 1);
+            findings.push_back({std::string(message.substr(0, line)), std::string(message.substr(line + 2)), "fails:"});
+        }
+    }
+    return findings;
+}
+
+Findings TemplatesWithoutTheirClass(std::span<const ComponentType* const> types) {
+    Findings findings;
+    for (const ComponentType* type : types) {
+        for (const std::string_view path : type->Templates()) {
+            const auto loaded = Resources::TryLoad<Template>(path);
+            if (!loaded) {
+                findings.push_back({std::string(path), type->Name(), "is no template, yet it is the one of"});
+                continue;
+            }
+            bool hasIt = false;
+            for (const Component& component : loaded->Root().Components()) hasIt |= type->IsClassOf(component);
+            if (!hasIt) findings.push_back({std::string(path) + ".xml", type->Name(), "lacks at its root"});
+        }
+    }
+    return findings;
 }
 
 TextTables ShippedTexts() {

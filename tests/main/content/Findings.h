@@ -10,6 +10,8 @@
 
 namespace Quondel {
 
+class ComponentType;
+
 /// Something the content check found wrong: where (a file and line, a template, a row) and the name that is wrong.
 /// The checks answer these rather than failing, so that a test can run them over a fixture of its own.
 struct Finding {
@@ -26,6 +28,10 @@ std::ostream& operator<<(std::ostream& out, const Finding& finding);
 /// Fails the running test once for each finding.
 void Report(const Findings& findings);
 
+/// The keys that have a text in each language's table, in lower case as the game looks them up, by the language's
+/// name.
+using TextTables = std::map<std::string, std::set<std::string>, std::less<>>;
+
 /// A name that a source file spells, where it does so ("src/lobby/Foo.cpp:12").
 struct SourceName {
     std::string Where;
@@ -38,9 +44,16 @@ std::filesystem::path SourceFolder();
 /// Every "..."_key literal in the C++ files under a folder, comments included.
 std::vector<SourceName> KeyLiterals(const std::filesystem::path& sources);
 
-/// The keys that have a text in each language's table, in lower case as the game looks them up, by the language's
-/// name.
-using TextTables = std::map<std::string, std::set<std::string>, std::less<>>;
+/// Every child that code in the game's layers finds by a path it spells, such as node.At("Base/Icon"), rather than by
+/// a field that its template binds. A file listed as allowed is passed over.
+Findings LiteralChildLookups(const std::filesystem::path& sources, std::span<const std::string_view> allowed);
+
+/// Templates that do not build, such as one with a misspelt #Id, child path, field or method, named with the file and
+/// line; and labels whose key some language lacks, named with the node.
+Findings TemplateFindings(std::span<const std::string> paths, const TextTables& tables);
+
+/// A template that a class names as the one code makes it from, which is missing or lacks that class at its root.
+Findings TemplatesWithoutTheirClass(std::span<const ComponentType* const> types);
 
 /// The tables that ship.
 TextTables ShippedTexts();

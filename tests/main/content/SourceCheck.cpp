@@ -1,4 +1,6 @@
 #include "base/Files.h"
+#include "engine/scene/ComponentType.h"
+#include "fight/world/field/BonusStageView.h"
 #include "main/content/ContentCheck.h"
 #include "main/content/Findings.h"
 
@@ -12,6 +14,26 @@ TEST_F(ContentCheck, EveryKeyThatCodeNamesIsInEveryLanguage) {
     const std::vector<SourceName> keys = KeyLiterals(SourceFolder());
     EXPECT_GT(keys.size(), 80u) << "the scan looks at the wrong folder";
     Report(MissingTexts(keys, ShippedTexts()));
+}
+
+TEST_F(ContentCheck, GameCodeFindsNoChildByAPathItSpells) {
+    static constexpr std::string_view Allowed[] = {
+        // These find members of JSON documents, not nodes.
+        "src/config/workbook/GameConfigLoader.cpp",
+        "src/playerdata/SaveFile.cpp",
+        // Dialogs that are being rewritten to bind their children; the list empties as they land.
+        "src/lobby/dialogs/AttendanceRewardPopupDialog.cpp",
+        "src/lobby/dialogs/GetIdleRewardPopupDialog.cpp",
+        "src/fight/modes/dialogs/FightInstantPropertySelectPopupDialog.cpp",
+        "src/fight/modes/dialogs/FightInstantPropertyListViewUi.cpp",
+    };
+    Report(LiteralChildLookups(SourceFolder(), Allowed));
+}
+
+TEST_F(ContentCheck, EveryTemplateThatAClassNamesHasItAtItsRoot) {
+    const std::vector<const ComponentType*> types = game_->Components.Types();
+    EXPECT_GE(std::ranges::count_if(types, [](const ComponentType* type) { return !type->Templates().empty(); }), 5);
+    Report(TemplatesWithoutTheirClass(types));
 }
 
 /// A source folder written by the test.
@@ -33,6 +55,52 @@ TEST_F(SourceFixture, AKeyThatALanguageLacksIsFoundWithItsFileAndLine) {
     EXPECT_THAT(MissingTexts(KeyLiterals(Sources()), tables),
                 ElementsAre(FieldsAre("src/lobby/Shop.cpp:3", "shop/msg/sould", "English has no text"),
                             FieldsAre("src/lobby/Shop.cpp:3", "shop/msg/sould", "Korean has no text")));
+}
+
+/// A small dialog, with the faults that each check must find seeded into copies of it.
+constexpr std::string_view Notice = R"(<Dialog title="news/title">
+  <CommonNoticePopupDialog MainView="#Stories"/>
+  <Column id="Stories"/>
+  <Button name="Ok" label="common/ok" OnClick="CloseDialog"/>
+</Dialog>)";
+
+std::string Seeded(std::string_view from, std::string_view to) {
+    std::string text(Notice);
+    return text.replace(text.find(from), from.size(), to);
+}
+
+TEST_F(ContentCheck, EachSeededFaultIsFoundWithItsFileAndName) {
+    game_.AddContent("Fixture/Sound.xml", Notice);
+    game_.AddContent("Fixture/Id.xml", Seeded("#Stories", "#Storys"));
+    game_.AddContent("Fixture/Method.xml", Seeded("CloseDialog", "CloseDialgo"));
+    game_.AddContent("Fixture/Label.xml", Seeded("common/ok", "common/okk"));
+    const TextTables texts = ShippedTexts();
+
+    EXPECT_THAT(TemplateFindings(std::vector<std::string>{"Fixture/Sound"}, texts), testing::IsEmpty());
+    const Findings found =
+        TemplateFindings(std::vector<std::string>{"Fixture/Id", "Fixture/Method", "Fixture/Label"}, texts);
+    ASSERT_EQ(found.size(), 5u);  // the label is missing in all three languages
+    EXPECT_EQ(found[0].Where, "Fixture/Id.xml:2");
+    EXPECT_THAT(found[0].Name, testing::HasSubstr("#Storys"));
+    EXPECT_EQ(found[1].Where, "Fixture/Method.xml:4");
+    EXPECT_THAT(found[1].Name, testing::HasSubstr("CloseDialgo"));
+    EXPECT_THAT(found[2], FieldsAre(testing::StartsWith("Fixture/Label.xml, "), "common/okk", "English has no text"));
+
+    // A class whose named template lacks it at its root.
+    game_.AddContent(std::string(BonusStageView::Template) + ".xml", "<Node/>");
+    const ComponentType* bonus = &ComponentType::Of<BonusStageView>();
+    EXPECT_THAT(TemplatesWithoutTheirClass({&bonus, 1}),
+                ElementsAre(FieldsAre("Fight/Reward/BonusStageView.xml", "BonusStageView", "lacks at its root")));
+}
+
+TEST_F(SourceFixture, ALiteralChildLookUpInGameCodeIsFoundWithItsFileAndLine) {
+    Write("lobby/Page.cpp", "void Show(Node& page) {\n    page.At<Text>(\"\");\n    page.At<Text>(\"Titel\");\n}\n");
+    Write("engine/Node.cpp", "Ref<Node> Node::Find() { return root->Find(\"A/B\"); }\n");
+    Write("fight/Json.cpp", "const Json* meta = root.Find(\"meta\");\n");
+    constexpr std::string_view Allowed[] = {"src/fight/Json.cpp"};
+
+    EXPECT_THAT(LiteralChildLookups(Sources(), Allowed),
+                ElementsAre(FieldsAre("src/lobby/Page.cpp:3", "At<Text>(\"Titel\")", testing::_)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fight/world/drops/FightFieldRewardDropObjectControlLogic.h"
 #include "fight/world/drops/FightGhostRewardDropObject.h"
 #include "fight/world/drops/FightRewardObject.h"
+#include "fight/world/field/BonusStageView.h"
 #include "fight/world/hero/FightHeroCharObject.h"
 #include "fight/world/monsters/FightMonsterCharCollisionObject.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
@@ -133,14 +134,12 @@ Ref<FightMonsterCharCollisionObject> FightFieldViewLogic::CreateMonsterCollision
 }
 
 void FightFieldViewLogic::OnCreateBonusRewardFieldView() {
-    const Ref<Node> view = IsActiveLogic() ? Instantiate("Fight/Reward/BonusStageView", bonusGroup_) : nullptr;
+    const auto view = IsActiveLogic() ? Instantiate<BonusStageView>(BonusStageView::Template, bonusGroup_) : nullptr;
     if (!view) return;
     view->SetActive(true);
-    view->At<Canvas>("UICanvas").ViewCamera = camera_ ? camera_ : Camera::Main();
+    view->Backdrop->ViewCamera = camera_ ? camera_ : Camera::Main();
 
-    const Ref<Node> rewards = view->Child("FieldView");
-    if (!rewards) return;
-    for (Node& child : rewards->Children()) {
+    for (Node& child : view->Prizes->Children()) {
         const Ref<FightRewardObject> reward = child.Get<FightRewardObject>();
         if (!reward) continue;
         reward->Alloc(Ref(*this), false);

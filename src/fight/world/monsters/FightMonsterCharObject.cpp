@@ -70,8 +70,10 @@ void FightMonsterCharObject::InitChar(Ref<IFightUIViewLogic> display, const Figh
 void FightMonsterCharObject::BuildParts(const Rows<FightMonsterCollisionObjectConfig>& configs) {
     DismissAll(parts_);
     if (configs.empty() || !FieldViewLogic) return;
-    Ref<Node> area = GetNode().Child("area");
-    if (!area) area = Node::Create("area", GetNode());
+    // The parts' own node, which no template has: it is made here.
+    const std::string PartsNode = "area";
+    Ref<Node> area = GetNode().Child(PartsNode);
+    if (!area) area = Node::Create(PartsNode, GetNode());
     for (const auto& config : configs) {
         const auto part = FieldViewLogic->CreateMonsterCollisionObject(config->ViewResources, area);
         if (!part) continue;
