@@ -21,11 +21,6 @@ TEST_F(ContentCheck, GameCodeFindsNoChildByAPathItSpells) {
         // These find members of JSON documents, not nodes.
         "src/config/workbook/GameConfigLoader.cpp",
         "src/playerdata/SaveFile.cpp",
-        // Dialogs that are being rewritten to bind their children; the list empties as they land.
-        "src/lobby/dialogs/AttendanceRewardPopupDialog.cpp",
-        "src/lobby/dialogs/GetIdleRewardPopupDialog.cpp",
-        "src/fight/modes/dialogs/FightInstantPropertySelectPopupDialog.cpp",
-        "src/fight/modes/dialogs/FightInstantPropertyListViewUi.cpp",
     };
     Report(LiteralChildLookups(SourceFolder(), Allowed));
 }
