@@ -25,12 +25,13 @@ void DrawSprites(benchmark::State& state) {
         bullet->SetLocalScale(0.2f);
         bullet->Add<SpriteRenderer>()->Sprite = Resources::Load<Sprite>(Format("Art/Bullet/{0:D3}", i % 8 + 1));
     }
-    engine.Step(2);
-
-    MeasureFrames(state, [&] {
+    const auto frame = [&] {
         for (Node& bullet : field->Children()) bullet.SetLocalRotation(bullet.LocalRotation() + 3);
         engine.Step();
-    });
+    };
+    SettleFrames(frame);
+
+    MeasureFrames(state, frame);
     state.counters["drawCalls"] = Display::Stats().DrawCalls;
     state.counters["triangles"] = Display::Stats().Triangles;
 }
