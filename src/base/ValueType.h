@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/EnumTable.h"
@@ -63,8 +64,12 @@ public:
 
     /// Assigns one value to another. Raises for a type that cannot be copied.
     virtual void Copy(const void* from, void* to) const = 0;
+    /// Moves one value into another, which leaves `from` valid but unspecified.
+    virtual void Move(void* from, void* to) const = 0;
     /// Lends a new default value.
     virtual void WithDefault(FunctionRef<void(void*)> use) const = 0;
+    /// A new default value that lives as long as the pointer.
+    virtual std::shared_ptr<void> MakeDefault() const = 0;
 
     /// The class that belongs to Kind.
     template <class Type>
@@ -162,10 +167,14 @@ public:
         }
     }
 
+    void Move(void* from, void* to) const override { Of(to) = std::move(Of(from)); }
+
     void WithDefault(FunctionRef<void(void*)> use) const override {
         T value = T();
         use(&value);
     }
+
+    std::shared_ptr<void> MakeDefault() const override { return std::make_shared<T>(); }
 
 protected:
     ~TypeBasics() = default;

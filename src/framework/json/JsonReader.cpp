@@ -57,7 +57,7 @@ public:
 
     void Read(const ValueType& type, void* target) {
         try {
-            Fill(root_, type, target);
+            Store(type, target);
         } catch (const JsonError& error) {
             const std::string path = PathOf(*current_);
             throw path.empty() ? error : JsonError(Format("At {0}: {1}", path, error.what()));
@@ -66,6 +66,35 @@ public:
     }
 
 private:
+    /// Writes the target only once everything has been read, so that a failure leaves it as it was. A record is filled
+    /// in place, from members read aside; any other target is read aside whole. Below that, values are filled where
+    /// they lie, since each one was made anew for this read and is dropped with it.
+    void Store(const ValueType& type, void* target) {
+        if (type.Kind == ValueKind::Record) return StoreRecord(type.As<RecordType>().Declared(target));
+        type.WithDefault([&](void* value) {
+            Fill(root_, type, value);
+            type.Move(value, target);
+        });
+    }
+
+    /// Reads each given member into a value of its own, then stores them all.
+    void StoreRecord(RecordView record) {
+        struct Staged {
+            const Field* Member;
+            void* Owner;
+            std::shared_ptr<void> Value;
+        };
+        std::vector<Staged> staged;
+        ForEachGiven(root_, record, [&](const Field& field, void* owner, const Json& source) {
+            const Staged& member = staged.emplace_back(Staged{&field, owner, field.Type->MakeDefault()});
+            Fill(source, *field.Type, member.Value.get());
+        });
+        for (const Staged& member : staged) {
+            member.Member->Set(member.Owner,
+                               [&](void* value) { member.Member->Type->Move(member.Value.get(), value); });
+        }
+    }
+
     void Fill(const Json& node, const ValueType& type, void* value) {
         switch (type.Kind) {
             case ValueKind::Record: return FillRecord(node, type.As<RecordType>().Declared(value));
@@ -80,14 +109,20 @@ private:
     }
 
     void FillRecord(const Json& node, RecordView record) {
-        record.ForEach([&](const Field& field, void* owner) {
-            const ValueType& type = *field.Type;
-            const Json* source = field.Key.empty() ? &node : Get(node, field.Key);
-            if (!source || !Holds(*source, type)) return;
+        ForEachGiven(node, record, [&](const Field& field, void* owner, const Json& source) {
             field.Set(owner, [&](void* value) {
-                if (type.Kind == ValueKind::Record) type.As<RecordType>().Reset(value);
-                Fill(*source, type, value);
+                if (field.Type->Kind == ValueKind::Record) field.Type->As<RecordType>().Reset(value);
+                Fill(source, *field.Type, value);
             });
+        });
+    }
+
+    /// Visits the members for which the record's node gives a value, with the node that gives it.
+    template <class Visit>
+    void ForEachGiven(const Json& node, RecordView record, Visit visit) {
+        record.ForEach([&](const Field& field, void* owner) {
+            const Json* source = field.Key.empty() ? &node : Get(node, field.Key);
+            if (source && Holds(*source, *field.Type)) visit(field, owner, *source);
         });
     }
 

@@ -16,7 +16,7 @@
 /// keeps its value when its key is missing or its node "holds nothing": "" or "null" for a text, no children for a
 /// list or map, null for a record. Otherwise lists and nested records are replaced, never merged.
 /// JsonError is raised for malformed JSON, a bad part of a pair or range, an unknown member of an enumeration,
-/// bad Base64, and a map key that is empty or repeated.
+/// bad Base64, and a map key that is empty or repeated. A read that raises leaves its target as it was.
 namespace Quondel::PX::JsonIO::JsonReader {
 
 /// Receives the paths of the keys that no field names, such as "stages[2]/reward/cuont".

@@ -198,6 +198,82 @@ TEST(JsonMapper, SaysWhereAReadFailed) {
     EXPECT_THROW((JsonReader::ReadFromString<OrderedMap<std::string, int>>(R"({"":1})")), JsonError);
 }
 
+struct Reward {
+    int Count = 1;
+    IntRange Levels;
+
+    static void Describe(Fields<Reward>& fields) {
+        fields.Add("count", &Reward::Count);
+        fields.Add("levels", &Reward::Levels);
+    }
+};
+
+struct Chapter {
+    std::string Title;
+    Shot Opening = Shot::Single;
+    Reward Boss;
+    std::shared_ptr<Reward> Bonus;
+    std::vector<Reward> Rewards;
+    std::vector<Shot> Shots;
+    OrderedMap<int, Shot> Waves;
+    Int2 Spot;
+
+    Int2 GetSpot() const { return Spot; }
+    void SetSpot(Int2 spot) { Spot = spot; }
+
+    static void Describe(Fields<Chapter>& fields) {
+        fields.Add("title", &Chapter::Title);
+        fields.Add("opening", &Chapter::Opening);
+        fields.Add("boss", &Chapter::Boss);
+        fields.Add("bonus", &Chapter::Bonus);
+        fields.Add("rewards", &Chapter::Rewards);
+        fields.Add("shots", &Chapter::Shots);
+        fields.Add("waves", &Chapter::Waves);
+        fields.Add("spot", &Chapter::GetSpot, &Chapter::SetSpot);
+    }
+};
+
+/// Reads the text into the value, which must fail and keep what it held.
+template <class T>
+void ExpectKeptByAFailedRead(std::string_view text, T value) {
+    const std::string before = JsonWriter::WriteToString(value);
+    EXPECT_THROW(JsonReader::ReadFromString(text, value), JsonError) << text;
+    EXPECT_EQ(JsonWriter::WriteToString(value), before) << text;
+}
+
+TEST(JsonMapper, LeavesTheTargetAsItWasWhenAReadFails) {
+    LogCapture log;
+    Chapter chapter{.Title = "old",
+                    .Opening = Shot::Untitled,
+                    .Boss = {3, {2, 4}},
+                    .Bonus = std::make_shared<Reward>(Reward{5, {1, 1}}),
+                    .Rewards = {{6, {0, 2}}, {7, {3, 5}}},
+                    .Shots = {Shot::Untitled, Shot::SEQUENCE_NWAY},
+                    .Waves = {{7, Shot::SEQUENCE_NWAY}},
+                    .Spot = {1, 2}};
+    // Each text first gives the title, which must not be stored either.
+    for (const std::string_view text : {
+             R"({"title":"new", "opening":"Laser"})",
+             R"({"title":"new", "opening":"257"})",
+             R"({"title":"new", "boss":{"count":9, "levels":"1~x"}})",
+             R"({"title":"new", "bonus":{"count":9, "levels":"x~1"}})",
+             R"({"title":"new", "rewards":[{"count":9}, {"levels":"1~x"}]})",
+             R"({"title":"new", "shots":["Fan", "Laser"]})",
+             R"({"title":"new", "shots":["Fan", null]})",
+             R"({"title":"new", "waves":{"1":"Fan", "2":"Fan", "01":"Single"}})",
+             R"({"title":"new", "waves":{"1":"Fan", "2":"Laser"}})",
+             R"({"title":"new", "boss":{"count":9}, "spot":"1,x"})",
+         }) {
+        ExpectKeptByAFailedRead(text, chapter);
+    }
+
+    ExpectKeptByAFailedRead(R"(["Fan", "Laser"])", std::vector<Shot>{Shot::Untitled});
+    ExpectKeptByAFailedRead(R"({"1":"Fan", "01":"Fan"})", OrderedMap<int, Shot>{{3, Shot::Untitled}});
+    ExpectKeptByAFailedRead(R"("257")", Shot::Untitled);
+    ExpectKeptByAFailedRead(R"({"count":9, "levels":"1~x"})", std::make_shared<Reward>(Reward{5, {1, 1}}));
+    ExpectKeptByAFailedRead(R"([{"count":9}, {"levels":"1~x"}])", std::vector<Reward>{{6, {0, 2}}});
+}
+
 TEST(JsonMapper, ReportsKeysThatNoFieldNames) {
     JsonReader::UnknownKeys unknown;
     JsonReader::ReadShared<Stage>(
