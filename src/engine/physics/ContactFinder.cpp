@@ -4,6 +4,7 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include "base/Prefetch.h"
 #include "engine/EngineLocal.h"
 #include "engine/EngineTime.h"
 #include "engine/scene/Scheduler.h"
@@ -105,7 +106,13 @@ void ContactFinder::TakeSnapshot() {
     swept_.clear();
     for (std::vector<Entry>& layer : layers_) layer.clear();
 
-    for (Collider* collider : colliders_) {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        // The collider that comes later, and the node of one that comes sooner, whose address is known by now.
+        if (i + 2 * PrefetchDistance < colliders_.size()) {
+            Prefetch(*colliders_[i + 2 * PrefetchDistance], std::max(sizeof(BoxCollider), sizeof(CircleCollider)));
+        }
+        if (i + PrefetchDistance < colliders_.size()) Prefetch(colliders_[i + PrefetchDistance]->GetNode());
+        Collider* collider = colliders_[i];
         const int layer = collider->GetNode().Layer.Index();
         Body* body = collider->body_.Get();
         if (pairs_[layer] == 0 || (body && !body->IsLive())) continue;

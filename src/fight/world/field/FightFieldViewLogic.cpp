@@ -4,9 +4,11 @@
 
 #include "app/AppContext.h"
 #include "base/Format.h"
+#include "base/Prefetch.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "fight/world/arrows/EquiplItemAttId.h"
+#include "fight/world/barrage/FightBulletBarrageObject.h"
 #include "fight/world/barrage/FightBulletBarrageWorkerLogic.h"
 #include "fight/world/drops/FightFieldRewardDropObjectControlLogic.h"
 #include "fight/world/drops/FightGhostRewardDropObject.h"
@@ -68,6 +70,16 @@ template <class Step>
 void FightFieldViewLogic::ForEachObject(Step step) {
     const std::vector<Ref<FightFieldViewObject>>& objects = objects_.Items();
     for (std::size_t i = 0; i < objects.size(); ++i) {
+        // Most of them are bullets, which lie all over the heap: ask for each ahead, and for its node once the object
+        // has come.
+        if (i + 2 * PrefetchDistance < objects.size()) {
+            if (const FightFieldViewObject* ahead = objects[i + 2 * PrefetchDistance].Get()) {
+                Prefetch(*ahead, sizeof(FightBulletBarrageObject));
+            }
+        }
+        if (i + PrefetchDistance < objects.size()) {
+            if (const FightFieldViewObject* ahead = objects[i + PrefetchDistance].Get()) Prefetch(ahead->GetNode());
+        }
         if (FightFieldViewObject* object = objects[i].Get()) step(*object);
     }
 }
