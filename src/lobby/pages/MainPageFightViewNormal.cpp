@@ -62,15 +62,21 @@ void MainPageFightViewNormal::Describe(Fields<MainPageFightViewNormal>& fields) 
     fields.Add("FightBGView", &MainPageFightViewNormal::fightBGView_);
     fields.Add("IdleRewardView", &MainPageFightViewNormal::idleRewardView_);
     fields.Add("HeroView", &MainPageFightViewNormal::heroView_);
-    fields.Add("SettingPopupButton", &MainPageFightViewNormal::settingPopupButton_);
-    fields.Add("CrossGamePopupButton", &MainPageFightViewNormal::crossGamePopupButton_);
-    fields.Add("CandyBuyBtn", &MainPageFightViewNormal::candyBuyBtn_);
+    fields.Method("OpenSettingPopup", &MainPageFightViewNormal::OpenSettingPopup);
+    fields.Method("OpenCrossGamePopup", &MainPageFightViewNormal::OpenCrossGamePopup);
+    fields.Method("OpenCandyPopup", &MainPageFightViewNormal::OpenCandyPopup);
 }
 
-void MainPageFightViewNormal::WhenCreated() {
-    settingPopupButton_->Action = [] { GameSettingPopupDialog::OpenPopup(); };
-    crossGamePopupButton_->Action = [] { CrossGameAdsPopupDialog::OpenPopup(); };
-    candyBuyBtn_->Action = [] { BuyCandyPopupDialog::OpenPopup(); };
+void MainPageFightViewNormal::OpenSettingPopup() {
+    GameSettingPopupDialog::OpenPopup();
+}
+
+void MainPageFightViewNormal::OpenCrossGamePopup() {
+    CrossGameAdsPopupDialog::OpenPopup();
+}
+
+void MainPageFightViewNormal::OpenCandyPopup() {
+    BuyCandyPopupDialog::OpenPopup();
 }
 
 void MainPageFightViewNormal::WhenEnabled() {

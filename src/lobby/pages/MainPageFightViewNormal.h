@@ -21,7 +21,9 @@ public:
     void OnFireOpenPage() override;
 
 private:
-    void WhenCreated() override;
+    void OpenSettingPopup();
+    void OpenCrossGamePopup();
+    void OpenCandyPopup();
     void WhenEnabled() override;
     void WhenDisabled() override;
 
@@ -44,9 +46,6 @@ private:
     /// Moves into each background, just above its scenery.
     Ref<Node> idleRewardView_;
     Ref<Node> heroView_;
-    Ref<ButtonControl> settingPopupButton_;
-    Ref<ButtonControl> crossGamePopupButton_;
-    Ref<ButtonControl> candyBuyBtn_;
 
     Ref<Node> background_;
     Ref<ChapterScenery> scenery_;
