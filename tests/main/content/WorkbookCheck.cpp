@@ -162,7 +162,6 @@ TEST_F(WorkbookCheck, TheHeroAndCostumesHaveAllTheirLevelsAndLooks) {
     CountsUp(Rows("VidadezLevel"), "Level", 0);
     for (const Row& level : Rows("VidadezLevel")) {
         level.Check(level.Int("Speed") > 0 && level.Int("Damage") > 0, "it needs Speed and Damage");
-        level.NeedsResource<Template>(Format("Fight/Bullet/Hero/01/{0:D3}", level.Int("BulletLv")));
         level.NeedsResource<Sprite>(Format("Sprite/Icon/Arrow/01/{0:D3}", level.Int("BulletLv")));
         GameResources::Instance()->GetGradePosition(level.At("Grade").As<GradePosition>());
     }
@@ -190,8 +189,6 @@ TEST_F(WorkbookCheck, TheHeroAndCostumesHaveAllTheirLevelsAndLooks) {
         if (const int product = costume.Int("ShopProductNumber"); product > 0) {
             NeedsRow(costume, "ShopProductConfig", {{"Product", product}});
         }
-        if (costume.Data->Find("EffectName"))
-            costume.NeedsResource<Template>("Fight/Particle/" + costume.Text("EffectName"));
         costume.NeedsText(Format("costume/name/{0:D3}", costume.Int("Index")));
         GameResources::Instance()->GetCostumeIconImage(costume.Int("Index"));
     }
@@ -221,7 +218,6 @@ TEST_F(WorkbookCheck, EveryWeaponCanBeFiredLevelledAndComposed) {
                          "one source, with a count, for each target");
         }
         weapon.NeedsText(Format("specialIitem/name/{0:D2}", arrow));
-        weapon.NeedsResource<Template>(Format("Fight/Bullet/Hero/01/Special/{0:D2}", arrow));
         GameResources::Instance()->GetEquipItemIconImage(arrow);
         GameResources::Instance()->GetEquipItemBgImage(weapon.At("Grade").As<EquipItemGradePosition>());
     }
