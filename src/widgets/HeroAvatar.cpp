@@ -67,7 +67,7 @@ void HeroAnimationController::SetVisibleState(bool visible) {
 }
 
 Ref<HeroGraphicController> HeroGraphicController::OnLoadHeroGraphicController(Node& parent, int heroNumber) {
-    const auto figure = Resources::TryLoad<Template>(Format("Prefab/CharHero/Page/Hero{0:D2}", heroNumber));
+    const auto figure = Resources::TryLoad<Template>(GameResources::HeroFigureTemplate(heroNumber));
     if (!figure) return nullptr;
     const Ref<Node> node = figure->Instantiate(parent);
     node->ResetPose();

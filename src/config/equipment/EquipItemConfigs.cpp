@@ -5,11 +5,23 @@
 namespace Quondel::inline Datastructure {
 
 std::string SpecialArrowName(int arrowId) {
-    return Translate(TextKey::BuiltFromRow(Format("specialIitem/name/{0:D2}", arrowId)));
+    return Translate(TextKey::BuiltFromRow(SpecialArrowNameKey(arrowId)));
+}
+
+std::string SpecialArrowNameKey(int arrowId) {
+    return Format("specialIitem/name/{0:D2}", arrowId);
+}
+
+std::string SpecialArrowDescKey(int arrowId) {
+    return Format("specialitem/attrid/{0:D2}", arrowId);
+}
+
+std::string EquipItemGradeKey(EquipItemGradePosition grade) {
+    return Format("shooting/item/grade/{0:D2}", ToNumber(grade));
 }
 
 std::string EquipItemGradeName(EquipItemGradePosition grade) {
-    return Translate(TextKey::BuiltFromRow(Format("shooting/item/grade/{0:D2}", ToNumber(grade))));
+    return Translate(TextKey::BuiltFromRow(EquipItemGradeKey(grade)));
 }
 
 void EquipItemInfoBaseConfig::Describe(Fields<EquipItemInfoBaseConfig>& fields) {

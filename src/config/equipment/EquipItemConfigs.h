@@ -10,6 +10,10 @@ namespace Quondel::inline Datastructure {
 
 std::string SpecialArrowName(int arrowId);
 std::string EquipItemGradeName(EquipItemGradePosition grade);
+// The keys of the weapons' texts, which the content check looks up for every row.
+std::string SpecialArrowNameKey(int arrowId);
+std::string SpecialArrowDescKey(int arrowId);
+std::string EquipItemGradeKey(EquipItemGradePosition grade);
 
 /// A weapon as the player owns it: one kind of special arrow at one grade.
 struct EquipItemInfoBaseConfig {

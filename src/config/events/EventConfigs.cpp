@@ -22,8 +22,12 @@ void EventRewardConfig::Describe(Fields<EventRewardConfig>& fields) {
     fields.Add("Reward", &EventRewardConfig::Rewards);
 }
 
+std::string EventQuestConfig::ConditionKey(EventQuestCondition condition) {
+    return Format("shootingquest/msg/title/{0:D2}", ToNumber(condition));
+}
+
 std::string EventQuestConfig::ConditionText() const {
-    const std::string name = Format("shootingquest/msg/title/{0:D2}", ToNumber(Condition));
+    const std::string name = ConditionKey(Condition);
     const TextKey key = TextKey::BuiltFromRow(name);
     if (Condition != EventQuestCondition::ClearChallengeChapter) return TranslateFormat(key, ConditionAmount);
 

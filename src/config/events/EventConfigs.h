@@ -43,6 +43,8 @@ struct EventQuestConfig {
     std::shared_ptr<const ChallengeModeChapterConfig> ChallengeChapter;
 
     std::string ConditionText() const;
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string ConditionKey(EventQuestCondition condition);
 
     static void Describe(Fields<EventQuestConfig>& fields);
 };

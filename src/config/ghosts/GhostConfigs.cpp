@@ -6,7 +6,11 @@
 namespace Quondel::inline Datastructure {
 
 std::string GhostConfig::Name() const {
-    return Translate(TextKey::BuiltFromRow(Format("shooting/ghost/{0:D3}/name", UniqueNumber)), "귀신이름");
+    return Translate(TextKey::BuiltFromRow(NameKey(UniqueNumber)), "귀신이름");
+}
+
+std::string GhostConfig::NameKey(int number) {
+    return Format("shooting/ghost/{0:D3}/name", number);
 }
 
 void GhostConfig::Describe(Fields<GhostConfig>& fields) {
@@ -29,12 +33,14 @@ int GhostCollectionConfig::FindDamage(int level) const {
     return levelUp ? SaturatingAdd(Damage, levelUp->AddDamage) : 0;
 }
 
+std::string GhostCollectionConfig::AttributeKey(int group, int line) {
+    return Format("collection/shooting/{0:D3}/attr/{1:D2}", group, line);
+}
+
 std::string GhostCollectionConfig::GetDescText(int level) const {
     std::string text;
     for (int line = 1; const ItemAttribute& attribute : Attributes) {
-        text +=
-            AttributeText(TextKey::BuiltFromRow(Format("collection/shooting/{0:D3}/attr/{1:D2}", GroupNumber, line++)),
-                          attribute, level);
+        text += AttributeText(TextKey::BuiltFromRow(AttributeKey(GroupNumber, line++)), attribute, level);
     }
     return text;
 }

@@ -24,6 +24,8 @@ struct GhostConfig {
 
     int Key() const { return UniqueNumber; }
     std::string Name() const;
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string NameKey(int number);
     /// Null when its group has no collection.
     std::shared_ptr<const GhostCollectionConfig> Collection() const { return collection_.lock(); }
     void SetCollection(const std::shared_ptr<const GhostCollectionConfig>& collection) { collection_ = collection; }
@@ -62,6 +64,8 @@ struct GhostCollectionConfig {
     int FindDamage(int level) const;
     /// The bonuses at a level. Their translations bring their own line breaks.
     std::string GetDescText(int level) const;
+    /// The key of the text of one of its Attributes, counted from 1.
+    static std::string AttributeKey(int group, int line);
 
     static void Describe(Fields<GhostCollectionConfig>& fields);
 };

@@ -30,7 +30,11 @@ void BaseArrowAdvanceLevelConfig::Describe(Fields<BaseArrowAdvanceLevelConfig>& 
 }
 
 std::string HeroCharacterConfig::Name() const {
-    return Translate(TextKey::BuiltFromRow(Format("hero/{0:D2}/name", HeroNumber())));
+    return Translate(TextKey::BuiltFromRow(NameKey(HeroNumber())));
+}
+
+std::string HeroCharacterConfig::NameKey(int hero) {
+    return Format("hero/{0:D2}/name", hero);
 }
 
 std::shared_ptr<const FightHeroLevelConfig> HeroCharacterConfig::FindLevelConfig(int level) const {

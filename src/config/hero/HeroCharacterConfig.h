@@ -64,6 +64,8 @@ struct HeroCharacterConfig {
     int HeroNumber() const { return ToNumber(HeroID); }
     int Key() const { return HeroNumber(); }
     std::string Name() const;
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string NameKey(int hero);
 
     std::shared_ptr<const FightHeroLevelConfig> FindLevelConfig(int level) const;
     /// These three leave out level 0.

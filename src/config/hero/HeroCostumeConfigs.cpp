@@ -7,7 +7,11 @@
 namespace Quondel::inline Datastructure {
 
 std::string HeroCostumeItemConfig::Name() const {
-    return Translate(TextKey::BuiltFromRow(Format("costume/name/{0:D3}", Index)));
+    return Translate(TextKey::BuiltFromRow(NameKey(Index)));
+}
+
+std::string HeroCostumeItemConfig::NameKey(int index) {
+    return Format("costume/name/{0:D3}", index);
 }
 
 std::string HeroCostumeItemConfig::GradeString() const {
@@ -49,9 +53,13 @@ void HeroCostumeLevelUpConfig::Describe(Fields<HeroCostumeLevelUpConfig>& fields
     fields.Add("LevelUpCost", &HeroCostumeLevelUpConfig::LevelUpCost);
 }
 
+std::string HeroCostumeAdvanceLevelUpConfig::AdvanceKey(ItemAttributeIDs attribute) {
+    return Format("costume/advattr/{0:D3}", ToNumber(attribute));
+}
+
 std::string HeroCostumeAdvanceLevelUpConfig::AdvDesc(int level, int advLevel) const {
     if (level <= 0 || advLevel <= 0) return {};
-    const std::string name = Format("costume/advattr/{0:D3}", ToNumber(ItemAttributeID));
+    const std::string name = AdvanceKey(ItemAttributeID);
     const TextKey key = TextKey::BuiltFromRow(name);
     return AttributeText(key, Attribute(), ItemAttributeID == ItemAttributeIDs::AddSpecialArrows ? advLevel : 1);
 }

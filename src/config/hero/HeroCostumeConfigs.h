@@ -31,6 +31,8 @@ struct HeroCostumeItemConfig {
 
     int Key() const { return Index; }
     std::string Name() const;
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string NameKey(int index);
     std::string GradeString() const;
     /// The bonuses at a level. Those of an advanced costume each end a line, since AdvDesc follows them.
     std::string Desc(int level, int advLevel) const;
@@ -72,6 +74,8 @@ struct HeroCostumeAdvanceLevelUpConfig {
     ItemAttribute Attribute() const { return {.Id = ItemAttributeID, .FloatParam = Param, .LevelUpAdd = 1}; }
     /// Empty unless both levels are above 0.
     std::string AdvDesc(int level, int advLevel) const;
+    /// The key of AdvDesc's text.
+    static std::string AdvanceKey(ItemAttributeIDs attribute);
 
     static void Describe(Fields<HeroCostumeAdvanceLevelUpConfig>& fields);
 };

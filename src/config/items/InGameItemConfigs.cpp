@@ -16,7 +16,11 @@ void Describe(EnumTable<ItemType>& table) {
 }
 
 std::string InGameCommonItemConfig::NameOf(int itemNumber) {
-    return Translate(TextKey::BuiltFromRow(Format("common/commonitem/name/{0:D2}", itemNumber)));
+    return Translate(TextKey::BuiltFromRow(NameKey(itemNumber)));
+}
+
+std::string InGameCommonItemConfig::NameKey(int itemNumber) {
+    return Format("common/commonitem/name/{0:D2}", itemNumber);
 }
 
 void InGameCommonItemConfig::Describe(Fields<InGameCommonItemConfig>& fields) {

@@ -33,6 +33,8 @@ struct InGameCommonItemConfig {
     int Key() const { return ItemNumber; }
     std::string Name() const { return NameOf(ItemNumber); }
     static std::string NameOf(int itemNumber);
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string NameKey(int itemNumber);
 
     static void Describe(Fields<InGameCommonItemConfig>& fields);
 };

@@ -10,7 +10,11 @@ void ItemExchangeListConfig::OnAfterParsing(GameConfigs&) {
 }
 
 void ItemExchangeListConfig::OnUpdateTranslations() {
-    DescText = Translate(TextKey::BuiltFromRow(Format("exchange/desc/{0:D3}", Index)));
+    DescText = Translate(TextKey::BuiltFromRow(DescKey(Index)));
+}
+
+std::string ItemExchangeListConfig::DescKey(int index) {
+    return Format("exchange/desc/{0:D3}", index);
 }
 
 void ItemExchangeListConfig::Describe(Fields<ItemExchangeListConfig>& fields) {

@@ -28,6 +28,8 @@ struct ItemExchangeListConfig final : IGameConfigParser {
 
     void OnAfterParsing(GameConfigs& configs) override;
     void OnUpdateTranslations() override;
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string DescKey(int index);
     static void Describe(Fields<ItemExchangeListConfig>& fields);
 };
 

@@ -23,8 +23,12 @@ int AchievementConfig::ConditionParm() const {
     return ParseInt(Condition).value_or(-1);
 }
 
+std::string AchievementConfig::DescKey(Datastructure::AchievementType type) {
+    return Format("achievement/msg/title/{0:D2}", ToNumber(type));
+}
+
 std::string AchievementConfig::Desc() const {
-    const std::string name = Format("achievement/msg/title/{0:D2}", ToNumber(AchievementType));
+    const std::string name = DescKey(AchievementType);
     const TextKey key = TextKey::BuiltFromRow(name);
     if (AchievementType != AchievementType::AchieveCharGrade) return TranslateFormat(key, ConditionParm());
     return TranslateFormat(key, GradeToStringENG(static_cast<GradePosition>(ConditionParm())));

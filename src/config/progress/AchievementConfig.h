@@ -46,6 +46,8 @@ struct AchievementConfig {
     /// The target as a number; -1 when it does not read.
     int ConditionParm() const;
     std::string Desc() const;
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string DescKey(Datastructure::AchievementType type);
 
     static void Describe(Fields<AchievementConfig>& fields);
 };

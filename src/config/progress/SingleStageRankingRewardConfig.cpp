@@ -5,7 +5,11 @@
 namespace Quondel::inline Datastructure {
 
 std::string SingleStageRankingRewardConfig::Name() const {
-    return Translate(TextKey::BuiltFromRow(Format("common/singleranking/ghost/name/{0:D3}", GhostNumber)));
+    return Translate(TextKey::BuiltFromRow(NameKey(GhostNumber)));
+}
+
+std::string SingleStageRankingRewardConfig::NameKey(int ghost) {
+    return Format("common/singleranking/ghost/name/{0:D3}", ghost);
 }
 
 void SingleStageRankingRewardConfig::Describe(Fields<SingleStageRankingRewardConfig>& fields) {

@@ -22,6 +22,8 @@ struct SingleStageRankingRewardConfig {
 
     InGameRewardInfo Reward() const { return {RewardType, RewardIdentity, RewardCount}; }
     std::string Name() const;
+    /// The key of its translation, which the content check looks up for every row.
+    static std::string NameKey(int ghost);
 
     static void Describe(Fields<SingleStageRankingRewardConfig>& fields);
 };

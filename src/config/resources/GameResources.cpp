@@ -1,5 +1,7 @@
 #include "config/resources/GameResources.h"
 
+#include "base/Format.h"
+
 namespace Quondel {
 
 using Icon = GameResources::Icon;
@@ -154,6 +156,63 @@ std::shared_ptr<SkeletonData> GameResources::GetHeroSkeletonAsset(int number, bo
 
 std::shared_ptr<SkeletonData> GameResources::LoadSDGhostSkeletonDataAsset(int number) {
     return Resources::Load<SkeletonData>(Format("Skeleton/Monster/{0:000}/{0:000}_SkeletonData", number));
+}
+
+std::string GameResources::ChapterBackgroundTemplate(int chapter) {
+    return Format("Prefab/MainBG/Shooting/BG{0:D2}", chapter);
+}
+
+std::string GameResources::LobbyHeroTemplate(int hero) {
+    return Format("Prefab/CharHero/Main/Hero{0:D2}", hero);
+}
+
+std::string GameResources::HeroFigureTemplate(int hero) {
+    return Format("Prefab/CharHero/Page/Hero{0:D2}", hero);
+}
+
+std::string GameResources::FightHeroTemplate(int hero) {
+    return Format("Fight/Hero/HeroChar{0:D2}", hero);
+}
+
+std::string GameResources::HeroArrowTemplate(int hero, int bulletLevel) {
+    return Format("Fight/Bullet/Hero/{0:D2}/{1:D3}", hero, bulletLevel);
+}
+
+std::string GameResources::SpecialArrowTemplate(int hero, int kind) {
+    return Format("Fight/Bullet/Hero/{0:D2}/Special/{1:D2}", hero, kind);
+}
+
+std::string GameResources::CostumeEffectTemplate(std::string_view effect) {
+    return Format("Fight/Particle/{0}", effect);
+}
+
+std::string GameResources::TutorialGuideTemplate(std::string_view prefab) {
+    return Format("Prefab/Popup/Tutorial/{0}", prefab);
+}
+
+std::string GameResources::NoticePopupTemplate(std::string_view popupName) {
+    return Format("Prefab/Popup/{0}", popupName);
+}
+
+std::string_view GameResources::FightBackgroundTemplate(const FightCommonStageConfig& stage) {
+    if (stage.FightBGFileName && !stage.FightBGFileName->empty()) return *stage.FightBGFileName;
+    return "Prefab/FightBG/Shooting/01";
+}
+
+std::string GameResources::MonsterTemplate(std::string_view name) {
+    return Format("Fight/Monster/{0}", name);
+}
+
+std::string GameResources::ObstacleTemplate(std::string_view name) {
+    return Format("Fight/Obstacle/{0}", name);
+}
+
+std::string GameResources::CollisionObjectTemplate(std::string_view name) {
+    return Format("Fight/CollisionObject/{0}", name);
+}
+
+std::string GameResources::EnemyBulletTemplate(int number) {
+    return Format("Fight/Bullet/Enemy/{0:D3}", number);
 }
 
 }  // namespace Quondel

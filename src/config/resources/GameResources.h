@@ -7,6 +7,7 @@
 #include "config/rewards/InGamePriceInfo.h"
 #include "config/rewards/InGameRewardInfo.h"
 #include "config/rewards/ItemAttribute.h"
+#include "config/stages/FightCommonStageConfig.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
@@ -71,6 +72,30 @@ public:
 
     static std::shared_ptr<SkeletonData> GetHeroSkeletonAsset(int number, bool ui);
     static std::shared_ptr<SkeletonData> LoadSDGhostSkeletonDataAsset(int number);
+
+    // The templates that a row of the workbook or a stage names. TemplateFamilies lists what the rows give, so that
+    // the content check loads each of them.
+
+    /// A normal chapter's scenery in the lobby.
+    static std::string ChapterBackgroundTemplate(int chapter);
+    /// The hero standing on the lobby's fight page.
+    static std::string LobbyHeroTemplate(int hero);
+    /// The hero's figure on its own page, and in other screens.
+    static std::string HeroFigureTemplate(int hero);
+    static std::string FightHeroTemplate(int hero);
+    static std::string HeroArrowTemplate(int hero, int bulletLevel);
+    /// The arrow of a kind of weapon, by its ArrowId.
+    static std::string SpecialArrowTemplate(int hero, int kind);
+    static std::string CostumeEffectTemplate(std::string_view effect);
+    static std::string TutorialGuideTemplate(std::string_view prefab);
+    /// A notice's dialog, by its PopupName.
+    static std::string NoticePopupTemplate(std::string_view popupName);
+    /// The stage's own, or the shooting field's first.
+    static std::string_view FightBackgroundTemplate(const FightCommonStageConfig& stage);
+    static std::string MonsterTemplate(std::string_view name);
+    static std::string ObstacleTemplate(std::string_view name);
+    static std::string CollisionObjectTemplate(std::string_view name);
+    static std::string EnemyBulletTemplate(int number);
 
 private:
     void Init() override;

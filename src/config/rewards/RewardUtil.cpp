@@ -44,8 +44,8 @@ std::string RewardItemName(const InGameRewardInfo& reward) {
     const GameConfigLookups* data = ConfigContext::Current().GameData();
     if (!data) return {};
     switch (reward.Reward) {
-        case Ghost: return Translate(TextKey::BuiltFromRow(Format("shooting/ghost/{0:D3}/name", reward.Identity)));
-        case HeroChar: return Translate(TextKey::BuiltFromRow(Format("hero/{0:D2}/name", reward.Identity)));
+        case Ghost: return Translate(TextKey::BuiltFromRow(GhostConfig::NameKey(reward.Identity)));
+        case HeroChar: return Translate(TextKey::BuiltFromRow(HeroCharacterConfig::NameKey(reward.Identity)));
         case GhostRandomAll: return Translate("common/item/coupon/name/shootingghost"_key);
         case GhostRandomS:
         case GhostRandomA:

@@ -6,6 +6,7 @@
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "config/ConfigContext.h"
+#include "config/hero/HeroCharacterConfig.h"
 #include "framework/localization/Translations.h"
 
 namespace Quondel {
@@ -35,7 +36,8 @@ std::string PossessionToString(PossessionType possession) {
 }
 
 std::string ToCharString(HeroIds hero) {
-    return hero == HeroIds::Vidadez ? Translate(TextKey::BuiltFromRow(Format("hero/{0:D2}/name", ToNumber(hero)))) : "";
+    return hero == HeroIds::Vidadez ? Translate(TextKey::BuiltFromRow(HeroCharacterConfig::NameKey(ToNumber(hero))))
+                                    : "";
 }
 
 std::string AddGetRewardString(std::string_view itemName) {

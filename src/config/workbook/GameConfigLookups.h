@@ -35,6 +35,7 @@ public:
     const auto& ShopProductTimeLimitList() const { return configs_->ShopProductTimeLimitConfigs; }
     const auto& InGameCommonItemConfigs() const { return configs_->InGameCommonItemConfigs; }
     const auto& GetNoticePopupSystemConfigList() const { return configs_->NoticePopupOpenSystemConfigs; }
+    const auto& TutorialConfigs() const { return configs_->TutorialConfigs; }
 
     std::shared_ptr<const InGameActiveItemConfig> FindInGameActiveItemConfig(int number) const;
     std::shared_ptr<const InGameCommonItemConfig> FindInGameCommonItemConfig(int number) const;

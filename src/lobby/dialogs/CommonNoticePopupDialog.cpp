@@ -1,6 +1,6 @@
 #include "lobby/dialogs/CommonNoticePopupDialog.h"
 
-#include "base/Format.h"
+#include "config/resources/GameResources.h"
 #include "engine/platform/Platform.h"
 
 namespace Quondel {
@@ -14,7 +14,7 @@ Ref<CommonNoticePopupDialog> CommonNoticePopupDialog::OpenPopup(std::string_view
     const auto takeNotice = [&](CommonNoticePopupDialog& dialog) {
         if (notice) dialog.notice_ = notice;
     };
-    return OpenFrom<CommonNoticePopupDialog>(Format("Prefab/Popup/{0}", name), name, takeNotice);
+    return OpenFrom<CommonNoticePopupDialog>(GameResources::NoticePopupTemplate(name), name, takeNotice);
 }
 
 void CommonNoticePopupDialog::OnWillOpen() {

@@ -34,10 +34,11 @@ std::shared_ptr<const FightChapterConfig> FindChapter(int chapter) {
     return Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightNormal, chapter);
 }
 
-/// The child of that name, made from the template of that name in the folder when there is none yet.
-Node& ShowChild(Node& parent, const std::string& folder, const std::string& name) {
+/// The child named as the template's file, made from the template when there is none yet.
+Node& ShowChild(Node& parent, const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
     Ref<Node> child = parent.Child(name);
-    if (!child) child = Instantiate(folder + name, parent);
+    if (!child) child = Instantiate(path, parent);
     child->Name = name;
     child->SetActive(true);
     return *child;
@@ -121,7 +122,7 @@ void MainPageFightViewNormal::InternalBuildMainView(int chapter) {
 
 void MainPageFightViewNormal::ShowBackground(int chapter) {
     if (background_) background_->SetActive(false);
-    background_ = ShowChild(*fightBGView_, "Prefab/MainBG/Shooting/", Format("BG{0:D2}", chapter));
+    background_ = ShowChild(*fightBGView_, GameResources::ChapterBackgroundTemplate(chapter));
     scenery_ = background_->Get<ChapterScenery>();
     idleRewardView_->SetParent(background_);
     idleRewardView_->SetSiblingIndex(1);
@@ -192,9 +193,9 @@ void MainPageFightViewNormal::UpdatePassView() {
 }
 
 void MainPageFightViewNormal::InternalOnUpdateHeroView() {
-    const std::string name = Format("Hero{0:D2}", AppContext::NetLogic()->ActiveHeroNumber());
-    if (avatar_ && avatar_->Name != name) avatar_->SetActive(false);
-    avatar_ = ShowChild(*heroView_, "Prefab/CharHero/Main/", name);
+    const std::string path = GameResources::LobbyHeroTemplate(AppContext::NetLogic()->ActiveHeroNumber());
+    if (avatar_ && !path.ends_with("/" + avatar_->Name)) avatar_->SetActive(false);
+    avatar_ = ShowChild(*heroView_, path);
 }
 
 }  // namespace Quondel

@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/SceneLogic.h"
 #include "base/Log.h"
+#include "config/resources/GameResources.h"
 #include "engine/scene/Template.h"
 #include "lobby/tutorial/IngameTutorialGuideBase.h"
 #include "playerdata/NetClientLogic.h"
@@ -21,7 +22,7 @@ bool IngameTutorialLogic::ExecTutorial(TutorialDefFlags type) {
     if (!config || logic->IsClearTutorial(type) || !logic->IsClearTutorial(config->ConditionFlags) || IsOpen(type)) {
         return false;
     }
-    const auto source = Resources::TryLoad<Template>("Prefab/Popup/Tutorial/" + config->PrefabPath);
+    const auto source = Resources::TryLoad<Template>(GameResources::TutorialGuideTemplate(config->PrefabPath));
     if (!source || !source->Root().Get<IngameTutorialGuideBase>()) return false;
 
     const auto guide = source->Instantiate(LayerIn(scene->PopupCanvas->GetNode()))->Get<IngameTutorialGuideBase>();

@@ -63,8 +63,7 @@ OrderedMap<PossessionType, int> UserEquipItemData::LevelDownGetPossessions() con
 }
 
 std::string UserEquipItemData::GetDescText() const {
-    std::string text =
-        Translate(TextKey::BuiltFromRow(Format("specialitem/attrid/{0:D2}", Require(BaseConfig()).ArrowId)));
+    std::string text = Translate(TextKey::BuiltFromRow(SpecialArrowDescKey(Require(BaseConfig()).ArrowId)));
     const std::optional<std::vector<float>> parameters = Parameters();
     if (!parameters) {
         Log::Error("Item Config Attr Parameter Error!");

@@ -1,3 +1,4 @@
+#include "config/resources/GameResources.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "fight/world/arrows/FightArrowAttackObject.h"
 #include "fight/world/field/FightLayers.h"
@@ -61,7 +62,7 @@ protected:
                       {.BulletLevel = 1, .EulerAngles = {0, 0, angle}, .Position = {from, 0}, .Speed = speed});
     }
     FightArrowAttackObject& Fire(EquiplItemAttId kind, const std::vector<float>& parameters, float angle = 0) {
-        return Launch(SpecialArrowPath(1, ToNumber(kind)),
+        return Launch(GameResources::SpecialArrowTemplate(1, ToNumber(kind)),
                       {.EulerAngles = {0, 0, angle}, .Position = {0, -3, 0}, .Speed = 75, .Params = parameters});
     }
 
@@ -258,7 +259,7 @@ TEST_F(ArrowTest, PiercingArrowsPassWhatADrillDestroys) {
 TEST_F(ArrowTest, AWhirlCirclesTheHeroClockwiseUntilItHitsOrItsTimeIsUp) {
     const float parameters[] = {3, 1.5f, 1};
     const auto whirl = [&]() -> auto& {
-        return Launch(SpecialArrowPath(1, ToNumber(WhirlArrow)),
+        return Launch(GameResources::SpecialArrowTemplate(1, ToNumber(WhirlArrow)),
                       {.Speed = 25, .RotateAngle = 50, .Params = parameters});
     };
     const auto& arrow = whirl();

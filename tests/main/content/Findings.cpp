@@ -141,6 +141,68 @@ Findings TemplatesWithoutTheirClass(std::span<const ComponentType* const> types)
     return findings;
 }
 
+namespace {
+
+const ComponentType* FindType(std::span<const ComponentType* const> types, std::string_view name) {
+    const auto found = std::ranges::find(types, name, &ComponentType::Name);
+    return found == std::ranges::end(types) ? nullptr : *found;
+}
+
+const Component* FindComponent(const Node& node, const ComponentType& type) {
+    for (const Component& component : node.Components()) {
+        if (type.IsClassOf(component)) return &component;
+    }
+    return nullptr;
+}
+
+/// The node that a component's Ref field binds, or null.
+Ref<Node> BoundNode(const ComponentType& type, const Component& component, std::string_view field) {
+    Ref<Node> bound;
+    const RecordView view = type.View(component);
+    view.Table->Visit(view.Record, field, [&](const Field& found, void* owner) {
+        if (found.Type == &TypeOf<Ref<Node>>())
+            found.Get(owner, [&](const void* value) { found.Type->Copy(value, &bound); });
+    });
+    return bound;
+}
+
+void RowFindings(const TemplateFamily& family, const ComponentType* type, const TemplateRow& row, Findings& findings) {
+    const std::string where = family.Name + ", " + row.Label;
+    if (!Resources::Exists<Template>(row.Path)) {
+        if (!row.NotBuiltYet) findings.push_back({where, row.Path, "names no template:"});
+        return;
+    }
+    const auto loaded = Resources::TryLoad<Template>(row.Path);
+    if (!loaded || !type) return;  // a template that fails to build is the template check's finding
+    const Component* component = FindComponent(loaded->Root(), *type);
+    if (!component) {
+        findings.push_back({where, family.RootClass, Format("names {0}, which lacks at its root", row.Path)});
+        return;
+    }
+    if (row.Sections.empty()) return;
+    const Ref<Node> under = BoundNode(*type, *component, family.SectionsField);
+    for (const std::string& section : row.Sections) {
+        if (!under || !under->Find(section))
+            findings.push_back(
+                {where, section, Format("names {0}, whose {1} has no section", row.Path, family.SectionsField)});
+    }
+}
+
+}  // namespace
+
+Findings FamilyFindings(std::span<const TemplateFamily> families, std::span<const ComponentType* const> types) {
+    Findings findings;
+    for (const TemplateFamily& family : families) {
+        const ComponentType* type = family.RootClass.empty() ? nullptr : FindType(types, family.RootClass);
+        if (!family.RootClass.empty() && !type) {
+            findings.push_back({family.Name, family.RootClass, "needs a class that is not registered:"});
+            continue;
+        }
+        for (const TemplateRow& row : family.Rows) RowFindings(family, type, row, findings);
+    }
+    return findings;
+}
+
 TextTables ShippedTexts() {
     TextTables tables;
     for (const std::string& path : Resources::List<TextResource>("translations")) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/resources/TemplateFamilies.h"
+
 namespace Quondel {
 
 class ComponentType;
@@ -54,6 +56,10 @@ Findings TemplateFindings(std::span<const std::string> paths, const TextTables& 
 
 /// A template that a class names as the one code makes it from, which is missing or lacks that class at its root.
 Findings TemplatesWithoutTheirClass(std::span<const ComponentType* const> types);
+
+/// A template that a row names, which is missing, lacks its family's class at its root, or lacks a section that the
+/// row names; named with the family and the row. A family's class is found among the types by its registered name.
+Findings FamilyFindings(std::span<const TemplateFamily> families, std::span<const ComponentType* const> types);
 
 /// The tables that ship.
 TextTables ShippedTexts();

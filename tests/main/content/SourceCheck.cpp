@@ -1,6 +1,8 @@
 #include "base/Files.h"
+#include "config/GameDataLogic.h"
 #include "engine/scene/ComponentType.h"
 #include "fight/world/field/BonusStageView.h"
+#include "lobby/tutorial/IngameTutorialGuideBase.h"
 #include "main/content/ContentCheck.h"
 #include "main/content/Findings.h"
 
@@ -29,6 +31,22 @@ TEST_F(ContentCheck, EveryTemplateThatAClassNamesHasItAtItsRoot) {
     const std::vector<const ComponentType*> types = game_->Components.Types();
     EXPECT_GE(std::ranges::count_if(types, [](const ComponentType* type) { return !type->Templates().empty(); }), 5);
     Report(TemplatesWithoutTheirClass(types));
+}
+
+/// The registered classes, and the base by which the lobby finds a tutorial guide: no template writes it, so it is
+/// not registered.
+std::vector<const ComponentType*> RootClasses(TestGame& game) {
+    std::vector<const ComponentType*> types = game->Components.Types();
+    types.push_back(&ComponentType::Of<IngameTutorialGuideBase>());
+    return types;
+}
+
+TEST_F(ContentCheck, EveryTemplateThatARowNamesIsThereWithItsClassAndSections) {
+    const GameDataLogic& workbook = Require(GameDataLogic::Loaded());
+    const std::vector<TemplateFamily> families =
+        TemplateFamilies(workbook, workbook.FightCommonChapterConfigsDirector());
+    EXPECT_GE(std::ranges::count_if(families, [](const TemplateFamily& family) { return !family.Rows.empty(); }), 9);
+    Report(FamilyFindings(families, RootClasses(game_)));
 }
 
 /// A source folder written by the test.
@@ -86,6 +104,54 @@ TEST_F(ContentCheck, EachSeededFaultIsFoundWithItsFileAndName) {
     const ComponentType* bonus = &ComponentType::Of<BonusStageView>();
     EXPECT_THAT(TemplatesWithoutTheirClass({&bonus, 1}),
                 ElementsAre(FieldsAre("Fight/Reward/BonusStageView.xml", "BonusStageView", "lacks at its root")));
+}
+
+template <class Row>
+std::shared_ptr<const Row> Made(auto fill) {
+    auto row = std::make_shared<Row>();
+    fill(*row);
+    return row;
+}
+
+TEST_F(ContentCheck, ATemplateThatARowNamesAndIsMissingIsFoundWithTheFamilyAndTheRow) {
+    auto configs = std::make_shared<GameConfigs>();
+    configs->FightEquipItemDirector.HeroCostumeItemConfigs = {Made<HeroCostumeItemConfig>([](auto& row) {
+                                                                  row.Index = 2;
+                                                                  row.EffectObjectName = "CostumeStars";
+                                                              }),
+                                                              Made<HeroCostumeItemConfig>([](auto& row) {
+                                                                  row.Index = 3;
+                                                                  row.EffectObjectName = "CostumeBubbels";
+                                                              })};
+    configs->TutorialConfigs = {Made<InGameTutorialConfig>([](auto& row) {
+                                    row.Type = TutorialDefFlags::FirstLobby;
+                                    row.PrefabPath = "FirstLobbby";
+                                }),
+                                Made<InGameTutorialConfig>([](auto& row) {
+                                    row.Type = TutorialDefFlags::ContentsView;
+                                    row.PrefabPath = "ContentsView";
+                                })};
+    game_.AddContent("Prefab/Popup/PlainNotice.xml", "<Node/>");
+    configs->NoticePopupOpenSystemConfigs = {Made<NoticePopupOpenSystemConfig>([](auto& row) {
+                                                 row.Index = 1;
+                                                 row.PopupName = "NewsPopup";
+                                                 row.ViewNames = {"Welcome", "Evnets"};
+                                             }),
+                                             Made<NoticePopupOpenSystemConfig>([](auto& row) {
+                                                 row.Index = 2;
+                                                 row.PopupName = "PlainNotice";
+                                             })};
+
+    const std::vector<TemplateFamily> families = TemplateFamilies(GameConfigLookups(configs), {});
+    EXPECT_THAT(FamilyFindings(families, RootClasses(game_)),
+                ElementsAre(FieldsAre("costume effects, HeroCostumeItemConfig, Index 3",
+                                      "Fight/Particle/CostumeBubbels", "names no template:"),
+                            FieldsAre("tutorial guides, TutorialConfigs, Type FirstLobby",
+                                      "Prefab/Popup/Tutorial/FirstLobbby", "names no template:"),
+                            FieldsAre("notice popups, NoticePopupOpenSystemConfig, ID 1", "Evnets",
+                                      "names Prefab/Popup/NewsPopup, whose MainView has no section"),
+                            FieldsAre("notice popups, NoticePopupOpenSystemConfig, ID 2", "CommonNoticePopupDialog",
+                                      "names Prefab/Popup/PlainNotice, which lacks at its root")));
 }
 
 TEST_F(SourceFixture, ALiteralChildLookUpInGameCodeIsFoundWithItsFileAndLine) {

@@ -37,8 +37,11 @@ std::vector<std::shared_ptr<TransformTweenStep>> StepsOf(const FightBuilderConfi
     return steps;
 }
 
-void CheckPlacement(const FightBuilderConfig& builder, const std::string& folder, const Place& place) {
-    place.NeedsResource<Template>(folder + builder.ViewResources);
+/// The function that the field makes the object's template by.
+using TemplateOf = std::string (*)(std::string_view name);
+
+void CheckPlacement(const FightBuilderConfig& builder, TemplateOf path, const Place& place) {
+    place.NeedsResource<Template>(path(builder.ViewResources));
     place.Check(builder.Scale.x != 0 && builder.Scale.y != 0, "without a Scale it is invisible");
     for (const auto& step : StepsOf(builder, place)) {
         place.Check(step->Duration > 0 && step->Ease != TransformTweenCurveEase::Unset,
@@ -47,7 +50,7 @@ void CheckPlacement(const FightBuilderConfig& builder, const std::string& folder
 }
 
 void CheckAnimations(const FightMonsterBuilderConfig& monster, const std::string& number, const Place& place) {
-    place.NeedsResource<Template>("Fight/Monster/" + number);
+    place.NeedsResource<Template>(GameResources::MonsterTemplate(number));
     const auto skeleton = GameResources::LoadSDGhostSkeletonDataAsset(ParseInt(number).value_or(0));
     if (!place.Check(skeleton != nullptr, "there is no monster " + number)) return;
     for (const auto& step : StepsOf(monster, place)) {
@@ -93,7 +96,7 @@ void CheckBarrages(const FightMonsterBuilderConfig& monster, const Place& place)
             at.Check(script.Scale > 0 && script.LifeTime > 0 && script.BulletCount > 0 && script.Damage > 0 &&
                          script.ShotCount > 0,
                      "it needs Scale, Life, Count, Damage and a shot count");
-            at.NeedsResource<Template>(Format("Fight/Bullet/Enemy/{0:D3}", script.ResNumber));
+            at.NeedsResource<Template>(GameResources::EnemyBulletTemplate(script.ResNumber));
         };
         std::visit(check, *shot->Shooter);
     }
@@ -101,7 +104,7 @@ void CheckBarrages(const FightMonsterBuilderConfig& monster, const Place& place)
 
 void CheckMonster(const FightMonsterBuilderConfig& monster, const FightCommonStageConfig& stage, FightPlayMode mode,
                   const Place& place) {
-    CheckPlacement(monster, "Fight/Monster/", place);
+    CheckPlacement(monster, GameResources::MonsterTemplate, place);
     CheckPath(monster, mode, place);
     CheckBarrages(monster, place);
     place.Check(monster.MaxHp >= 1, "it needs MaxHp");
@@ -111,7 +114,7 @@ void CheckMonster(const FightMonsterBuilderConfig& monster, const FightCommonSta
         for (const MonsterPoolSetting& entry : pool) CheckAnimations(monster, entry.Num, place);
     }
     for (const auto& part : monster.CollisionObjects) {
-        CheckPlacement(*part, "Fight/CollisionObject/", place.In(part->UniqueName));
+        CheckPlacement(*part, GameResources::CollisionObjectTemplate, place.In(part->UniqueName));
         place.Check(part->TargetUniqueName == monster.UniqueName, "a part's Target is its monster's name");
         place.Check(mode != FightDefence, "a monster with parts never reports the end line");
     }
@@ -128,13 +131,13 @@ void CheckWave(const FightSubStageConfig& wave, const FightCommonStageConfig& st
     }
     for (const auto& obstacle : wave.Obstacles) {
         place.Check(names.insert(obstacle->UniqueName).second, "a name is empty or repeated");
-        CheckPlacement(*obstacle, "Fight/Obstacle/", place.In(obstacle->UniqueName));
+        CheckPlacement(*obstacle, GameResources::ObstacleTemplate, place.In(obstacle->UniqueName));
     }
 }
 
 void CheckStage(const FightCommonStageConfig& stage, FightPlayMode mode, const Place& place) {
     place.Check(stage.Type == FightStageType::Normal, "bonus stages are passed over");
-    if (stage.FightBGFileName) place.NeedsResource<Template>(*stage.FightBGFileName);
+    place.NeedsResource<Template>(std::string(GameResources::FightBackgroundTemplate(stage)));
     if (stage.IsBossStage || mode == FightDefence) place.Check(stage.FightLimiteTime > 0, "it must be timed");
     if (mode == FightDefence) place.Check(!stage.MonsterPool.empty(), "it needs a MonsterPool");
     if (!place.Check(!stage.SubStages.empty(), "it has no wave")) return;

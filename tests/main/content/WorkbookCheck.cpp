@@ -4,6 +4,7 @@
 #include "base/Parse.h"
 #include "base/Range.h"
 #include "base/Text.h"
+#include "config/GameDataLogic.h"
 #include "config/resources/GameResources.h"
 #include "config/rewards/InGameRewardInfo.h"
 #include "config/stages/FightStageConfigIOExtention.h"
@@ -162,7 +163,6 @@ TEST_F(WorkbookCheck, TheHeroAndCostumesHaveAllTheirLevelsAndLooks) {
     CountsUp(Rows("VidadezLevel"), "Level", 0);
     for (const Row& level : Rows("VidadezLevel")) {
         level.Check(level.Int("Speed") > 0 && level.Int("Damage") > 0, "it needs Speed and Damage");
-        level.NeedsResource<Template>(Format("Fight/Bullet/Hero/01/{0:D3}", level.Int("BulletLv")));
         level.NeedsResource<Sprite>(Format("Sprite/Icon/Arrow/01/{0:D3}", level.Int("BulletLv")));
         GameResources::Instance()->GetGradePosition(level.At("Grade").As<GradePosition>());
     }
@@ -190,9 +190,6 @@ TEST_F(WorkbookCheck, TheHeroAndCostumesHaveAllTheirLevelsAndLooks) {
         if (const int product = costume.Int("ShopProductNumber"); product > 0) {
             NeedsRow(costume, "ShopProductConfig", {{"Product", product}});
         }
-        if (costume.Data->Find("EffectName"))
-            costume.NeedsResource<Template>("Fight/Particle/" + costume.Text("EffectName"));
-        costume.NeedsText(Format("costume/name/{0:D3}", costume.Int("Index")));
         GameResources::Instance()->GetCostumeIconImage(costume.Int("Index"));
     }
 }
@@ -220,8 +217,6 @@ TEST_F(WorkbookCheck, EveryWeaponCanBeFiredLevelledAndComposed) {
             weapon.Check(targets.insert(target).second && weapon.Int("UpgradeItemCount") > 0,
                          "one source, with a count, for each target");
         }
-        weapon.NeedsText(Format("specialIitem/name/{0:D2}", arrow));
-        weapon.NeedsResource<Template>(Format("Fight/Bullet/Hero/01/Special/{0:D2}", arrow));
         GameResources::Instance()->GetEquipItemIconImage(arrow);
         GameResources::Instance()->GetEquipItemBgImage(weapon.At("Grade").As<EquipItemGradePosition>());
     }
@@ -230,13 +225,11 @@ TEST_F(WorkbookCheck, EveryWeaponCanBeFiredLevelledAndComposed) {
 TEST_F(WorkbookCheck, EveryGhostHasItsCollectionNameAndPictures) {
     for (const Row& ghost : Rows("GhostConfig")) {
         NeedsRow(ghost, "GhostCollectionConfig", {{"Group", ghost.Int("Group")}});
-        ghost.NeedsText(Format("shooting/ghost/{0:D3}/name", ghost.Int("UniqueNumber")));
         ghost.Check(GameResources::LoadSDGhostSkeletonDataAsset(ghost.Int("ResNum")) != nullptr, "it has no skeleton");
         GameResources::Instance()->GetGhostIcon(ghost.Int("UniqueNumber"));
     }
     for (const Row& collection : Rows("GhostCollectionConfig")) {
         NeedsRow(collection, "GhostCollectionLevelUpConfig", {{"Grade", collection.Text("Grade")}, {"Level", 1}});
-        collection.NeedsText(Format("collection/shooting/{0:D3}/attr/01", collection.Int("Group")));
         GameResources::Instance()->GetGhostLockIcon(collection.At("Grade").As<GradePosition>());
         GameResources::Instance()->GetGhostNewIcon(collection.At("Grade").As<GradePosition>());
     }
@@ -319,7 +312,6 @@ TEST_F(WorkbookCheck, RanksLaddersMissionsAndPassesRunWithoutGaps) {
         CountsUp(rows, "ID", 1);
         for (const Row& row : rows) {
             row.Check(row.Int("Rank") == std::ssize(rows) + 1 - row.Int("ID"), "ranks count down to 1");
-            row.NeedsText(Format("common/singleranking/ghost/name/{0:D3}", row.Int("GhostID")));
             GameResources::Instance()->GetSingleStageGhostIcon(row.Int("GhostID"));
         }
     }
@@ -392,6 +384,53 @@ TEST_F(WorkbookCheck, TheShopSellsWhatItLists) {
     for (const Row& coupon : Rows("IngameCouponRewardConfig")) {
         coupon.Check(coupon.Text("Code") == ToLower(coupon.Text("Code")), "codes are in lower case");
     }
+}
+
+/// Each parsed row of a table, with its place in the file.
+template <class Row>
+void ForEachRow(std::string_view table, const Rows<Row>& rows, auto check) {
+    for (int number = 1; const auto& row : rows)
+        check(Place{Format("source/workbook/{0}.json, row {1}", table, number++)}, *row);
+}
+
+TEST_F(WorkbookCheck, EveryKeyThatARowBuildsIsInEveryLanguage) {
+    const GameConfigLookups& workbook = Require(GameDataLogic::Loaded());
+    const auto& items = workbook.GameItemDirector();
+    ForEachRow("HeroConfig", workbook.FightModeConfigsManagement().HeroConfigs, [](const Place& at, const auto& hero) {
+        at.NeedsText(HeroCharacterConfig::NameKey(hero.HeroNumber()));
+    });
+    ForEachRow("GhostConfig", workbook.GhostCollectionDirector().Ghosts,
+               [](const Place& at, const auto& ghost) { at.NeedsText(GhostConfig::NameKey(ghost.UniqueNumber)); });
+    ForEachRow("GhostCollectionConfig", workbook.GhostCollectionDirector().GhostCollection,
+               [](const Place& at, const auto& group) {
+                   for (int line = 1; line <= std::ssize(group.Attributes); ++line)
+                       at.NeedsText(GhostCollectionConfig::AttributeKey(group.GroupNumber, line));
+               });
+    ForEachRow("HeroCostumeItemConfig", items.HeroCostumeItemConfigs, [](const Place& at, const auto& costume) {
+        at.NeedsText(HeroCostumeItemConfig::NameKey(costume.Index));
+    });
+    ForEachRow("HeroCostumeAdvanceLevelUpConfig", items.HeroCostumeAdvanceLevelUpConfigs,
+               [](const Place& at, const auto& row) {
+                   if (row.Level > 0) at.NeedsText(HeroCostumeAdvanceLevelUpConfig::AdvanceKey(row.ItemAttributeID));
+               });
+    ForEachRow("EquipItemInfoBaseConfig", items.EquipItemInfoBaseConfigs, [](const Place& at, const auto& weapon) {
+        at.NeedsText(SpecialArrowNameKey(weapon.ArrowId));
+        at.NeedsText(SpecialArrowDescKey(weapon.ArrowId));
+        at.NeedsText(EquipItemGradeKey(weapon.Grade));
+    });
+    ForEachRow("SingleStageRankingRewardConfig",
+               workbook.FightModeConfigsManagement().SingleStageRankingRewardConfigList,
+               [](const Place& at, const auto& row) {
+                   at.NeedsText(SingleStageRankingRewardConfig::NameKey(row.GhostNumber));
+               });
+    ForEachRow("InGameCommonItemConfig", workbook.InGameCommonItemConfigs(), [](const Place& at, const auto& item) {
+        at.NeedsText(InGameCommonItemConfig::NameKey(item.ItemNumber));
+    });
+    ForEachRow("AchievementConfig", workbook.FightModeConfigsManagement().AchievementConfigs,
+               [](const Place& at, const auto& row) { at.NeedsText(AchievementConfig::DescKey(row.AchievementType)); });
+    ForEachRow(
+        "EventQuestConfig", workbook.EventQuestConfigManagement().EventQuestConfigs,
+        [](const Place& at, const auto& quest) { at.NeedsText(EventQuestConfig::ConditionKey(quest.Condition)); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Random.h"
+#include "config/resources/GameResources.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -76,13 +77,8 @@ void FightDisplayLogic::OnGameOver() {
     ticking_->Stop();
 }
 
-std::string_view FightDisplayLogic::GetBGFileName(const FightCommonStageConfig& stage) {
-    if (stage.FightBGFileName && !stage.FightBGFileName->empty()) return *stage.FightBGFileName;
-    return "Prefab/FightBG/Shooting/01";
-}
-
 void FightDisplayLogic::LoadFightBGView(const FightCommonStageConfig& stage) {
-    const std::string_view path = GetBGFileName(stage);
+    const std::string_view path = GameResources::FightBackgroundTemplate(stage);
     if (background_ && background_->Name != path) std::exchange(background_, nullptr)->Destroy();
     if (!background_) background_ = backgroundParent_->Child(path);
     if (!background_) background_ = Instantiate(path, backgroundParent_);

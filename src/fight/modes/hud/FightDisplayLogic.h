@@ -23,7 +23,6 @@ struct FightCommonStageConfig;
 class FightDisplayLogic : public Component, public IFightUIViewLogic {
 public:
     static void Describe(Fields<FightDisplayLogic>& fields);
-    static std::string_view GetBGFileName(const FightCommonStageConfig& stage);
 
     /// From the first stage's start until the fight ends.
     bool IsActiveLogic() const { return isActive_ && IsActiveInHierarchy(); }

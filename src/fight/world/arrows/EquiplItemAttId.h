@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/EnumTable.h"
 
 namespace Quondel {
@@ -25,8 +23,5 @@ enum class EquiplItemAttId {
 inline constexpr int SpecialArrowKinds = 12;
 
 void Describe(EnumTable<EquiplItemAttId>& table);
-
-/// The template of a hero's special arrow.
-std::string SpecialArrowPath(int hero, int kind);
 
 }  // namespace Quondel

@@ -1,6 +1,6 @@
 #include "fight/world/barrage/FightBulletBarrageWorkerLogic.h"
 
-#include "base/Format.h"
+#include "config/resources/GameResources.h"
 #include "fight/world/barrage/FightBulletBarrageObject.h"
 
 namespace Quondel {
@@ -66,7 +66,7 @@ std::vector<Ref<FightBulletBarrageObject>> FightBulletBarrageWorkerLogic::OnFire
 
 std::string_view FightBulletBarrageWorkerLogic::BulletPath(int number) {
     std::string& path = bulletPaths_[number];
-    if (path.empty()) path = Format("Fight/Bullet/Enemy/{0:D3}", number);
+    if (path.empty()) path = GameResources::EnemyBulletTemplate(number);
     return path;
 }
 

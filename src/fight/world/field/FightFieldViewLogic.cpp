@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "base/Format.h"
 #include "base/Prefetch.h"
+#include "config/resources/GameResources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "fight/world/arrows/EquiplItemAttId.h"
@@ -61,7 +62,7 @@ void FightFieldViewLogic::OnStartup(FightPlayMode mode) {
 void FightFieldViewLogic::FillPools() {
     pools_.PreAllocObject(DeathEffect, SpareDeathEffects);
     for (int kind = 0; kind < SpecialArrowKinds; ++kind) {
-        pools_.PreAllocObject(SpecialArrowPath(heroNumber_, kind), SpareSpecialArrows);
+        pools_.PreAllocObject(GameResources::SpecialArrowTemplate(heroNumber_, kind), SpareSpecialArrows);
     }
 }
 
@@ -122,18 +123,18 @@ Ref<T> FightFieldViewLogic::CreateAt(std::string_view path, Ref<Node> group, Vec
 }
 
 Ref<FightHeroCharObject> FightFieldViewLogic::CreateHeroChar() {
-    const std::string path = Format("Fight/Hero/HeroChar{0:D2}", heroNumber_);
+    const std::string path = GameResources::FightHeroTemplate(heroNumber_);
     const auto hero = CreateAt<FightHeroCharObject>(path, heroGroup_, heroGroup_->Position());
     if (hero) hero_ = hero;
     return hero;
 }
 
 Ref<FightMonsterCharObject> FightFieldViewLogic::CreateMonsterChar(std::string_view name, Vec3 position) {
-    return CreateAt<FightMonsterCharObject>(Format("Fight/Monster/{0}", name), monsterGroup_, position);
+    return CreateAt<FightMonsterCharObject>(GameResources::MonsterTemplate(name), monsterGroup_, position);
 }
 
 Ref<MapObstacleSpriteObject> FightFieldViewLogic::CreateObstacleObject(std::string_view name, Vec3 position) {
-    return CreateAt<MapObstacleSpriteObject>(Format("Fight/Obstacle/{0}", name), obstacleGroup_, position);
+    return CreateAt<MapObstacleSpriteObject>(GameResources::ObstacleTemplate(name), obstacleGroup_, position);
 }
 
 Ref<FightGhostRewardDropObject> FightFieldViewLogic::CreateGhostRewardDropObject(GradePosition grade, Vec3 position) {
@@ -142,7 +143,7 @@ Ref<FightGhostRewardDropObject> FightFieldViewLogic::CreateGhostRewardDropObject
 
 Ref<FightMonsterCharCollisionObject> FightFieldViewLogic::CreateMonsterCollisionObject(std::string_view name,
                                                                                        Ref<Node> parent) {
-    return CreateGameObject<FightMonsterCharCollisionObject>(Format("Fight/CollisionObject/{0}", name), parent);
+    return CreateGameObject<FightMonsterCharCollisionObject>(GameResources::CollisionObjectTemplate(name), parent);
 }
 
 void FightFieldViewLogic::OnCreateBonusRewardFieldView() {

@@ -1,9 +1,9 @@
 #include "fight/world/hero/FightHeroCharObject.h"
 
 #include "app/HapticManager.h"
-#include "base/Format.h"
 #include "base/Random.h"
 #include "config/Const_Values.h"
+#include "config/resources/GameResources.h"
 #include "engine/EngineTime.h"
 #include "engine/animation/Tweens.h"
 #include "fight/world/arrows/FightArrowAttackObject.h"
@@ -53,8 +53,9 @@ void FightHeroCharObject::HeroInit(std::shared_ptr<FightHeroCharInfo> info) {
     nextShotTime_ = firstShotDelay_;
     if (!CharFightInfo) return;
     const int number = CharFightInfo->UniqNumber;
-    arrowPath_ = Format("Fight/Bullet/Hero/{0:D2}/{1:D3}", number, CharFightInfo->BulletLevel);
-    for (int kind = 0; kind < SpecialArrowKinds; ++kind) specialPaths_[kind] = SpecialArrowPath(number, kind);
+    arrowPath_ = GameResources::HeroArrowTemplate(number, CharFightInfo->BulletLevel);
+    for (int kind = 0; kind < SpecialArrowKinds; ++kind)
+        specialPaths_[kind] = GameResources::SpecialArrowTemplate(number, kind);
 }
 
 void FightHeroCharObject::OnStartup() {

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "base/Log.h"
+#include "config/resources/GameResources.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/scene/Template.h"
 #include "fight/world/field/IFightCharacterLogic.h"
@@ -61,7 +62,7 @@ void FightHeroCharView::SetSkin() {
 
     if (const Ref<Node> previous = std::exchange(costumeEffect_, nullptr)) previous->Destroy();
     if (costume->EffectObjectName.empty()) return;
-    costumeEffect_ = Instantiate("Fight/Particle/" + costume->EffectObjectName, GetNode());
+    costumeEffect_ = Instantiate(GameResources::CostumeEffectTemplate(costume->EffectObjectName), GetNode());
     if (costumeEffect_) costumeEffect_->ResetPose();
 }
 
