@@ -21,11 +21,14 @@ std::string AttributeText(TextKey key, const ItemAttribute& attribute, int level
     return weapon ? TranslateFormat(key, weapon->FireInterval, attribute.SubCalcAttributeToInt(level)) : "";
 }
 
+std::string AttributeKey(ItemAttributeIDs attribute) {
+    return Format("costume/attr/{0:D3}", ToNumber(attribute));
+}
+
 std::vector<std::string> AttributeLines(const std::vector<ItemAttribute>& attributes, int level) {
     std::vector<std::string> lines;
     for (const ItemAttribute& attribute : attributes) {
-        std::string line = AttributeText(TextKey::BuiltFromRow(Format("costume/attr/{0:D3}", ToNumber(attribute.Id))),
-                                         attribute, level);
+        std::string line = AttributeText(TextKey::BuiltFromRow(AttributeKey(attribute.Id)), attribute, level);
         if (!line.empty()) lines.push_back(std::move(line));
     }
     return lines;

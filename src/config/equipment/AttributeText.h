@@ -19,6 +19,9 @@ std::shared_ptr<const EquipItemFightBaseConfig> FindAttributeWeapon(int weaponId
 /// Empty when that arrow's weapon is missing.
 std::string AttributeText(TextKey key, const ItemAttribute& attribute, int level);
 
+/// The key of the standard wording of a bonus, which the content check looks up for every row that lists one.
+std::string AttributeKey(ItemAttributeIDs attribute);
+
 /// The standard wording of each bonus, leaving out any that cannot be worded.
 std::vector<std::string> AttributeLines(const std::vector<ItemAttribute>& attributes, int level);
 

@@ -24,14 +24,22 @@ bool FightInstantHeroPropertyInfo::IsValid() const {
 
 std::string FightInstantHeroPropertyInfo::Name() const {
     if (Attribute.Id != ItemAttributeIDs::AddSpecialArrows) {
-        return Translate(TextKey::BuiltFromRow(Format("instantheroproperty/{0:D2}/name", ToNumber(Attribute.Id))));
+        return Translate(TextKey::BuiltFromRow(NameKey(Attribute.Id)));
     }
     const auto weapon = FindAttributeWeapon(Saturate<int>(Attribute.FloatParam));
     return weapon ? SpecialArrowName(weapon->ArrowId) : "";
 }
 
+std::string FightInstantHeroPropertyInfo::NameKey(ItemAttributeIDs attribute) {
+    return Format("instantheroproperty/{0:D2}/name", ToNumber(attribute));
+}
+
+std::string FightInstantHeroPropertyInfo::DescKey(ItemAttributeIDs attribute) {
+    return Format("instantheroproperty/{0:D2}/desc", ToNumber(attribute));
+}
+
 std::string FightInstantHeroPropertyInfo::FmtDesc() const {
-    const std::string name = Format("instantheroproperty/{0:D2}/desc", ToNumber(Attribute.Id));
+    const std::string name = DescKey(Attribute.Id);
     const TextKey key = TextKey::BuiltFromRow(name);
     if (Attribute.Id != ItemAttributeIDs::AddSpecialArrows) return AttributeText(key, Attribute, Level);
 

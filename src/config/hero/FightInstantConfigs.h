@@ -32,6 +32,10 @@ struct FightInstantHeroPropertyInfo {
     /// Both are empty for a special arrow that the weapon tables lack.
     std::string Name() const;
     std::string FmtDesc() const;
+    /// The keys of their translations, which the content check looks up for every row. A special arrow is named by
+    /// its weapon instead.
+    static std::string NameKey(ItemAttributeIDs attribute);
+    static std::string DescKey(ItemAttributeIDs attribute);
 };
 
 /// A bonus that can be offered during a fight, with its weight in its group.

@@ -41,11 +41,17 @@ std::string DefenceModeMissionConfig::DescText() const {
     if (ConditionType == EventQuestCondition::KillMonster) {
         return "ALL WAVE\n" + TranslateFormat("shootingquest/msg/title/03"_key, ConditionCount);
     }
-    const std::optional<int> monster = ParseInt(ConditionParm);
-    if (ConditionType != EventQuestCondition::KillSpecificMonster || !monster) return "-";
+    const std::string key = MonsterNameKey();
+    if (key.empty()) return "-";
 
-    const std::string name = Translate(TextKey::BuiltFromRow(Format("ghost/resname/{0:D3}", *monster)));
+    const std::string name = Translate(TextKey::BuiltFromRow(key));
     return Format("WAVE {0} \n{1}", Stage, TranslateFormat("shootingquest/msg/title/21"_key, name, ConditionCount));
+}
+
+std::string DefenceModeMissionConfig::MonsterNameKey() const {
+    const std::optional<int> monster = ParseInt(ConditionParm);
+    if (ConditionType != EventQuestCondition::KillSpecificMonster || !monster) return {};
+    return Format("ghost/resname/{0:D3}", *monster);
 }
 
 void DefenceModeMissionConfig::Describe(Fields<DefenceModeMissionConfig>& fields) {

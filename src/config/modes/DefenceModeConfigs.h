@@ -64,6 +64,9 @@ struct DefenceModeMissionConfig {
     }
     /// "-" for anything but the two kill conditions.
     std::string DescText() const;
+    /// The key of the name of the monster that KillSpecificMonster names, which the content check looks up for every
+    /// row. Empty for any other condition, and for a number that does not read.
+    std::string MonsterNameKey() const;
 
     static void Describe(Fields<DefenceModeMissionConfig>& fields);
 };

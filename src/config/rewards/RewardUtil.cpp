@@ -50,16 +50,21 @@ std::string RewardItemName(const InGameRewardInfo& reward) {
         case GhostRandomS:
         case GhostRandomA:
         case GhostRandomB:
-        case GhostRandomC:
-            return Translate(TextKey::BuiltFromRow("common/item/name/" + ToLower(EnumName(reward.Reward))));
+        case GhostRandomC: return Translate(TextKey::BuiltFromRow(RandomGradeNameKey(reward.Reward)));
         case RandomEquipItem: return Translate("common/item/coupon/name/specialitem"_key);
         case EquipItem: return WeaponName(*data, reward.Identity);
         case CommonItem: return InGameCommonItemConfig::NameOf(reward.Identity);
         default:
             if (!reward.IsRandomEquipItem()) return PossessionToString(reward.AsPossession());
-            return Translate(TextKey::BuiltFromRow("common/item/name/equiprandom/" +
-                                                   ToLower(EnumName(WeaponGradeOf(reward.Reward)))));
+            return Translate(TextKey::BuiltFromRow(RandomGradeNameKey(reward.Reward)));
     }
+}
+
+std::string RandomGradeNameKey(InGameRewardType kind) {
+    if (kind >= GhostRandomS && kind <= GhostRandomC) return "common/item/name/" + ToLower(EnumName(kind));
+    if (kind >= EquipItemRandomCommon && kind <= EquipItemRandomLegendary)
+        return "common/item/name/equiprandom/" + ToLower(EnumName(WeaponGradeOf(kind)));
+    return {};
 }
 
 bool IsAcqureIngameItem(const InGameRewardInfo& reward) {

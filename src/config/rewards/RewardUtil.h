@@ -10,6 +10,10 @@ namespace Quondel {
 /// What the player calls it. Empty for a kind without a name, and while no workbook is loaded.
 std::string RewardItemName(const InGameRewardInfo& reward);
 
+/// The key of the name of a random ghost or a random weapon of one grade, which the content check looks up for every
+/// reward that a row grants. Empty for any other kind.
+std::string RandomGradeNameKey(InGameRewardType kind);
+
 /// False for a buff that is paid for already, or a costume that is activated.
 bool IsAcqureIngameItem(const InGameRewardInfo& reward);
 

@@ -19,7 +19,11 @@ std::shared_ptr<const ShopProductConfig> ShopProductConfigManagement::PickRandom
 }
 
 std::string ShopProductConfigManagement::GetShopPlaceName(ShopPlaceCategory place) {
-    return Translate(TextKey::BuiltFromRow(Format("shop/place/{0}", ToNumber(place))));
+    return Translate(TextKey::BuiltFromRow(PlaceNameKey(place)));
+}
+
+std::string ShopProductConfigManagement::PlaceNameKey(ShopPlaceCategory place) {
+    return Format("shop/place/{0}", ToNumber(place));
 }
 
 void ShopProductConfigManagement::OnAfterParsing(GameConfigs& configs) {

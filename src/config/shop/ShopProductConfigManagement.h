@@ -19,6 +19,8 @@ public:
     std::shared_ptr<const ShopProductConfig> PickRandom(ShopPlaceCategory place, int ignoredProduct) const;
 
     static std::string GetShopPlaceName(ShopPlaceCategory place);
+    /// The key of its translation, which the content check looks up for every place that a product lists.
+    static std::string PlaceNameKey(ShopPlaceCategory place);
 
     void OnAfterParsing(GameConfigs& configs) override;
 

@@ -27,10 +27,14 @@ std::shared_ptr<FightSubStageConfig> FightCommonStageConfig::FindSubStage(int wa
 }
 
 void FightCommonStageConfig::OnAfterDeserialize() {
-    StageLevelString = Translate(TextKey::BuiltFromRow(Format("stagelevel/{0}", Level)));
+    StageLevelString = Translate(TextKey::BuiltFromRow(LevelKey(Level)));
     for (const auto& wave : SubStages) {
         if (FindRow(wave->Monsters, &FightMonsterBuilderConfig::Monster, MonsterType::Boss)) IsBossStage = true;
     }
+}
+
+std::string FightCommonStageConfig::LevelKey(FightLevel level) {
+    return Format("stagelevel/{0}", level);
 }
 
 void FightCommonStageConfig::Describe(Fields<FightCommonStageConfig>& fields) {

@@ -58,6 +58,8 @@ struct FightCommonStageConfig {
     std::shared_ptr<FightSubStageConfig> FindSubStage(int wave) const;
 
     void OnAfterDeserialize();
+    /// The key of StageLevelString's translation, which the content check looks up for every stage that ships.
+    static std::string LevelKey(FightLevel level);
     static void Describe(Fields<FightCommonStageConfig>& fields);
 };
 

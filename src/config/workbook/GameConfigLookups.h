@@ -34,6 +34,7 @@ public:
 
     const auto& ShopProductTimeLimitList() const { return configs_->ShopProductTimeLimitConfigs; }
     const auto& InGameCommonItemConfigs() const { return configs_->InGameCommonItemConfigs; }
+    const auto& ItemExchangeListConfigs() const { return configs_->ItemExchangeSystemConfigs; }
     const auto& GetNoticePopupSystemConfigList() const { return configs_->NoticePopupOpenSystemConfigs; }
     const auto& TutorialConfigs() const { return configs_->TutorialConfigs; }
 

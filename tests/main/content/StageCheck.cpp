@@ -6,6 +6,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "framework/json/JsonReader.h"
 #include "main/content/ContentCheck.h"
+#include "main/content/Findings.h"
 
 namespace Quondel {
 namespace {
@@ -162,6 +163,7 @@ TEST_F(ContentCheck, EveryStageOfEveryModeCanBePlayed) {
     const auto chapters = FightStageConfigIOExtention::ReadChapterConfigsFile(false);
     std::vector<std::string> unlisted = Resources::List<TextResource>("Levels/Fight");
     std::erase(unlisted, "Levels/Fight/ChapterConfg");
+    std::vector<SourceName> keys;
 
     for (const auto& [mode, folder] : folders) {
         for (const auto& chapter : Require(chapters).Chapters(mode)) {
@@ -174,10 +176,12 @@ TEST_F(ContentCheck, EveryStageOfEveryModeCanBePlayed) {
                 std::erase(unlisted, file.Name);
                 RefuseUnknownKeys(Resources::Load<TextResource>(file.Name)->Text, FightCommonStageConfig(), file);
                 CheckStage(*stage, mode, file);
+                keys.push_back({file.Name, FightCommonStageConfig::LevelKey(stage->Level)});
             }
         }
     }
     for (const std::string& path : unlisted) Place{path}.Check(false, "no chapter lists it");
+    Report(MissingTexts(keys, ShippedTexts()));
 }
 
 }  // namespace

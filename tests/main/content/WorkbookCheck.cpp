@@ -5,13 +5,16 @@
 #include "base/Range.h"
 #include "base/Text.h"
 #include "config/GameDataLogic.h"
+#include "config/equipment/AttributeText.h"
 #include "config/resources/GameResources.h"
 #include "config/rewards/InGameRewardInfo.h"
+#include "config/rewards/RewardUtil.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/render/Sprite.h"
 #include "framework/json/JsonReader.h"
 #include "main/content/ContentCheck.h"
+#include "main/content/Findings.h"
 
 // The rules are checked on the tables as they are written, so that every error can name its file and row. Unknown
 // keys are refused by the configuration's own tests.
@@ -120,22 +123,46 @@ protected:
         GameResources::Instance()->GetRewardIcon(reward);  // a missing icon is a logged error
     }
 
-    /// Finds the rewards and special arrows in a row, however they are written and however deep they lie.
-    void CheckInside(const Row& row) const {
+    /// The row and everything inside it, however deep.
+    static void ForEachInside(const Row& row, const auto& visit) {
+        visit(row);
+        for (const Row& child : row.Items()) ForEachInside(child, visit);
+    }
+
+    /// The rewards that a row or a part of one grants, however they are written.
+    static std::vector<InGameRewardInfo> RewardsOf(const Row& row) {
         constexpr const char* Spellings[][3] = {{"reward", "Identity", "count"},
                                                 {"RewardType", "RewardIdentity", "RewardCount"},
                                                 {"FType", "FIdentity", "FCount"},
                                                 {"AType", "AIdentity", "ACount"}};
+        std::vector<InGameRewardInfo> rewards;
         for (const auto& [kind, identity, count] : Spellings) {
             if (row.Data->Find(kind))
-                CheckReward(row, {row.At(kind).As<InGameRewardType>(), row.Int(identity), row.Int(count)});
+                rewards.push_back({row.At(kind).As<InGameRewardType>(), row.Int(identity), row.Int(count)});
         }
-        if (row.Text("Id") == "AddSpecialArrow") {
-            NeedsRow(row, "EquipItemFightConfig", {{"Id", row.Int("Param")}});
-            row.Check(row.Int("LevelUpAdd") == 0 && row.Int("SubParam") >= 1,
-                      "a special arrow has a fixed id and a level");
+        return rewards;
+    }
+
+    /// Checks the rewards and special arrows in a row, however deep they lie.
+    void CheckInside(const Row& row) const {
+        ForEachInside(row, [this](const Row& part) {
+            for (const InGameRewardInfo& reward : RewardsOf(part)) CheckReward(part, reward);
+            if (part.Text("Id") == "AddSpecialArrow") {
+                NeedsRow(part, "EquipItemFightConfig", {{"Id", part.Int("Param")}});
+                part.Check(part.Int("LevelUpAdd") == 0 && part.Int("SubParam") >= 1,
+                           "a special arrow has a fixed id and a level");
+            }
+        });
+    }
+
+    /// Every row of every table; a table that is one object is its only row.
+    Table AllRows() const {
+        Table rows;
+        for (const JsonChild& table : workbook_.Children()) {
+            for (const Row& row : table.Value.Kind() == JsonKind::Array ? Rows(table.Key) : Table{Object(table.Key)})
+                rows.push_back(row);
         }
-        for (const Row& child : row.Items()) CheckInside(child);
+        return rows;
     }
 
     int TopHeroLevel() const { return Rows("VidadezLevel").back().Int("Level"); }
@@ -146,15 +173,13 @@ protected:
 };
 
 TEST_F(WorkbookCheck, EveryRewardExistsAndEveryWindowStaysOpen) {
-    for (const JsonChild& table : workbook_.Children()) {
-        for (const Row& row : table.Value.Kind() == JsonKind::Array ? Rows(table.Key) : Table{Object(table.Key)}) {
-            CheckInside(row);
-            for (const char* start : {"Start", "StartTime", "AvailableTime", "SeasonStartTime"}) {
-                row.Check(row.At(start).As<DateTime>() < DateTime(2026, 6, 1), "it must have started");
-            }
-            for (const char* end : {"End", "EndTime"}) {
-                if (row.Data->Find(end)) row.Check(row.At(end).As<DateTime>().Year() >= 2099, "it must stay open");
-            }
+    for (const Row& row : AllRows()) {
+        CheckInside(row);
+        for (const char* start : {"Start", "StartTime", "AvailableTime", "SeasonStartTime"}) {
+            row.Check(row.At(start).As<DateTime>() < DateTime(2026, 6, 1), "it must have started");
+        }
+        for (const char* end : {"End", "EndTime"}) {
+            if (row.Data->Find(end)) row.Check(row.At(end).As<DateTime>().Year() >= 2099, "it must stay open");
         }
     }
 }
@@ -386,51 +411,90 @@ TEST_F(WorkbookCheck, TheShopSellsWhatItLists) {
     }
 }
 
-/// Each parsed row of a table, with its place in the file.
+using Keys = std::vector<std::string>;
+
+/// Adds the keys that each parsed row of a table builds, each with its row's place in the file.
 template <class Row>
-void ForEachRow(std::string_view table, const Rows<Row>& rows, auto check) {
-    for (int number = 1; const auto& row : rows)
-        check(Place{Format("source/workbook/{0}.json, row {1}", table, number++)}, *row);
+void AddKeys(std::vector<SourceName>& keys, std::string_view table, const Rows<Row>& rows, auto keysOf) {
+    for (int number = 1; const auto& row : rows) {
+        const std::string where = Format("source/workbook/{0}.json, row {1}", table, number++);
+        for (std::string& key : keysOf(*row)) keys.push_back({where, std::move(key)});
+    }
+}
+
+/// The standard wording of each of a row's bonuses.
+Keys AttributeKeys(const std::vector<ItemAttribute>& attributes) {
+    Keys keys;
+    for (const ItemAttribute& attribute : attributes) keys.push_back(AttributeKey(attribute.Id));
+    return keys;
 }
 
 TEST_F(WorkbookCheck, EveryKeyThatARowBuildsIsInEveryLanguage) {
     const GameConfigLookups& workbook = Require(GameDataLogic::Loaded());
     const auto& items = workbook.GameItemDirector();
-    ForEachRow("HeroConfig", workbook.FightModeConfigsManagement().HeroConfigs, [](const Place& at, const auto& hero) {
-        at.NeedsText(HeroCharacterConfig::NameKey(hero.HeroNumber()));
+    const auto& fight = workbook.FightModeConfigsManagement();
+    std::vector<SourceName> keys;
+    AddKeys(keys, "HeroConfig", fight.HeroConfigs,
+            [](const auto& hero) { return Keys{HeroCharacterConfig::NameKey(hero.HeroNumber())}; });
+    AddKeys(keys, "GhostConfig", workbook.GhostCollectionDirector().Ghosts,
+            [](const auto& ghost) { return Keys{GhostConfig::NameKey(ghost.UniqueNumber)}; });
+    AddKeys(keys, "GhostCollectionConfig", workbook.GhostCollectionDirector().GhostCollection, [](const auto& group) {
+        Keys lines;
+        for (int line = 1; line <= std::ssize(group.Attributes); ++line)
+            lines.push_back(GhostCollectionConfig::AttributeKey(group.GroupNumber, line));
+        return lines;
     });
-    ForEachRow("GhostConfig", workbook.GhostCollectionDirector().Ghosts,
-               [](const Place& at, const auto& ghost) { at.NeedsText(GhostConfig::NameKey(ghost.UniqueNumber)); });
-    ForEachRow("GhostCollectionConfig", workbook.GhostCollectionDirector().GhostCollection,
-               [](const Place& at, const auto& group) {
-                   for (int line = 1; line <= std::ssize(group.Attributes); ++line)
-                       at.NeedsText(GhostCollectionConfig::AttributeKey(group.GroupNumber, line));
-               });
-    ForEachRow("HeroCostumeItemConfig", items.HeroCostumeItemConfigs, [](const Place& at, const auto& costume) {
-        at.NeedsText(HeroCostumeItemConfig::NameKey(costume.Index));
+    AddKeys(keys, "HeroCostumeItemConfig", items.HeroCostumeItemConfigs, [](const auto& costume) {
+        Keys costumeKeys = AttributeKeys(costume.Attributes);
+        costumeKeys.push_back(HeroCostumeItemConfig::NameKey(costume.Index));
+        return costumeKeys;
     });
-    ForEachRow("HeroCostumeAdvanceLevelUpConfig", items.HeroCostumeAdvanceLevelUpConfigs,
-               [](const Place& at, const auto& row) {
-                   if (row.Level > 0) at.NeedsText(HeroCostumeAdvanceLevelUpConfig::AdvanceKey(row.ItemAttributeID));
-               });
-    ForEachRow("EquipItemInfoBaseConfig", items.EquipItemInfoBaseConfigs, [](const Place& at, const auto& weapon) {
-        at.NeedsText(SpecialArrowNameKey(weapon.ArrowId));
-        at.NeedsText(SpecialArrowDescKey(weapon.ArrowId));
-        at.NeedsText(EquipItemGradeKey(weapon.Grade));
+    AddKeys(keys, "HeroCostumeAdvanceLevelUpConfig", items.HeroCostumeAdvanceLevelUpConfigs, [](const auto& row) {
+        return row.Level > 0 ? Keys{HeroCostumeAdvanceLevelUpConfig::AdvanceKey(row.ItemAttributeID)} : Keys{};
     });
-    ForEachRow("SingleStageRankingRewardConfig",
-               workbook.FightModeConfigsManagement().SingleStageRankingRewardConfigList,
-               [](const Place& at, const auto& row) {
-                   at.NeedsText(SingleStageRankingRewardConfig::NameKey(row.GhostNumber));
-               });
-    ForEachRow("InGameCommonItemConfig", workbook.InGameCommonItemConfigs(), [](const Place& at, const auto& item) {
-        at.NeedsText(InGameCommonItemConfig::NameKey(item.ItemNumber));
+    AddKeys(keys, "EquipItemInfoBaseConfig", items.EquipItemInfoBaseConfigs, [](const auto& weapon) {
+        return Keys{SpecialArrowNameKey(weapon.ArrowId), SpecialArrowDescKey(weapon.ArrowId),
+                    EquipItemGradeKey(weapon.Grade)};
     });
-    ForEachRow("AchievementConfig", workbook.FightModeConfigsManagement().AchievementConfigs,
-               [](const Place& at, const auto& row) { at.NeedsText(AchievementConfig::DescKey(row.AchievementType)); });
-    ForEachRow(
-        "EventQuestConfig", workbook.EventQuestConfigManagement().EventQuestConfigs,
-        [](const Place& at, const auto& quest) { at.NeedsText(EventQuestConfig::ConditionKey(quest.Condition)); });
+    // A bonus that adds a special arrow names it by its fight row.
+    AddKeys(keys, "EquipItemFightConfig", items.FightEquipItemBaseConfigs,
+            [](const auto& weapon) { return Keys{SpecialArrowNameKey(weapon.ArrowId)}; });
+    AddKeys(keys, "SingleStageRankingRewardConfig", fight.SingleStageRankingRewardConfigList,
+            [](const auto& row) { return Keys{SingleStageRankingRewardConfig::NameKey(row.GhostNumber)}; });
+    AddKeys(keys, "InGameCommonItemConfig", workbook.InGameCommonItemConfigs(),
+            [](const auto& item) { return Keys{InGameCommonItemConfig::NameKey(item.ItemNumber)}; });
+    AddKeys(keys, "AchievementConfig", fight.AchievementConfigs,
+            [](const auto& row) { return Keys{AchievementConfig::DescKey(row.AchievementType)}; });
+    AddKeys(keys, "EventQuestConfig", workbook.EventQuestConfigManagement().EventQuestConfigs,
+            [](const auto& quest) { return Keys{EventQuestConfig::ConditionKey(quest.Condition)}; });
+    AddKeys(keys, "FightNormalInstantPropertyConfig", fight.FightNormalInstantPropertyConfigList, [](const auto& row) {
+        using Bonus = FightInstantHeroPropertyInfo;
+        Keys bonus{Bonus::DescKey(row.Attribute.Id)};
+        if (row.Attribute.Id != ItemAttributeIDs::AddSpecialArrows) bonus.push_back(Bonus::NameKey(row.Attribute.Id));
+        return bonus;
+    });
+    AddKeys(keys, "FightInstantBuffConfig", fight.FightInstantBuffConfigs,
+            [](const auto& buff) { return AttributeKeys(buff.Attributes); });
+    AddKeys(keys, "DefenceModeMissionConfig", workbook.DefenceModeConfigs().MissionConfigs, [](const auto& mission) {
+        const std::string key = mission.MonsterNameKey();
+        return key.empty() ? Keys{} : Keys{key};
+    });
+    AddKeys(keys, "ShopProductConfig", workbook.ShopProducManagement().Products(), [](const auto& product) {
+        Keys places;
+        for (const ShopPlaceCategory place : product.Category)
+            places.push_back(ShopProductConfigManagement::PlaceNameKey(place));
+        return places;
+    });
+    AddKeys(keys, "ItemExchangeListConfig", workbook.ItemExchangeListConfigs(),
+            [](const auto& offer) { return Keys{ItemExchangeListConfig::DescKey(offer.Index)}; });
+    for (const Row& row : AllRows()) {
+        ForEachInside(row, [&](const Row& part) {
+            for (const InGameRewardInfo& reward : RewardsOf(part)) {
+                if (std::string key = RandomGradeNameKey(reward.Reward); !key.empty()) keys.push_back({part.Name, key});
+            }
+        });
+    }
+    Report(MissingTexts(keys, ShippedTexts()));
 }
 
 }  // namespace
