@@ -88,7 +88,10 @@ void FightFieldViewLogic::OnUpdate(float deltaTime) {
     if (!IsActiveLogic() || isPaused_) return;
     RetireRemoved();
     barrages_->OnUpdateFrame(deltaTime);
-    ForEachObject([deltaTime](FightFieldViewObject& object) { object.OnUpdateFrame(deltaTime); });
+    // Parked objects have nothing to do; a pool of bullets holds hundreds of them.
+    ForEachObject([deltaTime](FightFieldViewObject& object) {
+        if (object.IsAllocated()) object.OnUpdateFrame(deltaTime);
+    });
 }
 
 void FightFieldViewLogic::OnFixedUpdate(float deltaTime) {

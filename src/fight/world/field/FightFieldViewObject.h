@@ -48,7 +48,7 @@ public:
     bool IsGamePaused() const { return isGamePaused_; }
     virtual void SetGamePaused(bool paused) { isGamePaused_ = paused; }
 
-    /// The field steps removed and parked objects too, which must then do nothing.
+    /// The field steps removed objects too, which must then do nothing.
     virtual void OnUpdateFrame([[maybe_unused]] float deltaTime) {}
 
 protected:
