@@ -174,7 +174,7 @@ public:
     // Pose, measured from the parent's pivot. The Vec2 setters leave z alone. Angles are degrees, anticlockwise.
 
     Vec3 LocalPosition() const { return {AnchorPoint() + offset_, z_}; }
-    void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
+    void SetLocalPosition(Vec2 position);
     void SetLocalPosition(Vec3 position);
     float LocalRotation() const { return rotation_; }
     void SetLocalRotation(float degrees);
@@ -259,6 +259,8 @@ private:
     template <class T>
     void Change(T& member, const T& value);
     void Invalidate();
+    /// Sets the offset, given the anchor point that it is measured from, which only a fresh node uses.
+    void SetOffset(Vec2 offset, Vec2 anchorPoint);
     void Refresh() const;
     Rect AnchorSpan() const;
     Vec2 AnchorPoint() const { return AnchorSpan().At(pivot_); }

@@ -31,6 +31,11 @@ Rect Node::AnchorSpan() const {
     return {outer.At(anchors_.Min), outer.At(anchors_.Max)};
 }
 
+void Node::SetLocalPosition(Vec2 position) {
+    const Vec2 anchorPoint = AnchorPoint();
+    SetOffset(position - anchorPoint, anchorPoint);
+}
+
 void Node::SetLocalPosition(Vec3 position) {
     SetLocalPosition(Vec2(position));
     Change(z_, position.z);
@@ -81,7 +86,19 @@ void Node::SetPivot(Vec2 pivot) {
 }
 
 void Node::SetAnchoredPosition(Vec2 position) {
-    Change(offset_, position);
+    // A stale node does not use the anchor point, and need not make its parent work its own out.
+    if (position != offset_) SetOffset(position, stale_ ? Vec2() : AnchorPoint());
+}
+
+// A fresh node has fresh parents, and a move changes only its origin: it stays fresh, just as Refresh would leave it,
+// and only what lies below it is worked out again. Thousands of bullets move every frame and are read in every step.
+void Node::SetOffset(Vec2 offset, Vec2 anchorPoint) {
+    if (offset == offset_) return;
+    offset_ = offset;
+    if (stale_) return;
+    const Vec2 origin = anchorPoint + offset_;
+    toWorld_.Origin = parent_ ? parent_->toWorld_.Point(origin) : origin;
+    for (Node& child : Children()) child.Invalidate();
 }
 
 void Node::SetSizeDelta(Vec2 delta) {

@@ -12,7 +12,7 @@ class SkeletonRenderer;
 
 /// The hero's arrow. It flies straight in the fixed step, bounces off walls, and bounces off, breaks or sticks in
 /// obstacles. A monster that it touches reports the hit.
-class FightArrowAttackObject : public FightAttackObject, public IContactListener {
+class FightArrowAttackObject : public FightAttackObject, public IContactListener, public IFightFixedStepObject {
 public:
     static void Describe(Fields<FightArrowAttackObject>& fields);
 

@@ -89,12 +89,18 @@ void FightFieldViewLogic::OnUpdate(float deltaTime) {
     if (!IsActiveLogic() || isPaused_) return;
     RetireRemoved();
     barrages_->OnUpdateFrame(deltaTime);
-    ForEachObject([deltaTime](FightFieldViewObject& object) { object.OnUpdateFrame(deltaTime); });
+    // Parked objects have nothing to do; a pool of bullets holds hundreds of them.
+    ForEachObject([deltaTime](FightFieldViewObject& object) {
+        if (object.IsAllocated()) object.OnUpdateFrame(deltaTime);
+    });
 }
 
 void FightFieldViewLogic::OnFixedUpdate(float deltaTime) {
     if (!IsActiveLogic() || isPaused_) return;
-    ForEachObject([deltaTime](FightFieldViewObject& object) { object.OnFixedUpdate(deltaTime); });
+    // By index, as above. These are few, and mostly arrows.
+    for (std::size_t i = 0; i < fixedStepped_.size(); ++i) {
+        if (IFightFixedStepObject* object = fixedStepped_[i].Get()) object->OnFixedUpdate(deltaTime);
+    }
 }
 
 void FightFieldViewLogic::SetGamePaused(bool paused) {
@@ -193,7 +199,9 @@ void FightFieldViewLogic::Admit(FightFieldViewObject& object, Ref<Node> parent) 
 
 void FightFieldViewLogic::OnAddFieldObject(FightFieldViewObject& object) {
     if (!IsActiveLogic()) return;
-    objects_.Add(object.GetFieldObjectIdentifier(), object);
+    if (objects_.Add(object.GetFieldObjectIdentifier(), object)) {
+        if (auto* stepped = dynamic_cast<IFightFixedStepObject*>(&object)) fixedStepped_.emplace_back(stepped);
+    }
     OnUpdateAddFieldObject.Fire(object);
 }
 

@@ -93,6 +93,8 @@ private:
     GameObjectFactory pools_;
     std::unique_ptr<FightBulletBarrageWorkerLogic> barrages_;
     PX::UTIL::IndexListSimpleT<int, Ref<FightFieldViewObject>> objects_;
+    /// Those of the objects that take fixed steps, in the same order.
+    std::vector<Ref<IFightFixedStepObject>> fixedStepped_;
     std::vector<Ref<FightFieldViewObject>> removed_;
     Ref<FightFieldViewObject> hero_;
     FightPlayMode mode_ = FightPlayMode::FightNormal;

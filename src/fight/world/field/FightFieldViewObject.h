@@ -48,10 +48,8 @@ public:
     bool IsGamePaused() const { return isGamePaused_; }
     virtual void SetGamePaused(bool paused) { isGamePaused_ = paused; }
 
-    // The field steps removed and parked objects too, which must then do nothing.
-
+    /// The field steps removed objects too, which must then do nothing.
     virtual void OnUpdateFrame([[maybe_unused]] float deltaTime) {}
-    virtual void OnFixedUpdate([[maybe_unused]] float deltaTime) {}
 
 protected:
     // FieldViewLogic is still set in both, and the node may be inactive.
@@ -64,6 +62,17 @@ private:
     bool isFromPool_ = true;
     bool isRemoved_ = false;
     bool isGamePaused_ = false;
+};
+
+/// Implemented by the field objects that move in the fixed step. The field visits only these there, since a fight
+/// holds thousands of objects that have nothing to do in it. It steps removed and parked ones too, which must then do
+/// nothing.
+class IFightFixedStepObject {
+public:
+    virtual void OnFixedUpdate(float deltaTime) = 0;
+
+protected:
+    ~IFightFixedStepObject() = default;
 };
 
 inline void FightFieldViewObject::Alloc(Ref<IFightFieldViewLogic> field, bool isFromPool) {
