@@ -21,3 +21,7 @@ set(QUONDEL_MOBILE_ADS_APP_ID "quondel" CACHE STRING "The game's id at the mobil
 set(QUONDEL_REWARDED_AD_UNIT "quondel/rewarded" CACHE STRING "Its unit for rewarded ads")
 set(QUONDEL_INTERSTITIAL_AD_UNIT "quondel/interstitial" CACHE STRING "Its unit for interstitials")
 set(QUONDEL_BANNER_AD_UNIT "quondel/banner" CACHE STRING "Its unit for banners")
+
+# For the install: the software centre's entry and the Debian package.
+set(QUONDEL_RELEASE_DATE "2026-12-28" CACHE STRING "The day that this version was released, as YYYY-MM-DD")
+set(QUONDEL_MAINTAINER "The makers of Quondel <quondel@example.com>" CACHE STRING "Who answers for the package")

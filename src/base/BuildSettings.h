@@ -6,6 +6,8 @@
 namespace Quondel::BuildSettings {
 
 extern const std::string_view Version;
+/// Where an installed program finds its content, from the folder that holds it.
+extern const std::string_view InstalledContent;
 extern const int BuildNumber;
 /// Package identifiers: the game's own, and those of the two apps that it promotes.
 extern const std::string_view Package;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Format.h"
@@ -16,11 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The error number that FileWriteFault makes every write fail with; 0 when none.
+int writeFault = 0;
+
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, int reason = errno) {
     throw FileError(Format("Cannot {0} {1}: {2}", verb, path.native(), std::generic_category().message(reason)));
 }
 
 bool WriteAll(int file, std::string_view bytes) {
+    if (writeFault != 0) {
+        errno = writeFault;
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t count = write(file, bytes.data(), bytes.size());
         if (count < 0 && errno != EINTR) return false;
@@ -35,6 +43,26 @@ void SyncFolder(const fs::path& folder) {
     if (file < 0) return;
     fsync(file);
     close(file);
+}
+
+int CreateNew(const std::string& path) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+/// Opens a new file there. One that an interrupted write left behind is removed first; anything else in its place,
+/// a link above all, is refused. Removing a name never changes what another name of the same file holds, and a link
+/// planted after the removal makes the creation fail.
+int CreateTemporary(const std::string& temporary, const fs::path& path) {
+    const int file = CreateNew(temporary);
+    if (file >= 0 || errno != EEXIST) return file;
+
+    struct stat found {};
+    if (lstat(temporary.c_str(), &found) != 0) return -1;
+    if (!S_ISREG(found.st_mode)) {
+        throw FileError(Format("Cannot write {0}: {1} is not a plain file", path.native(), temporary));
+    }
+    if (unlink(temporary.c_str()) != 0) return -1;
+    return CreateNew(temporary);
 }
 
 }  // namespace
@@ -61,7 +89,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     if (error) Fail("write", path, error.value());
 
     const std::string temporary = path.native() + ".tmp";
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int file = CreateTemporary(temporary, path);
     if (file < 0) Fail("write", path);
     const ScopeExit closeFile([file] { close(file); });
 
@@ -71,6 +99,15 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         Fail("write", path, reason);
     }
     SyncFolder(folder);
+}
+
+FileWriteFault::FileWriteFault(int reason) {
+    if (writeFault != 0) throw std::logic_error("A write fault is already in place");
+    writeFault = reason;
+}
+
+FileWriteFault::~FileWriteFault() {
+    writeFault = 0;
 }
 
 TemporaryFolder::TemporaryFolder() {

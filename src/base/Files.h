@@ -17,9 +17,21 @@ public:
 /// All of a file's bytes; none when it does not exist. Any other failure raises FileError.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// Writes a temporary file, syncs it and renames it over the old one, making folders as needed. A failure raises
-/// FileError and leaves the old file as it was.
+/// Writes a temporary file beside it (the name with ".tmp" added), syncs it and renames it over the old one, making
+/// folders as needed. Only the user may read the new file. A link or anything else but a plain file where the temporary
+/// one goes is refused, since writing through it would change another file. A failure raises FileError and leaves the
+/// old file as it was.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes every ReplaceFile fail for as long as it lives, with a system error number such as ENOSPC (a full disk) or
+/// EROFS (a read-only folder), the way a real disk would once the temporary file is open. It stands in for faults
+/// that a test cannot cause otherwise; only one may live at a time.
+class FileWriteFault {
+public:
+    explicit FileWriteFault(int reason);
+    FileWriteFault(const FileWriteFault&) = delete;
+    ~FileWriteFault();
+};
 
 /// A new empty folder that is removed, with all that is in it, when this goes.
 class TemporaryFolder {

@@ -15,6 +15,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Runs a read of one file or reply, and puts its name before the message of a JsonError that the read raises.
+template <class Read>
+decltype(auto) ReadingJsonOf(std::string_view source, Read&& read) {
+    try {
+        return std::forward<Read>(read)();
+    } catch (const JsonError& error) {
+        throw JsonError(std::string(source) + ": " + error.what());
+    }
+}
+
 enum class JsonKind { Null, Bool, Number, String, Array, Object };
 
 struct JsonChild;

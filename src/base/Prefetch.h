@@ -7,6 +7,7 @@ namespace Quondel {
 
 /// How far ahead a walk over objects asks for the ones that it will reach.
 inline constexpr std::size_t PrefetchDistance = 8;
+inline constexpr std::size_t CacheLine = 64;
 
 /// Asks the memory for `size` bytes from the start of an object that is about to be read. A walk over thousands of
 /// objects that lie all over the heap then waits for many at once, where it would otherwise wait for each in turn. The
@@ -15,7 +16,7 @@ inline constexpr std::size_t PrefetchDistance = 8;
 template <class T>
 [[gnu::always_inline]] inline void Prefetch(const T& object, std::size_t size = sizeof(T)) {
     const auto start = reinterpret_cast<std::uintptr_t>(&object);
-    for (std::size_t offset = 0; offset < size; offset += 64) {
+    for (std::size_t offset = 0; offset < size; offset += CacheLine) {
         __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
     }
 }

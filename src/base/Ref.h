@@ -14,6 +14,8 @@ namespace Quondel {
 class Handle {
 public:
     bool IsAlive() const { return generations_[slot_] == generation_; }
+    /// Asks the memory for what IsAlive reads, for a walk over thousands of objects that will soon ask.
+    void PrefetchLife() const { __builtin_prefetch(&generations_[slot_]); }
     /// False for a default handle, true for one whose object has died.
     bool WasEverSet() const { return slot_ != 0; }
     std::uint64_t Bits() const { return std::uint64_t{generation_} << 32 | slot_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/Format.h"
+
 namespace Quondel {
 namespace {
 
@@ -99,6 +101,11 @@ char32_t PopCodePoint(std::string_view& text) {
         if ((next & 0xC0) != 0x80) return ReplacementCharacter;
         codePoint = codePoint << 6 | (next & 0x3F);
     }
+    // Longer than it needs to be, a surrogate half, or past the last code point: strict readers refuse them all.
+    constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (codePoint < Smallest[trailing] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+        return ReplacementCharacter;
+    }
     text.remove_prefix(trailing);
     return codePoint;
 }
@@ -127,6 +134,13 @@ std::string_view CodePointSubstring(std::string_view text, int start, int count)
     text = SkipCodePoints(text, start);
     if (count >= 0) text.remove_suffix(SkipCodePoints(text, count).size());
     return text;
+}
+
+std::string Excerpt(std::string_view text) {
+    constexpr int Longest = 60;
+    const std::string_view start = CodePointSubstring(text, 0, Longest);
+    if (start.size() == text.size()) return std::string(text);
+    return Format("{0}... ({1} bytes)", start, text.size());
 }
 
 }  // namespace Quondel

@@ -23,7 +23,8 @@ std::vector<std::string_view> Words(std::string_view text);
 std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// Takes the first code point off a text that is not empty. A malformed byte reads as U+FFFD.
+/// Takes the first code point off a text that is not empty. A malformed byte reads as U+FFFD: one that begins no
+/// sequence, or cannot end it, or begins an overlong one, a surrogate or one past U+10FFFF.
 char32_t PopCodePoint(std::string_view& text);
 void AppendCodePoint(std::string& text, char32_t codePoint);
 /// The text with U+FFFD for every malformed byte.
@@ -31,5 +32,9 @@ std::string WellFormedUtf8(std::string_view text);
 int CodePointCount(std::string_view text);
 /// Cuts by code points, and only as far as the text goes. A negative count takes all the rest.
 std::string_view CodePointSubstring(std::string_view text, int start, int count = -1);
+
+/// A text from outside as a log line or message may quote it: whole when it is short, otherwise its first 60 code
+/// points followed by its length.
+std::string Excerpt(std::string_view text);
 
 }  // namespace Quondel

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "base/BuildSettings.h"
 #include "base/Log.h"
 #include "engine/EngineComponents.h"
 #include "engine/EngineLocal.h"
@@ -19,9 +20,15 @@ namespace {
 
 Engine* current = nullptr;
 
+/// In the build, content/authored and content/baked stand beside bin/; an installed program has one folder of both.
 std::vector<std::filesystem::path> ContentFolders(std::vector<std::filesystem::path> extra) {
-    const std::filesystem::path content = std::filesystem::canonical("/proc/self/exe").parent_path() / "../content";
-    extra.insert(extra.begin(), {content / "authored", content / "baked"});
+    const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const std::filesystem::path built = programFolder / "../content";
+    if (std::filesystem::is_directory(built / "baked")) {
+        extra.insert(extra.begin(), {built / "authored", built / "baked"});
+    } else {
+        extra.insert(extra.begin(), programFolder / BuildSettings::InstalledContent);
+    }
     return extra;
 }
 

@@ -1,12 +1,20 @@
 #include "lobby/MainSceneLogic.h"
 
 #include "app/AppContext.h"
+#include "base/Parse.h"
 #include "config/ConfigContext.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "fight/modes/dialogs/FightBossModePopupDialog.h"
+#include "fight/modes/dialogs/FightChallengeModePopupDialog.h"
 #include "framework/dialogs/MessageBox.h"
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
+#include "lobby/dialogs/ChallengeModeMainPagePopupDialog.h"
 #include "lobby/dialogs/CommonNoticePopupDialog.h"
+#include "lobby/dialogs/NoticePopupDialog.h"
+#include "lobby/dialogs/defence/FightDefenceModeMainPopupDialog.h"
+#include "lobby/dialogs/story/StoryModeDialogs.h"
+#include "lobby/pages/MainPageContentsModeView.h"
 #include "lobby/pages/MainPageViewController.h"
 #include "lobby/pages/MainPagesView.h"
 #include "lobby/pages/NormalChapter.h"
@@ -50,17 +58,59 @@ void ClaimAttendanceReward(NetClientLogic& logic) {
     });
 }
 
+/// The mode dialog that a returning fight asked for; `number` is what it handed over, such as the challenge part.
+using OpenModeDialog = void (*)(int number);
+
+OpenModeDialog ReservedDialogOpener(PostCommadOpenScene command) {
+    using enum PostCommadOpenScene;
+    switch (command) {
+        case OPEN_STORY_MODE_POPUP: return [](int) { StoryModeMainPopupDialog::OpenPopup(); };
+        case OPEN_DEFENCE_MODE_POPUP: return [](int) { FightDefenceModeMainPopupDialog::TryOpenPopup(); };
+        case OPEN_BOSS_MODE_POPUP: return [](int) { FightBossModePopupDialog::OpenPopup(); };
+        case OPEN_CHALLENGEMODE_POPUP: return [](int part) { FightChallengeModePopupDialog::OpenPopup(part); };
+        default: return nullptr;
+    }
+}
+
+void OpenReservedDialog() {
+    const PostCommadOpenScene command = std::exchange(reservation->Command, PostCommadOpenScene::NONE);
+    if (const OpenModeDialog open = ReservedDialogOpener(command)) open(reservation->Chapter);
+}
+
+/// The highest challenge part that the normal mode's progress has opened; the first is open from the start.
+int HighestOpenChallengePart(const UserFightNormalInfo& progress) {
+    int part = 1;
+    for (const auto& config : Workbook().StageConfigsDirector().ChallengeModePartConfigs) {
+        if (config->StageCondition <= progress.StageNumber && config->ChapterCondition <= progress.ChapterNumber)
+            part = std::max(part, config->PartNum);
+    }
+    return part;
+}
+
+/// Each feature that has opened since it was last announced, once.
+void AnnounceWhatOpened(NetClientLogic& logic) {
+    using enum NoticePopupDialog::NoticeType;
+    NoticePopupDialog::OnFireOpenCheck(OpenChallengeMode, ToString(HighestOpenChallengePart(*logic.FightNormalInfo())));
+    if (FightBossModePopupDialog::IsAvailableStartBossMode()) NoticePopupDialog::OnFireOpenCheck(OpenGiantGhost, "");
+    if (StoryModeMainPopupDialog::IsAvailableStoryModeMode()) NoticePopupDialog::OnFireOpenCheck(OpenStoryMode, "");
+    if (FightDefenceModeMainPopupDialog::IsAvailableStartDefenceMode())
+        NoticePopupDialog::OnFireOpenCheck(OpenDefenceMode, "");
+    if (!logic.HasOpenedCostumeNumber.empty())
+        NoticePopupDialog::OnFireOpenCheck(UnlockCostume, ToString(logic.HasOpenedCostumeNumber.front()));
+}
+
 void GreetPlayer(NetClientLogic& logic) {
     if (!logic.IsClearTutorial(TutorialDefFlags::FirstLobby)) {
         AppContext::TutorialLogic()->TryExecMainScene();
         return;
     }
+    OpenReservedDialog();
     if (logic.IsClearTutorial(TutorialDefFlags::WeaponViewFirst)) {
         for (const auto& notice : Workbook().GetNoticePopupSystemConfigList()) OpenScheduledNotice(notice);
     }
-    // The mode dialogs that a returning fight asks for are not built yet, so the post-command stays in the
-    // reservation, unopened, for this step to open once they are.
     if (AttendanceRewardPopupDialog::IsAvailableOpen()) ClaimAttendanceReward(logic);
+    // Not at the first lobby of a run, which is busy enough.
+    if (logic.OnEnterMainSceneCount > 1) AnnounceWhatOpened(logic);
 }
 
 }  // namespace
@@ -72,6 +122,7 @@ void MainSceneLogic::Describe(Fields<MainSceneLogic>& fields) {
     fields.Add("HeroNewIcon", &MainSceneLogic::heroNewIcon_).Optional();
     fields.Add("GhostNewIcon", &MainSceneLogic::ghostNewIcon_).Optional();
     fields.Add("ShopNewIcon", &MainSceneLogic::shopNewIcon_).Optional();
+    fields.Add("ContentsNewIcon", &MainSceneLogic::contentsNewIcon_).Optional();
 }
 
 void MainSceneLogic::LoadLevel(Ref<PX::SceneLogic> current, PageView page, int chapter, PostCommadOpenScene command) {
@@ -108,8 +159,9 @@ void MainSceneLogic::WhenCreated() {
     pageController_->Callback = {this, &MainSceneLogic::OnFireChangePageView};
 
     NetClientLogic& logic = *AppContext::NetLogic();
-    for (Event<>* change : {&logic.OnUpdateUserPossessions(), &logic.OnUpdateUserGhost(),
-                            &logic.OnUpdateUserGhostCollection(), &logic.OnUpdateUserEquipItem()}) {
+    for (Event<>* change :
+         {&logic.OnUpdateUserPossessions(), &logic.OnUpdateUserGhost(), &logic.OnUpdateUserGhostCollection(),
+          &logic.OnUpdateUserEquipItem(), &logic.OnUpdateItemPurchase(), &logic.OnUpdateUserCommonItem()}) {
         change->Add({this, &MainSceneLogic::OnUpdateView});
     }
 }
@@ -134,6 +186,7 @@ void MainSceneLogic::OnUpdateView() {
     if (heroNewIcon_) heroNewIcon_->SetActive(logic->IsAvailableHeroLevelUp());
     if (ghostNewIcon_) ghostNewIcon_->SetActive(logic->IsAvailableLevelUpAnyGhostCollection());
     if (shopNewIcon_) shopNewIcon_->SetActive(logic->HasShopRewardsWaiting());
+    if (contentsNewIcon_) contentsNewIcon_->SetActive(MainPageContentsModeView::HasNews());
 }
 
 bool MainSceneLogic::OnBackBtn() {
@@ -142,11 +195,35 @@ bool MainSceneLogic::OnBackBtn() {
     return true;
 }
 
-bool MainSceneLogic::OnFireCommand(IngameCommandVal command, const std::string&) {
-    if (command == IngameCommandVal::OpenFightView) {
-        GoToPage(PageView::FightNormalView);
-    } else if (command == IngameCommandVal::GoFightNormal) {
-        NormalChapter::StartFight(AppContext::NetLogic()->FightNormalInfo()->ChapterNumber);
+bool MainSceneLogic::OnFireCommand(IngameCommandVal command, const std::string& parameter) {
+    using enum IngameCommandVal;
+    switch (command) {
+        case OpenShopView: GoToPage(PageView::ShopView); break;
+        case OpenFightView: GoToPage(PageView::FightNormalView); break;
+        case GoFightNormal: NormalChapter::StartFight(AppContext::NetLogic()->FightNormalInfo()->ChapterNumber); break;
+        case OpenHeroView: GoToPage(PageView::HeroView); break;
+        case OpenDefenceModeView:
+            GoToPage(PageView::FightSelectPlayView);
+            FightDefenceModeMainPopupDialog::TryOpenPopup();
+            break;
+        case OpenStoryModeView: StoryModeMainPopupDialog::OpenPopup(); break;
+        case OpenGiantGhostView: FightBossModePopupDialog::OpenPopup(); break;
+        case OpenChallengeModeView:
+            GoToPage(PageView::FightSelectPlayView);
+            ChallengeModeMainPagePopupDialog::OpenPopup();
+            break;
+        case GoFightChallenge:
+            if (const std::optional<int> part = ParseInt(parameter)) {
+                GoToPage(PageView::FightSelectPlayView);
+                FightChallengeModePopupDialog::OpenPopup(*part);
+            }
+            break;
+        case OpenHeroWeaponView:
+        case OpenHeroCostumeView:
+            GoToPage(PageView::HeroView);
+            if (const Ref<MainPageViewBase> page = pagesView_->ActivePage()) page->OnFireCommand(command);
+            break;
+        default: break;
     }
     return false;
 }

@@ -61,6 +61,7 @@ private:
     Ref<Node> heroNewIcon_;
     Ref<Node> ghostNewIcon_;
     Ref<Node> shopNewIcon_;
+    Ref<Node> contentsNewIcon_;
 };
 
 }  // namespace Quondel

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/DebugFlagChecker.h"
 #include "app/GamingServicesLogic.h"
+#include "app/QuickContent.h"
 #include "app/SceneLogic.h"
 #include "config/ConfigComponents.h"
 #include "config/GameDataLogic.h"
@@ -20,6 +21,8 @@
 #include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
 #include "lobby/dialogs/FatalErrorScreenUI.h"
+#include "lobby/dialogs/events/PassPopupDialog.h"
+#include "lobby/dialogs/shop/LotteryPopups.h"
 #include "lobby/title/LoadingSceneLogic.h"
 #include "lobby/title/StartSceneLogic.h"
 #include "lobby/tutorial/IngameTutorialLogic.h"
@@ -68,6 +71,15 @@ void ConnectScenes() {
         MainSceneLogic::LoadLevel(current, to.Page, to.Chapter, to.Command);
     };
     lobby.OfferCandy = [] { BuyCandyPopupDialog::OpenPopup(); };
+
+    // The one method that content may name.
+    QuickContentLinkerExtended::Register(
+        "PassPopupDialog", "OpenPopup",
+        QuickContentLinkerExtended::StringMethod([](const std::string& group) { PassPopupDialog::OpenPopup(group); }));
+
+    NetClientHooks& draws = NetClientLogic::Hooks();
+    draws.ShowEquipItemDraws = [](int id, bool isTicket) { LotteryGetRandomEquipItemPopup::OpenPopup(id, isTicket); };
+    draws.ShowGhostDraws = [](int id, bool isTicket) { LotteryGetRandomGhostPopup::OpenPopup(id, isTicket); };
 }
 
 void DownloadTranslations(const std::string& url, PX::TranslationsLoader::Reply reply) {

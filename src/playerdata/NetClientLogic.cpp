@@ -261,7 +261,12 @@ void NetClientLogic::WriteGame() {
     // Dirty until the file is written, so that a save that fails is tried again even when it was forced.
     accessor_->SetDirty();
     if (!json) return Log::Error("SaveUserPlayDbSet Error");
-    file_.Write(*json);
+    try {
+        file_.Write(*json);
+    } catch (const FileError& error) {
+        return saveFailures_.OnSaveFailed(error);
+    }
+    saveFailures_.OnSaved();
     accessor_->OnSaveData();
 
     if (!uploads) return;
@@ -281,6 +286,11 @@ void NetClientLogic::OnExecuteChangeLanguage(InGameLanguage language) {
 
 bool NetClientLogic::IsAvailablePlayDefenceModeVersion() const {
     return versionDocument_ && BuildSettings::BuildNumber >= versionDocument_->DefencePlayAvailableVersion();
+}
+
+Ref<NetClientLogic> NetClientLogic::Active() {
+    const Ref<NetClientLogic> logic = AppContext::IsAvailable() ? AppContext::NetLogic() : nullptr;
+    return logic && logic->IsActiveLogic() ? logic : nullptr;
 }
 
 }  // namespace Quondel

@@ -14,6 +14,7 @@
 #include "framework/core/AppContextBehaviour.h"
 #include "playerdata/IUserPossessionContext.h"
 #include "playerdata/NetClientEventHandlerList.h"
+#include "playerdata/SaveFailureNotice.h"
 #include "playerdata/SaveFile.h"
 #include "playerdata/handover/FightResultInfo.h"
 #include "playerdata/records/PlayerGameDbSet.h"
@@ -36,10 +37,11 @@ namespace GameCenter {
 class GameCenterLogic;
 }
 
-/// The dialogs that the rules open: they show what tickets drew from a table, which is in the draw lists.
+/// The dialogs that show what a draw brought, which is in the draw lists. `id` is the ticket's draw group, or the
+/// group of a product's first reward.
 struct NetClientHooks {
-    Delegate<void(int drawGroup)> ShowEquipItemDraws;
-    Delegate<void(int drawGroup)> ShowGhostDraws;
+    Delegate<void(int id, bool isTicket)> ShowEquipItemDraws;
+    Delegate<void(int id, bool isTicket)> ShowGhostDraws;
 };
 
 /// The player's saved game and the rules that change it. Screens read through the queries, act through the operations
@@ -79,6 +81,8 @@ public:
     // Loading and saving
 
     bool IsActiveLogic() const { return isActive_ && IsLive(); }
+    /// The game's rules while the root is there and they are active; null otherwise, without starting anything.
+    static Ref<NetClientLogic> Active();
     /// Active, with a saved game attached.
     bool HasGame() const { return IsActiveLogic() && accessor_; }
     /// No usable game was found at start-up, and none has been started or fetched since.
@@ -147,10 +151,14 @@ public:
     /// The gold that the fight has paid, with the ad's share once it has paid.
     int GetFightNormalResultGolds(const FightResultInfo& result) const;
     bool GetIsStageCleared(int chapter, int stage) const;
+    /// Whether the normal fights have come past the first chapter or to that stage of it, which opens a mode.
+    bool HasReachedNormalStage(int entryStage) const;
     /// The last rival of that ladder whose reward was taken.
     int GetCurrentHeroSingleStageRewardIndex(int group) const;
     Rows<const UserFightChallengeModeInfo> FightChallengeModeInfo() const;
     View<UserFightChallengeModeInfo> GetUserChallengeModePartInfo(int part) const;
+    /// Whether the normal chapters have come far enough for that challenge part: to its stage, or past its chapter.
+    bool IsChallengeModePartOpen(int part) const;
     /// As stored, which may be last week's.
     View<UserBossModeInfo> BossModeInfo() const;
     View<UserStoryModeInfo> StoryModeInfo() const;
@@ -195,6 +203,8 @@ public:
     bool IsActiveGhostCollection(int group) const;
     bool IsAvailableLevelUpGhostCollection(int group) const;
     bool IsAvailableLevelUpAnyGhostCollection() const;
+    /// The damage that the active collections add to the hero, together.
+    int GetUserGhostCollectionDamage() const;
     View<UserGhostCaptureRewardsInfo> GetUserGhostCaptureRewardInfo() const;
 
     // Queries: events, rewards and the shop
@@ -458,6 +468,7 @@ private:
 
     std::unique_ptr<UserGameDbAccessor> accessor_;
     SaveFile file_;
+    SaveFailureNotice saveFailures_;
     NetClientEventHandlerList events_;
     std::unique_ptr<UserPossessionChargeLogic> candyRefill_;
     std::optional<VersionChecksum> versionDocument_;

@@ -48,6 +48,11 @@ bool NetClientLogic::GetIsStageCleared(int chapter, int stage) const {
     return next && std::pair(chapter, stage) < std::pair(next->ChapterNumber, next->StageNumber);
 }
 
+bool NetClientLogic::HasReachedNormalStage(int entryStage) const {
+    const auto progress = FightNormalInfo();
+    return progress && (progress->ChapterNumber > 1 || progress->StageNumber >= entryStage);
+}
+
 int NetClientLogic::GetCurrentHeroSingleStageRewardIndex(int group) const {
     return HasGame() ? accessor_->GetSingleStageRewardIndex(group) : 0;
 }
@@ -58,6 +63,13 @@ Rows<const UserFightChallengeModeInfo> NetClientLogic::FightChallengeModeInfo() 
 
 std::shared_ptr<const UserFightChallengeModeInfo> NetClientLogic::GetUserChallengeModePartInfo(int part) const {
     return HasGame() ? accessor_->FindChallengeModeInfo(part) : nullptr;
+}
+
+bool NetClientLogic::IsChallengeModePartOpen(int part) const {
+    const auto config = Workbook().StageConfigsDirector().GetPartConfig(part);
+    const auto normal = FightNormalInfo();
+    if (!config || !normal) return false;
+    return normal->StageNumber >= config->StageCondition || config->ChapterCondition < normal->ChapterNumber;
 }
 
 std::shared_ptr<const UserBossModeInfo> NetClientLogic::BossModeInfo() const {
@@ -188,6 +200,15 @@ bool NetClientLogic::IsAvailableLevelUpAnyGhostCollection() const {
     return std::ranges::any_of(Workbook().GhostCollectionDirector().GhostCollection, [&](const auto& collection) {
         return IsAvailableLevelUpGhostCollection(collection->GroupNumber);
     });
+}
+
+int NetClientLogic::GetUserGhostCollectionDamage() const {
+    int damage = 0;
+    for (const auto& collection : GetGhostCollection()) {
+        const auto config = collection->IsActive ? collection->Config() : nullptr;
+        if (config) damage = SaturatingAdd(damage, config->FindDamage(collection->Level));
+    }
+    return damage;
 }
 
 std::shared_ptr<const UserGhostCaptureRewardsInfo> NetClientLogic::GetUserGhostCaptureRewardInfo() const {

@@ -19,7 +19,11 @@ bool WasWrittenByNewerBuild(std::string_view json) {
     try {
         const Json root = Json::Parse(json);
         const Json* meta = root.Find("meta");
-        const Json* version = meta ? meta->Find("app-version") : nullptr;
+        if (!meta) return false;
+        // Read as it stands: the mapper would take an unreadable number for 0, which looks like no newer format.
+        const Json* format = meta->Find("version");
+        if (format && !format->IsNull() && PlayerDBSetMetaData::IsNewerFormat(format->Text())) return true;
+        const Json* version = meta->Find("app-version");
         return version && PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
     } catch (const JsonError&) {
         return false;
@@ -51,10 +55,10 @@ std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
 
     // A damaged block decrypts to noise. Inside a key that is still JSON, and the key's data would quietly be lost.
     if (WellFormedUtf8(json) != json) {
-        Log::Error("The saved game is garbled");
+        Log::Error("The saved game {0} is garbled", PX::IO::AppDataFilePath(Name).native());
         return nullptr;
     }
-    return ConvertUserDataFromJson(json);
+    return ConvertUserDataFromJson(json, PX::IO::AppDataFilePath(Name).native());
 }
 
 void SaveFile::Write(std::string_view json) {

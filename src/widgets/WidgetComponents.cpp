@@ -11,12 +11,14 @@
 #include "widgets/buttons/CommandButtonControl.h"
 #include "widgets/buttons/GrayScaleButtonControl.h"
 #include "widgets/buttons/QuickContentsButtonControl.h"
+#include "widgets/buttons/ShopBuyItemButtonControl.h"
 
 namespace Quondel {
 
 void RegisterWidgetComponents(ComponentRegistry& registry) {
     registry.Add<PossessionBoxUI, TimeLimitBoxUi>();
     registry.Add<BackButtonControl, CommandButtonControl, GrayScaleButtonControl, QuickContentsButtonControl>();
+    registry.Add<ShopBuyItemButtonControl>();
     registry.Add<CommonSingleRewardBoxUi, CommonItemBoxUI, RewardToolTipBox>();
     registry.Add<HeroAnimationController, HeroGraphicController>();
 }

@@ -21,6 +21,19 @@ TEST(Text, CutsByCodePointAndSurvivesMalformedBytes) {
     std::string rebuilt;
     for (std::string_view rest = "aé유👻\xFF"; !rest.empty();) AppendCodePoint(rebuilt, PopCodePoint(rest));
     EXPECT_EQ(rebuilt, "aé유👻\uFFFD");
+
+    // Each malformed byte becomes one replacement; the last code point and the one before the surrogates pass.
+    const std::pair<std::string_view, int> texts[] = {
+        {"\xED\xA0\x80", 3}, {"\xED\xBF\xBF", 3}, {"\xF4\x90\x80\x80", 4}, {"\xF5\x80\x80\x80", 4},
+        {"\xC0\xAF", 2},     {"\xE0\x80\xAF", 3}, {"\xF0\x80\x80\xAF", 4}, {"\xF4\x8F\xBF\xBF", 0},
+        {"\xED\x9F\xBF", 0}, {"\xEE\x80\x80", 0},
+    };
+    for (const auto& [text, malformed] : texts) {
+        const std::string wellFormed = WellFormedUtf8(text);
+        EXPECT_EQ(wellFormed,
+                  malformed == 0 ? std::string(text) : ReplaceAll(std::string(malformed, '?'), "?", "\uFFFD"))
+            << testing::PrintToString(text);
+    }
 }
 
 TEST(Text, SplitsAndReplacesAtTheEdges) {
@@ -29,6 +42,13 @@ TEST(Text, SplitsAndReplacesAtTheEdges) {
     EXPECT_EQ(Join({"", "a"}, ","), ",a");
     EXPECT_EQ(ReplaceAll("aaa", "aa", "aaa"), "aaaa");
     EXPECT_EQ(ReplaceAll("a", "", "b"), "a");
+}
+
+TEST(Text, AnExcerptIsShortAndEndsBetweenCodePoints) {
+    const std::string sixty = std::string(59, 'a') + "유";
+    EXPECT_EQ(Excerpt(sixty), sixty);
+    EXPECT_EQ(Excerpt(sixty + "x"), sixty + "... (63 bytes)");
+    EXPECT_EQ(Excerpt(std::string(10'000'000, '9')), std::string(60, '9') + "... (10000000 bytes)");
 }
 
 TEST(OrderedMap, KeepsItsOrderAndItsIndexThroughRemovals) {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -6,6 +8,7 @@
 #include "support/FakeConfigContext.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedRolls.h"
+#include "support/TestEngine.h"
 #include "support/TestWorkbook.h"
 
 namespace Quondel {
@@ -90,6 +93,87 @@ TEST(GhostDraw, DrawsAGradeFromItsCollectionsOnly) {
     std::set<int> drawn;
     for (int i = 0; i < 50; ++i) drawn.insert(ghosts.PickupRandomGhost(GradePosition::C)->UniqueNumber);
     EXPECT_THAT(drawn, ElementsAre(2, 3));
+}
+
+/// The shop's draws as they ship, with the game's own seeded source.
+class ShippedDraws : public testing::Test {
+protected:
+    static constexpr int Draws = 100'000;
+
+    /// Each grade's share must lie within five standard deviations of its weight's share of the group.
+    template <class Grade>
+    static void ExpectShares(const std::map<Grade, double>& weights, const std::map<Grade, int>& counts) {
+        double total = 0;
+        for (const auto& [grade, weight] : weights) total += weight;
+        for (const auto& [grade, weight] : weights) {
+            const double p = weight / total;
+            const double bound = 5 * std::sqrt(p * (1 - p) / Draws);
+            const auto found = counts.find(grade);
+            const double share = found == counts.end() ? 0 : double(found->second) / Draws;
+            EXPECT_NEAR(share, p, bound) << "grade " << ToNumber(grade);
+        }
+    }
+
+    TestEngine engine;
+    FakeConfigContext context;
+    std::shared_ptr<GameConfigs> configs = [] {
+        auto loaded = std::make_shared<GameConfigs>();
+        const std::string text = Require(Resources::Load<TextResource>(GameConfigLoader::GameConfigFilePath)).Text;
+        EXPECT_TRUE(GameConfigLoader::LoadFromString(text, *loaded)) << loaded->LoadingError;
+        return loaded;
+    }();
+    GameConfigLookups data{configs};
+    Random seeded{20270302};
+    Random::Use use{seeded};
+};
+
+TEST_F(ShippedDraws, EachWeaponGradeComesAsOftenAsItsWeightAndTheGuaranteeOnItsCount) {
+    const FightEquipItemConfigDirector& items = data.GameItemDirector();
+    std::map<EquipItemGradePosition, double> weights;
+    for (const auto& row : items.EquipItemGachaConfigs) {
+        if (row->Group == 1) weights[Require(items.TryGetEquipItemInfoBaseConfig(row->Number)).Grade] += row->Percent;
+    }
+    std::map<EquipItemGradePosition, int> counts;
+    for (int i = 0; i < Draws; ++i) ++counts[Require(items.PickupRandomItemByPercent(1)).Grade];
+    ExpectShares(weights, counts);
+
+    // With a player, every tenth draw since the last guarantee is a rare arrow or better, and the count starts again.
+    const auto& rule = Require(items.GetEquipItemGachaGuaranteeConfig(1));
+    const int every = static_cast<int>(rule.Count);
+    context.Guarantee = std::make_shared<GuaranteeCounter>();
+    for (int i = 1; i <= 10 * every; ++i) {
+        const auto weapon = items.PickupRandomItemByPercent(1);
+        if (i % every != 0) {
+            EXPECT_EQ(context.Guarantee->Count, i % every) << i;
+            continue;
+        }
+        EXPECT_GE(Require(weapon).Grade, rule.Grade) << i;
+        EXPECT_EQ(context.Guarantee->Count, 0) << i;
+    }
+}
+
+TEST_F(ShippedDraws, EachGhostGradeComesAsOftenAsItsWeightAndTheGuaranteeOnItsCount) {
+    const GhostCollectionConfigDirector& ghosts = data.GhostCollectionDirector();
+    const auto gradeOf = [&](int number) {
+        return Require(Require(ghosts.FindGhostConfig(number)).Collection()).Grade;
+    };
+    std::map<GradePosition, double> weights;
+    for (const auto& row : ghosts.GhostGachaConfigs) {
+        if (row->Group == 1) weights[gradeOf(row->Number)] += row->Percent;
+    }
+    std::map<GradePosition, int> counts;
+    for (int i = 0; i < Draws; ++i) ++counts[gradeOf(Require(ghosts.PickupRandomGhostByPercent(1)).UniqueNumber)];
+    ExpectShares(weights, counts);
+
+    const auto& rule = Require(ghosts.GetGhostGachaGuaranteeConfig(1));
+    const int every = static_cast<int>(rule.Count);
+    context.Guarantee = std::make_shared<GuaranteeCounter>();
+    for (int i = 1; i <= 10 * every; ++i) {
+        const auto ghost = ghosts.PickupRandomGhostByPercent(1);
+        if (i % every != 0) continue;
+        EXPECT_EQ(gradeOf(Require(ghost).UniqueNumber), rule.Grade) << i;
+        EXPECT_EQ(context.Guarantee->Count, 0) << i;
+    }
 }
 
 TEST(IdleDraw, FollowsTheHeroIntoAnotherBand) {

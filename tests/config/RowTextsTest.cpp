@@ -46,7 +46,7 @@ TEST_F(RowTexts, BonusesAreJoinedAsTheirOwnersWant) {
     EXPECT_EQ(advance.AdvDesc(0, 3) + advance.AdvDesc(2, 0), "");
 
     const GhostCollectionConfig collection{.GroupNumber = 8, .Attributes = {arrow, {CriticalProbPer, 3, 0.5f}}};
-    EXPECT_EQ(collection.GetDescText(2), "A Lv.3 Ember Arrow after every 7 shots\nCritical chance +3.5%");
+    EXPECT_EQ(collection.GetDescText(2), "A Lv.3 Ember Arrow after every 7 shots\nCritical chance +3.5%\n");
 
     const FightInstantHeroPropertyInfo pick{.Attribute = arrow, .Level = 3};
     EXPECT_EQ(pick.Name(), "Ember Arrow");

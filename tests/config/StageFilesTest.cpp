@@ -95,6 +95,10 @@ TEST_F(StageFiles, TheChapterListHoldsEachNumberOnceAMode) {
     ReplaceFile(Local("ChapterConfg.txt"), R"({"BossChapters": [{"Number": 1}, {"Number": 1}]})");
     EXPECT_FALSE(ReadChapterConfigsFile(true));
     EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("FightBoss chapter 1")));
+
+    ReplaceFile(Local("ChapterConfg.txt"), R"({"BossChapters": [{"Number": 1})");
+    EXPECT_FALSE(ReadChapterConfigsFile(true));
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("msg=[Levels/Fight/ChapterConfg: ")));
 }
 
 }  // namespace

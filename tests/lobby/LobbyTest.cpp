@@ -9,6 +9,7 @@
 #include "framework/widgets/ButtonControl.h"
 #include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
+#include "lobby/dialogs/story/StoryModeDialogs.h"
 #include "lobby/pages/MainPagesView.h"
 #include "lobby/pages/NormalChapter.h"
 #include "lobby/title/LoadingSceneLogic.h"
@@ -65,17 +66,36 @@ TEST(Title, AFailedVersionCheckAsksForAnUpdateAndQuits) {
     EXPECT_TRUE(game->IsQuitRequested());
 }
 
-TEST(Title, AnAlteredWorkbookIsRefused) {
-    TestGame game;
-    const std::string workbook =
-        ReadFile(Require(Resources::Find("data/gameconfig", TextResource::Extensions)).OnDisk).value();
-    game.AddContent("data/gameconfig.json", workbook + " ");
-    Scenes::Load("StartScene");
-    game.Run(2);
+TEST(Title, AnAlteredOrBrokenWorkbookIsRefused) {
+    const auto spaceAfter = [](std::string& workbook) { workbook += " "; };
+    const auto badRow = [](std::string& workbook) {
+        const std::string_view price = R"("PriceUnit": "Jewel")";
+        const std::size_t row = workbook.find(price);
+        ASSERT_NE(row, std::string::npos);
+        workbook.replace(row, price.size(), R"("PriceUnit": "Shells")");
+    };
+    const auto nullRow = [](std::string& workbook) {
+        const std::string_view table = R"("ShopProductConfig": [)";
+        const std::size_t rows = workbook.find(table);
+        ASSERT_NE(rows, std::string::npos);
+        workbook.insert(rows + table.size(), "null, ");
+    };
+    using Alter = std::function<void(std::string&)>;
+    for (const Alter& alter : {Alter(spaceAfter), Alter(badRow), Alter(nullRow)}) {
+        LogCapture log;
+        TestGame game;
+        std::string workbook =
+            ReadFile(Require(Resources::Find("data/gameconfig", TextResource::Extensions)).OnDisk).value();
+        alter(workbook);
+        game.AddContent("data/gameconfig.json", workbook);
+        Scenes::Load("StartScene");
+        game.Run(2);
 
-    EXPECT_THAT(TextOf("Message"), HasSubstr("data is damaged"));
-    Click("ok");
-    EXPECT_TRUE(game->IsQuitRequested());
+        EXPECT_THAT(TextOf("Message"), HasSubstr("data is damaged"));
+        Click("ok");
+        EXPECT_TRUE(game->IsQuitRequested());
+        log.TakeErrors();
+    }
 }
 
 TEST(Title, OnlyAnAnswerOfTheBackendCountsAsHavingNoSave) {
@@ -145,17 +165,19 @@ TEST_F(Lobby, ANewPlayerGetsOneGuideWhichClosesEvenWhenAlreadyCleared) {
 }
 
 TEST_F(Lobby, BrowsesTheChaptersReachedAndMarksTheUnseenOne) {
+    // Other buttons of the page carry badges of the same name.
+    const auto isMarkedUnseen = [] { return Shown("CaptureControl")->Child("New")->IsActiveInHierarchy(); };
     Reach(2, 7);
     Enter();
     EXPECT_EQ(TextOf("BestRecodeInfo"), "020 / 020");
-    EXPECT_TRUE(Shown("Icon_Clear") && Shown("New") && !Shown("Btn_Prev"));
+    EXPECT_TRUE(Shown("Icon_Clear") && isMarkedUnseen() && !Shown("Btn_Prev"));
 
     Click("Btn_Next");
     EXPECT_EQ(TextOf("BestRecodeInfo"), "007 / 020");
     EXPECT_TRUE(Shown("BtnPlay") && !Shown("Icon_Clear") && !Shown("Btn_Next"));
 
     Click("Btn_Prev");
-    EXPECT_TRUE(Shown("Btn_Next") && !Shown("New"));
+    EXPECT_TRUE(Shown("Btn_Next") && !isMarkedUnseen());
 }
 
 TEST_F(Lobby, NeverOpensOnAChapterThatTheLoadedGameHasNotReached) {
@@ -201,39 +223,52 @@ TEST_F(Lobby, ANormalFightLeftThroughItsPauseReturnsToItsOwnChapter) {
 }
 
 TEST_F(Lobby, EachModeComesBackWhereItIsEntered) {
-    using enum PostCommadOpenScene;
     using Mode = FightPlayMode;
     const struct {
         FightPlayMode Fought;
         int Number;
+        PageView Page;
+        /// The normal chapter shown, on the normal fights' page.
         const char* Chapter;
-        PostCommadOpenScene Command;
+        /// The dialog that the lobby reopens; none for the modes whose dialogs are not in the game yet.
+        const char* Dialog;
     } cases[] = {
-        {Mode::FightNormal, 1, "BG01", NONE},
-        {Mode::FightNormal, 2, "BG02", NONE},
-        {Mode::FightNormal, 3, "BG03", NONE},
-        {Mode::FightNormal, 4, "BG03", NONE},  // not a chapter to browse: the last one fought
-        // The contents page is not in this lobby, so these two come back to the normal fights.
-        {Mode::FightChallenge, 2, "BG03", OPEN_CHALLENGEMODE_POPUP},
-        {Mode::FightDefence, -1, "BG03", OPEN_DEFENCE_MODE_POPUP},
-        {Mode::FightBoss, -1, "BG03", OPEN_BOSS_MODE_POPUP},
-        {Mode::FightStoryMode, -1, "BG03", OPEN_STORY_MODE_POPUP},
+        {Mode::FightNormal, 1, PageView::FightNormalView, "BG01", ""},
+        {Mode::FightNormal, 2, PageView::FightNormalView, "BG02", ""},
+        {Mode::FightNormal, 3, PageView::FightNormalView, "BG03", ""},
+        {Mode::FightNormal, 4, PageView::FightNormalView, "BG03", ""},  // not a chapter to browse: the last one fought
+        {Mode::FightChallenge, 2, PageView::FightSelectPlayView, "", ""},
+        {Mode::FightDefence, -1, PageView::FightSelectPlayView, "", "FightDefenceModePopupDialog"},
+        {Mode::FightBoss, -1, PageView::FightNormalView, "BG03", ""},
+        {Mode::FightStoryMode, -1, PageView::FightNormalView, "BG03", "StoryModeMainPopupDialog"},
     };
     Reach(3, 1);
     Logic().LastFightNormalChapter = 3;
-    for (const auto& [mode, number, chapter, command] : cases) {
+    Logic().OnFireCheckVersionConfig(VersionChecksum());
+    for (const auto& [mode, number, page, chapter, dialog] : cases) {
         SCOPED_TRACE(testing::Message() << ToNumber(mode) << " " << number);
         FightSceneLogic::LobbyHooks().LoadLobby(PX::SceneLogic::Current(), mode, number);
         Run(1);
         ASSERT_EQ(Scenes::ActiveName(), "MainScene");
-        EXPECT_EQ(Scenes::FindAll<MainPagesView>().at(0)->CurrentPageView(), PageView::FightNormalView);
-        EXPECT_TRUE(Shown(chapter));
-        EXPECT_EQ(MainSceneLogic::PostCommand(), command);
+        EXPECT_EQ(Scenes::FindAll<MainPagesView>().at(0)->CurrentPageView(), page);
+        if (*chapter) {
+            EXPECT_TRUE(Shown(chapter));
+        }
+        const auto stories = Scenes::FindAll<StoryModeMainPopupDialog>();
+        const bool storyOpen = std::ranges::any_of(stories, [](const auto& story) { return story->IsVisible(); });
+        const bool defenceOpen = Shown("FightDefenceModePopupDialog") != nullptr;
+        EXPECT_EQ(storyOpen     ? "StoryModeMainPopupDialog"
+                  : defenceOpen ? "FightDefenceModePopupDialog"
+                                : "",
+                  std::string(dialog));
+        EXPECT_EQ(MainSceneLogic::PostCommand(), PostCommadOpenScene::NONE);
     }
-    EXPECT_EQ(MainSceneLogic::ReturnFromFight(Mode::FightChallenge, 2),
-              (MainSceneLogic::Return{PageView::FightSelectPlayView, 2, OPEN_CHALLENGEMODE_POPUP}));
-    EXPECT_EQ(MainSceneLogic::ReturnFromFight(Mode::FightDefence, 5),
-              (MainSceneLogic::Return{PageView::FightSelectPlayView, -1, OPEN_DEFENCE_MODE_POPUP}));
+    EXPECT_EQ(
+        MainSceneLogic::ReturnFromFight(Mode::FightChallenge, 2),
+        (MainSceneLogic::Return{PageView::FightSelectPlayView, 2, PostCommadOpenScene::OPEN_CHALLENGEMODE_POPUP}));
+    EXPECT_EQ(
+        MainSceneLogic::ReturnFromFight(Mode::FightDefence, 5),
+        (MainSceneLogic::Return{PageView::FightSelectPlayView, -1, PostCommadOpenScene::OPEN_DEFENCE_MODE_POPUP}));
 }
 
 TEST_F(Lobby, TheMenusBadgesShowExactlyWhatTheRulesAllow) {
@@ -260,6 +295,17 @@ TEST_F(Lobby, TheMenusBadgesShowExactlyWhatTheRulesAllow) {
     Db().OnUpdateCommonItem((*ticket)->ItemNumber, 1);
     Logic().OnFireEventNow(EventNotifyType::UpdatePossessions);  // as the purchase that brings it does
     EXPECT_TRUE(Shown("ShopNew"));
+}
+
+TEST_F(Lobby, TheModesButtonIsMarkedOnceAModeHasSomethingToTake) {
+    Reach(1, 1);
+    Enter();
+    const Node& badge = Shown("Modes")->At("New");
+    EXPECT_FALSE(badge.IsActive()) << "no mode is open yet";
+    Reach(2, 1);
+    Db().OnUpdateStoryModeStage(1, 2, 1);
+    Logic().OnFireEventNow(EventNotifyType::UpdatePossessions);
+    EXPECT_TRUE(badge.IsActive());
 }
 
 TEST_F(Lobby, ANoticeOpensOnlyAsOftenADayAsItsRowAllows) {

@@ -59,6 +59,30 @@ TEST_F(GameTime, TheWebTimeCorrectsAClockThatIsAMinuteOut) {
     EXPECT_EQ(ConfigContext::Current().Now(), TimeManager::Now());
 }
 
+TEST_F(GameTime, AWebTimeOutsideReasonIsRefusedAndSaidSoOnce) {
+    TimeManager& time = TimeManager::Instance();
+    for (const DateTime webTime :
+         {DateTime(9999, 12, 31), DateTime(2100, 1, 1), DateTime(1, 1, 1), DateTime(2019, 12, 31)}) {
+        SCOPED_TRACE(webTime.ToString());
+        EXPECT_FALSE(time.ApplyServerTime(webTime));
+        EXPECT_EQ(TimeManager::Now(), game_.Now());
+        EXPECT_FALSE(time.IsSyncTimeFromServer());
+        EXPECT_THAT(log_.TakeWarnings(), testing::ElementsAre(testing::HasSubstr("is refused")));
+    }
+    EXPECT_TRUE(time.ApplyServerTime(DateTime(2099, 12, 31)));
+    EXPECT_EQ(TimeManager::Now().Date(), DateTime(2099, 12, 31));
+}
+
+TEST(WebTime, IsReadFromTheReplyAndABrokenOneSaysWhatItWas) {
+    LogCapture log;
+    EXPECT_EQ(TimeManager::ReadWebTime(R"({"CurrentUTC": "2027-03-02 09:00"})"), DateTime(2027, 3, 2, 9, 0));
+    EXPECT_EQ(TimeManager::ReadWebTime(R"({"Time": "2027-03-02 09:00"})"), std::nullopt);
+    EXPECT_EQ(TimeManager::ReadWebTime(""), std::nullopt);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(TimeManager::ReadWebTime(R"({"CurrentUTC": )"), std::nullopt);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("web time page")));
+}
+
 TEST_F(GameTime, ATimerThatStopsItselfDoesNotDisturbTheOthers) {
     std::string fired;
     auto once = std::make_shared<TimerLogic>(TimeSpan::FromSeconds(10));
@@ -115,8 +139,10 @@ TEST_F(GameTime, ANewDayResetsTheDailyCounters) {
         game_.SetAmount(SweepTicket, 0);
         game_.Db().OnUpdateBossModeDayPlay(false);
         game_.Db().OnUpdateFightDefencePlayCount(-1);
-        game_.Db().OnUpdateChallengeMode(
-            {.PartNumber = 1, .ChapterNumber = 1, .AccumulateKillMonster = 9, .IsClearStage = true});
+        game_.Db().OnUpdateChallengeMode({.ChapterNumber = 1,
+                                          .AccumulateKillMonster = 9,
+                                          .IsClearStage = true,
+                                          .Part = FightResultInfo::Challenge{.PartNumber = 1}});
         game_.Db().OnApplyUserEventGaugeStatus(EventQuestCondition::KillMonster, 9);
         game_.Relaunch(TimeSpan::FromMinutes(1));
         EXPECT_EQ(game_.Amount(SweepTicket), 0);
@@ -180,6 +206,19 @@ TEST_F(GameTime, AClockSetBackGivesAndTakesNothing) {
     EXPECT_EQ(game_.Logic().DefenceModeInfo()->GetMissionProgress(1), 60);
     EXPECT_EQ(Progress(DailyEvent, EventQuestCondition::KillMonster), 9);
     EXPECT_EQ(Progress(WeeklyEvent, EventQuestCondition::DailyLogin), 1);
+}
+
+TEST_F(GameTime, CandyRefillsAgainOnceAClockThatRanAheadIsBack) {
+    const TimeSpan ahead = TimeSpan::FromDays(30);
+    // The refill starts while the clock is a month ahead, and the right time is back: on the next launch, or at once.
+    for (const bool isRelaunched : {true, false}) {
+        SCOPED_TRACE(isRelaunched);
+        game_.SetClock(game_.Now() + ahead);
+        game_.SetAmount(Candy, 0);
+        isRelaunched ? game_.Relaunch(-ahead) : game_.SetClock(game_.Now() - ahead);
+        Wait(CandyIntervals(1.2));
+        EXPECT_EQ(game_.Amount(Candy), 1);
+    }
 }
 
 TEST_F(GameTime, IdleRewardsPileUpByWholeIntervalsToTheirLimits) {

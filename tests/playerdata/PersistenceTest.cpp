@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -8,18 +9,23 @@
 
 #include "app/SceneLogic.h"
 #include "base/BuildSettings.h"
+#include "base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "framework/io/DataFileManager.h"
 #include "framework/io/Security.h"
 #include "services/backend/BackendServiceLogic.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
+#include "support/TestScene.h"
 
 namespace Quondel {
 namespace {
 
 namespace fs = std::filesystem;
 using enum PossessionType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Persistence : public testing::Test {
 protected:
@@ -115,11 +121,15 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
     const std::string good = ReadFile(File()).value();
     std::string flipped = good;
     flipped[good.size() / 2] ^= 1;
+    // The first seven are no saved game, which the log says of the file; the others break the rules of one.
+    constexpr int Unreadable = 7;
     const std::string unusable[] = {
         "",
         good.substr(0, good.size() / 2),
         flipped,
         Encrypted("{\"userG\xC3\x9F\xE1me\": {}}"),
+        Encrypted("{\"userGame\": {\"\xED\xA0\x80\": {}}}"),
+        Encrypted("{\"userGame\": {\"\xF4\x90\x80\x80\": {}}}"),
         Encrypted("[1]"),
         Encrypted(R"({"meta": {"version": "0"}})"),
         Encrypted(R"({"ghost": [{"number": "1"}, {"number": "1"}]})"),
@@ -129,7 +139,10 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
     for (const std::string& bytes : unusable) {
         SCOPED_TRACE(++copies);
         RelaunchWith(bytes);
-        log_.TakeErrors();
+        const std::vector<std::string> errors = log_.TakeErrors();
+        if (copies <= Unreadable) {
+            EXPECT_THAT(errors, ElementsAre(HasSubstr(File().native())));
+        }
         ASSERT_TRUE(game_.Logic().IsNewbiUser());
         EXPECT_EQ(ReadFile(File()), bytes);
 
@@ -147,17 +160,35 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
 }
 
 TEST_F(Persistence, AMalformedNameDoesNotSpoilTheSave) {
-    game_.Db().OnUpdateGameCenterUser("id", "cut \xE1\x84");
-    game_.Relaunch();
-    EXPECT_TRUE(game_.Logic().HasGame());
+    for (const char* name : {"cut \xE1\x84", "half \xED\xA0\x80", "past \xF4\x90\x80\x80"}) {
+        SCOPED_TRACE(name);
+        game_.Db().OnUpdateGameCenterUser("id", name);
+        game_.Relaunch();
+        ASSERT_TRUE(game_.Logic().HasGame());
+        const std::string saved = PX::IO::DataFileManager::ReadFile("DbSet").value();
+        EXPECT_THAT(saved, testing::HasSubstr("\uFFFD"));
+        EXPECT_EQ(WellFormedUtf8(saved), saved);
+    }
 }
 
 TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
     const std::string header = Format(R"({{"meta": {{"app-version": "1.2.3 {0}"}})", BuildSettings::BuildNumber + 1);
     EXPECT_FALSE(LoadFromCloud(header + "}"));
+    EXPECT_FALSE(LoadFromCloud(R"({"meta": {"version": "2"}})"));
 
-    for (const char* rest : {"}", R"(, "activehero": "AHeroOfTheFuture"})"}) {
-        const std::string bytes = Encrypted(header + rest);
+    // A build or format number that cannot be read may be a newer one too.
+    const std::string headers[] = {
+        header + "}",
+        header + R"(, "activehero": "AHeroOfTheFuture"})",
+        R"({"meta": {"app-version": "1.2.3 99999999999"}})",
+        Format(R"({{"meta": {{"app-version": "1.2.3 {0}b"}}}})", BuildSettings::BuildNumber),
+        R"({"meta": {"version": "2"}})",
+        R"({"meta": {"version": "1.5"}})",
+        R"({"meta": {"version": "next"}})",
+    };
+    for (const std::string& json : headers) {
+        SCOPED_TRACE(json);
+        const std::string bytes = Encrypted(json);
         RelaunchWith(bytes);
         EXPECT_TRUE(PX::SceneLogic::IsFatalError());
         EXPECT_FALSE(game_.StartNewPlayer());
@@ -234,6 +265,64 @@ TEST_F(Persistence, AnUpdateMovesAFinishedStoryIntoItsNewChapter) {
     game_.Relaunch();
     EXPECT_EQ(game_.Logic().StoryModeInfo()->Chapter, 2);
     EXPECT_EQ(game_.Logic().StoryModeInfo()->Stage, 1);
+}
+
+/// Saves in a scene, where the player can be told.
+class SaveFailure : public TestScene {
+protected:
+    void SaveWithGold(int gold) {
+        game_.SetAmount(Gold, gold);
+        game_.Logic().SaveUserIngameData(false);
+        game_.Run(1);
+    }
+    static int SavedGold() { return Require(SaveFile().Load()).UserGameInfo.Possessions.GetPossessionOf(Gold); }
+    static std::size_t Boxes() { return Sight::Find("OkMessageBox").size(); }
+};
+
+TEST_F(SaveFailure, ThePlayerIsToldOnceAndTheLogHearsOnlyOfChanges) {
+    int gold = 1;
+    SaveWithGold(gold);
+    for (const int reason : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(reason);
+        const int saved = gold;
+        {
+            const FileWriteFault fault(reason);
+            for (int tries = 0; tries < 3; ++tries) SaveWithGold(++gold);
+            EXPECT_EQ(Boxes(), 1u);
+            EXPECT_THAT(TextsOf("OkMessageBox"), Contains(HasSubstr("the disk is full or cannot be written to")));
+            EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr(std::generic_category().message(reason))));
+
+            Tap("OkMessageBox/ok");
+            SaveWithGold(++gold);
+            game_->SetPaused(true), game_->SetPaused(false);
+            EXPECT_EQ(Boxes(), 0u);
+            EXPECT_EQ(SavedGold(), saved);
+            EXPECT_EQ(game_.Amount(Gold), gold);
+        }
+        // Nothing has changed since, yet what could not be saved is.
+        game_.Logic().SaveUserIngameData(false);
+        EXPECT_EQ(SavedGold(), gold);
+        EXPECT_THAT(log_.All(), HasSubstr("saved again"));
+        EXPECT_TRUE(log_.TakeErrors().empty());
+    }
+}
+
+TEST_F(SaveFailure, ABoxThatWentWithItsSceneUnreadIsShownInTheNext) {
+    const FileWriteFault fault(ENOSPC);
+    // The scene that a change is marked in saves it when the next has loaded.
+    const auto leaveScene = [&] {
+        game_.Db().SetDirty();
+        Scenes::Load("Empty");
+        game_.Run(1);
+    };
+    SaveWithGold(1);
+    EXPECT_EQ(Boxes(), 1u);
+    leaveScene();
+    EXPECT_EQ(Boxes(), 1u);
+    Tap("OkMessageBox/ok");
+    leaveScene();
+    EXPECT_EQ(Boxes(), 0u);
+    EXPECT_EQ(log_.TakeErrors().size(), 1u);
 }
 
 }  // namespace

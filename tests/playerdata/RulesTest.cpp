@@ -451,7 +451,8 @@ TEST_F(GameRules, DrawsShowOnlyTheirOwnPrizesAndMoveThePlayersGuarantee) {
     EXPECT_EQ(game_.Amount(Jewel), 0);
 
     std::vector<std::size_t> shown;
-    NetClientLogic::Hooks().ShowGhostDraws = [&](int) {
+    NetClientLogic::Hooks().ShowGhostDraws = [&](int, bool isTicket) {
+        EXPECT_TRUE(isTicket);
         shown.push_back(Logic().GetIngameRewardGhostRandomList().size());
     };
     Db().OnUpdateCommonItem(2, 13);
@@ -493,14 +494,14 @@ TEST_F(GameRules, ComposingCarriesLevelsOverAndLosesNothingThatWasPaid) {
 TEST_F(GameRules, ANormalFightIsSavedAsItIsSettled) {
     game_.SetAmount(Gold, 0);
     const auto lost = Fight(Mode::FightNormal, 1, 5, false);
-    EXPECT_TRUE(lost->IsBestRecord);
+    EXPECT_TRUE(lost->PartOf<FightResultInfo::Normal>()->IsBestRecord);
     Logic().OnExecuteFightNormalResult(lost, Note());
     Logic().OnExecuteFightNormalResult(Fight(Mode::FightNormal, 0, 5, true), Note());
     EXPECT_THAT(TakeAnswers(), ElementsAre(true, false));
     game_.KillAndRelaunch();
     EXPECT_EQ(game_.Amount(Gold), 100);
     EXPECT_EQ(Logic().GetUserAchievementStatus(AchievementType::KillMonster)->Count, 40);
-    EXPECT_FALSE(Fight(Mode::FightNormal, 1, 5, false)->IsBestRecord);
+    EXPECT_FALSE(Fight(Mode::FightNormal, 1, 5, false)->PartOf<FightResultInfo::Normal>()->IsBestRecord);
 
     for (int claim = 0; claim < 2; ++claim) Logic().OnExecuteSingleStageRankReward(1, nullptr);
     EXPECT_EQ(game_.Amount(Gold), 400);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/BuildSettings.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "framework/io/DataFileManager.h"
@@ -118,7 +119,7 @@ TEST_F(SavedGameFormat, WhatIsNoSavedGameIsRefused) {
     EXPECT_FALSE(ConvertUserDataFromJson(""));
     for (const char* text : {"5", "[1]", "null", R"({"meta": )", R"({"activehero": "Nobody"})"}) {
         EXPECT_FALSE(ConvertUserDataFromJson(text)) << text;
-        EXPECT_EQ(log_.TakeErrors().size(), 1u) << text;
+        EXPECT_THAT(log_.TakeErrors(), testing::ElementsAre(testing::HasSubstr("the cloud save"))) << text;
     }
 }
 
@@ -131,10 +132,23 @@ TEST_F(SavedGameFormat, TheShopLogKeepsItsNewestForty) {
 }
 
 TEST(SavedGameHeader, TheBuildIsTheNumberAfterTheLastBlank) {
-    const std::pair<std::string, int> cases[] = {{"1.0.12 57", 57}, {"1.2.3 45", 45}, {"2.0 beta 7", 7},
-                                                 {"57", 0},         {"1.0 x", 0},     {"", 0}};
-    for (const auto& [text, build] : cases)
-        EXPECT_EQ(PlayerDBSetMetaData{.AppVersion = text}.BuildVersion(), build) << text;
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {"1.0.12 27", 27},
+        {"1.2.3 5", 5},
+        {"2.0 beta 7", 7},
+        {"57", 0},
+        {"", 0},
+        {"1.0 x", std::nullopt},
+        {"1.0 36b", std::nullopt},
+        {"1.0 ", std::nullopt},
+        {"1.0 99999999999", std::nullopt},
+    };
+    ASSERT_GT(BuildSettings::BuildNumber, 27);
+    for (const auto& [text, build] : cases) {
+        const PlayerDBSetMetaData meta{.AppVersion = text};
+        EXPECT_EQ(meta.BuildVersion(), build) << text;
+        EXPECT_EQ(meta.IsFromNewerBuild(), !build) << text;
+    }
 }
 
 }  // namespace

@@ -75,9 +75,10 @@ TEST_F(SavedGame, OnlyAWonChallengeUsesAPlayAndOpensTheNextChapter) {
     const auto part = logic_.GetUserChallengeModePartInfo(1);
     const int plays = part->RemainPlayCount;
     const auto state = [&] { return std::tuple(part->RemainPlayCount, part->ChapterNumber, part->RewardIndex); };
-    db_.OnUpdateChallengeMode({.PartNumber = 1, .ChapterNumber = 1});
+    db_.OnUpdateChallengeMode({.ChapterNumber = 1, .Part = FightResultInfo::Challenge{.PartNumber = 1}});
     EXPECT_EQ(state(), std::tuple(plays, 1, 0));
-    db_.OnUpdateChallengeMode({.PartNumber = 1, .ChapterNumber = 1, .IsClearStage = true});
+    db_.OnUpdateChallengeMode(
+        {.ChapterNumber = 1, .IsClearStage = true, .Part = FightResultInfo::Challenge{.PartNumber = 1}});
     EXPECT_EQ(state(), std::tuple(plays - 1, 2, 1));
 
     db_.OnUpdateChallengeModeChargeCount(1, 3);

@@ -30,7 +30,9 @@ Vec2 MoveTowards(Vec2 from, Vec2 to, float step) {
 bool Autopilot::Act() {
     if (const Ref<PX::UI::DialogUI> dialog = PX::UI::DialogUISystem::Instance()->CurrentDialog()) {
         LetGo();
-        if (dialog->GetNode().Name.find("Result") != std::string::npos) return true;
+        // The result ends the fight, and a story after a clear is for the player to read.
+        const std::string& name = dialog->GetNode().Name;
+        if (name.find("Result") != std::string::npos || name == "StoryModeStoryViewPopupDialog") return true;
         AnswerDialog(dialog->GetNode());
         return false;
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Quondel {
 
@@ -26,6 +27,8 @@ public:
     float NumberOr(float fallback) { return IsAtEnd() ? fallback : Number(); }
     /// All that is left, which may be in double quotes.
     std::string Rest();
+    /// All that is left, as a line of its own.
+    ScriptLine RestAsLine() { return ScriptLine(std::exchange(rest_, {})); }
     void ExpectEnd() const;
 
 private:

@@ -1,15 +1,22 @@
 #include "playtest/ScriptRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "app/AppContext.h"
 #include "base/Files.h"
+#include "base/Random.h"
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "engine/EngineTime.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/Workbook.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Sight.h"
 
@@ -21,6 +28,37 @@ constexpr std::size_t MaxIncludeDepth = 16;
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+NetClientLogic& ThePlayer() {
+    const Ref<NetClientLogic> player = AppContext::NetLogic();
+    if (!player || !player->HasGame()) throw PlayError("there is no game");
+    return *player;
+}
+
+/// The next normal stage to clear, by chapter and stage.
+std::pair<int, int> Furthest(const NetClientLogic& player) {
+    const auto progress = player.FightNormalInfo();
+    return {progress->ChapterNumber, progress->StageNumber};
+}
+
+std::string Amounts(const Ledger& ledger) {
+    std::vector<std::string> amounts;
+    for (const auto& [type, amount] : ledger) amounts.push_back(Format("{0} {1:N0}", ToString(type), amount));
+    return amounts.empty() ? "nothing" : Join(amounts, ", ");
+}
+
+/// Unlocks costumes past their shop and quests; the developer's rules have no such tool. False for a number that the
+/// workbook lacks.
+bool UnlockCostumes(NetClientLogic& player, std::optional<int> only) {
+    bool found = false;
+    for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {
+        if (only && costume->Index != *only) continue;
+        player.Accessor().OnExeucteActiveHeroCostume(costume->Index);
+        found = true;
+    }
+    if (found) player.OnFireEventNow(EventNotifyType::UpdateCostumeItem);
+    return found;
 }
 
 }  // namespace
@@ -49,10 +87,17 @@ ScriptRunner::Command ScriptRunner::FindCommand(std::string_view name) {
         {"shot", &ScriptRunner::Shoot},
         {"clock", &ScriptRunner::MoveClock},
         {"relaunch", &ScriptRunner::Relaunch},
+        {"disk", &ScriptRunner::SetDisk},
         {"autoplay", &ScriptRunner::Autoplay},
         {"monkey", &ScriptRunner::ReleaseMonkey},
         {"allow", &ScriptRunner::Allow},
         {"include", &ScriptRunner::Include},
+        {"if", &ScriptRunner::RunIfVisible},
+        {"spend", &ScriptRunner::Spend},
+        {"grant", &ScriptRunner::Grant},
+        {"luck", &ScriptRunner::SetLuck},
+        {"note", &ScriptRunner::Note},
+        {"curve", &ScriptRunner::PlotCurve},
     };
     const auto found = commands.find(name);
     if (found == commands.end()) throw PlayError(Format("there is no command \"{0}\"", name));
@@ -178,6 +223,15 @@ void ScriptRunner::Relaunch(ScriptLine& line) {
     Launch(later);
 }
 
+void ScriptRunner::SetDisk(ScriptLine& line) {
+    static const std::map<std::string_view, int> faults{{"full", ENOSPC}, {"readonly", EROFS}, {"ok", 0}};
+    const std::string state = line.Word();
+    const auto fault = faults.find(state);
+    if (fault == faults.end()) throw PlayError(Format("a disk is full, readonly or ok, not \"{0}\"", state));
+    diskFault_.reset();
+    if (fault->second != 0) diskFault_.emplace(fault->second);
+}
+
 void ScriptRunner::Autoplay(ScriptLine& line) {
     const double end = EngineTime::UnscaledNow() + line.Number();
     Autopilot autopilot(player_);
@@ -199,6 +253,98 @@ void ScriptRunner::Allow(ScriptLine& line) {
 void ScriptRunner::Include(ScriptLine& line) {
     if (scripts_.size() >= MaxIncludeDepth) throw PlayError("the scripts include each other without end");
     RunFile(scripts_.back().parent_path() / line.Rest());
+}
+
+}  // namespace Quondel
+
+namespace Quondel {
+
+void ScriptRunner::RunIfVisible(ScriptLine& line) {
+    const std::string path = line.Word();
+    ScriptLine then = line.RestAsLine();
+    if (then.IsAtEnd()) throw PlayError("a line to run is missing");
+    if (!Sight::Find(path).empty()) RunLine(std::move(then));
+}
+
+void ScriptRunner::Spend(ScriptLine&) {
+    for (const auto& [type, amount] : SpendOnTheHero(ThePlayer())) AddSaturating(spent_[type], amount);
+}
+
+void ScriptRunner::SetLuck(ScriptLine& line) {
+    Random::Current() = Random(static_cast<std::uint64_t>(line.Number()));
+}
+
+void ScriptRunner::Grant(ScriptLine& line) {
+    NetClientLogic& logic = ThePlayer();
+    const std::string kind = line.Word();
+    bool granted = false;
+    const NetClientLogic::Done done = [&granted](bool ok) { granted = ok; };
+    if (kind == "hero") {
+        logic.DevOnFireHeroLevel(logic.ActiveHeroNumber(), Saturate<int>(line.Number()), done);
+    } else if (kind == "weapon") {
+        const int id = Saturate<int>(line.Number());
+        logic.DevOnFireAcquireItem(id, Saturate<int>(line.NumberOr(1)), done);
+    } else if (kind == "weapons") {
+        logic.DevOnFireAllAcquireItem(done);
+    } else if (kind == "ghost") {
+        const int number = Saturate<int>(line.Number());
+        logic.DevOnFireAcquireGhost(number, Saturate<int>(line.NumberOr(1)), done);
+    } else if (kind == "stage") {
+        const int chapter = Saturate<int>(line.Number());
+        logic.Accessor().OnDevUpdateForceFightNormal(chapter, Saturate<int>(line.Number()));
+        logic.DevOnFireForceSaveNormalFightData(chapter, logic.FightNormalInfo()->StageNumber, done);
+    } else if (kind == "ghosts") {
+        logic.DevOnFireAllAcquireGhost(done);
+    } else if (kind == "costume") {
+        granted = UnlockCostumes(logic, Saturate<int>(line.Number()));
+    } else if (kind == "costumes") {
+        granted = UnlockCostumes(logic, std::nullopt);
+    } else if (kind == "item") {
+        const int number = Saturate<int>(line.Number());
+        logic.DevOnFireAcquireCommonItem(number, Saturate<int>(line.NumberOr(1)), done);
+    } else if (const std::optional<PossessionType> type = EnumFromName<PossessionType>(kind)) {
+        logic.DevOnFireUserPossessionCount(*type, Saturate<int>(line.Number()), done);
+    } else {
+        throw PlayError(Format("there is nothing to grant called \"{0}\"", kind));
+    }
+    line.ExpectEnd();
+    if (!granted) throw PlayError("the grant was refused");
+}
+
+void ScriptRunner::Note(ScriptLine& line) {
+    const std::vector<Ref<Node>> nodes = Sight::Find(line.Word());
+    if (nodes.empty()) throw PlayError("it is not visible");
+    for (const Ref<Node>& node : nodes) std::ranges::move(Sight::TextsOf(*node), std::back_inserter(notes_));
+}
+
+void ScriptRunner::PlotCurve(ScriptLine& line) {
+    const std::string file = line.Word();
+    const int lastTurn = Saturate<int>(line.Number());
+    const std::pair goal{Saturate<int>(line.Number()), Saturate<int>(line.Number())};
+    while (Furthest(ThePlayer()) < goal) {
+        if (turns_ >= lastTurn) {
+            const auto [chapter, stage] = Furthest(ThePlayer());
+            throw PlayError(Format("{0} turns reach only stage {1} of chapter {2}", turns_, stage, chapter));
+        }
+        ++turns_;
+        spent_.Clear();
+        notes_.clear();
+        const int goldBefore = ThePlayer().GetUserPossessionOf(PossessionType::Gold);
+        const int hammersBefore = ThePlayer().GetUserPossessionOf(PossessionType::Hammer);
+        RunFile(scripts_.back().parent_path() / file);
+
+        const NetClientLogic& player = ThePlayer();
+        const auto earned = [&](PossessionType type, int before) {
+            return player.GetUserPossessionOf(type) - before + spent_.Get(type);
+        };
+        const auto [chapter, stage] = Furthest(player);
+        out_ << Format(
+            "turn {0}: {1}; furthest chapter {2} stage {3}; earned gold {4:N0}, hammers {5:N0}; spent {6}; "
+            "hero level {7}\n",
+            turns_, notes_.empty() ? "-" : Join(notes_, ", "), chapter, stage, earned(PossessionType::Gold, goldBefore),
+            earned(PossessionType::Hammer, hammersBefore), Amounts(spent_), player.FindUserActiveHeroChar()->Level);
+        out_.flush();
+    }
 }
 
 }  // namespace Quondel

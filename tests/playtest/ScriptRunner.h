@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/ScriptLine.h"
+#include "playtest/Spender.h"
 
 namespace Quondel {
 
@@ -50,10 +53,17 @@ private:
     void Shoot(ScriptLine& line);
     void MoveClock(ScriptLine& line);
     void Relaunch(ScriptLine& line);
+    void SetDisk(ScriptLine& line);
     void Autoplay(ScriptLine& line);
     void ReleaseMonkey(ScriptLine& line);
     void Allow(ScriptLine& line);
     void Include(ScriptLine& line);
+    void RunIfVisible(ScriptLine& line);
+    void Spend(ScriptLine& line);
+    void Grant(ScriptLine& line);
+    void SetLuck(ScriptLine& line);
+    void Note(ScriptLine& line);
+    void PlotCurve(ScriptLine& line);
 
     Engine& engine_;
     std::ostream& out_;
@@ -63,7 +73,14 @@ private:
     std::vector<std::filesystem::path> scripts_;
     std::vector<std::string> allowed_;
     std::vector<std::string> errors_;
+    std::optional<FileWriteFault> diskFault_;
     Log::Sink sink_;
+    /// What `spend` has paid since the turn of a curve began.
+    Ledger spent_;
+    /// What `note` has seen since the turn began.
+    std::vector<std::string> notes_;
+    /// The turns that curves have played.
+    int turns_ = 0;
 };
 
 }  // namespace Quondel

@@ -108,6 +108,17 @@ TEST(ScriptRunner, AFailureNamesTheLineAndTheReason) {
     for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
 }
 
+TEST(ScriptRunner, AConditionalLineRunsOnlyWhileItsPathIsVisible) {
+    EXPECT_THAT(Play("scene Stall\nif Cover tap Cover\nif Cover tap Cover\nwait 1.5\nif Cover tap Cover\nif "
+                     "Stall/Cell[2] tap Cell[2]\n"
+                     "expect Count Sold: I\nif Cover expect Count nothing"),
+                testing::Not(HasSubstr("test.play")));
+    EXPECT_THAT(Play("scene Stall\nif Cover"), HasSubstr("test.play:2: if Cover\n  a line to run is missing"));
+    EXPECT_THAT(Play("scene Stall\nif Cover dance"), HasSubstr("no command"));
+    // The player's game is no part of a plain scene.
+    EXPECT_THAT(Play("scene Stall\nspend"), HasSubstr("there is no game"));
+}
+
 TEST(ScriptRunner, TheMonkeyFollowsItsSeedAndSparesWhatIsFatal) {
     const std::string script = "scene Stall\nallow till\nmonkey 100\ndump\nwait 1\nexpect Count IIIII";
     const std::string first = Play(script);

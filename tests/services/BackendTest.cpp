@@ -16,6 +16,7 @@
 namespace Quondel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -255,6 +256,16 @@ TEST_F(BackendTest, ALockedOrDamagedFileFailsRequestsAndIsLeftAsItIs) {
     EXPECT_EQ(Load().Status, CloudSaveStatus::Failed);
     EXPECT_EQ(ReadFile(LocalBackend::File()), rubbish);
     EXPECT_THAT(log.TakeErrors(), SizeIs(4));
+}
+
+TEST_F(BackendTest, ADamagedBackupSaysWhichItIs) {
+    RestartAs("Ann");
+    EXPECT_TRUE(Save("first"));
+    for (const char* sealed : {"*not Base64*", "AAAA"}) {
+        Database(LocalBackend::File()).Execute("UPDATE private_data SET sealed = ?", {sealed});
+        EXPECT_EQ(Load().Status, CloudSaveStatus::Failed);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("The stored"), Not(HasSubstr("optional")))));
+    }
 }
 
 TEST_F(BackendTest, TheTitlesCloudLoadSaysWhatStopsItAndGivesUpAfterSixAttempts) {

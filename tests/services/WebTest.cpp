@@ -11,6 +11,7 @@
 #include "base/Json.h"
 #include "services/Answers.h"
 #include "services/web/ClientVersionCheckUILogic.h"
+#include "services/web/CurlHttpClient.h"
 #include "services/web/WWWTransferJob.h"
 #include "services/web/WebEndpoint.h"
 #include "support/LogCapture.h"
@@ -35,6 +36,8 @@ public:
     /// What "/page" answers, and "/slow" too once it is released.
     std::string Page = "hello";
     std::atomic<bool> IsReleased = false;
+    /// Where "/onward" sends the client.
+    std::string RedirectTo;
 
     LoopbackServer() {
         using Request = const httplib::Request&;
@@ -58,6 +61,14 @@ public:
             });
         });
         server_.Get("/moved", [](Request, Response response) { response.set_redirect("/page"); });
+        server_.Get("/onward", [this](Request, Response response) { response.set_redirect(RedirectTo); });
+        server_.Get("/unmeasured", [this](Request, Response response) {
+            response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+                sink.write(Page.data(), Page.size());
+                sink.done();
+                return true;
+            });
+        });
         server_.Get("/escape", [](Request, Response response) { response.set_redirect("file:///etc/passwd"); });
         server_.Post("/echo", [](Request request, Response response) {
             response.set_header("X-Seen", request.get_header_value("X-Sent"));
@@ -168,26 +179,104 @@ TEST_F(WebTest, ATransferEndsAtItsTimeLimit) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("/slow")));
 }
 
+/// An https server on this machine with a certificate of its own, which no one trusts unless told to.
+class SecureServer {
+public:
+    std::string Page = "secret";
+    std::string RedirectTo;
+
+    SecureServer() {
+        X509_gmtime_adj(X509_getm_notBefore(certificate_.get()), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate_.get()), 3600);
+        X509_NAME* name = X509_get_subject_name(certificate_.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate_.get(), name);
+        X509_set_pubkey(certificate_.get(), key_.get());
+        X509_sign(certificate_.get(), key_.get(), EVP_sha256());
+
+        server_.emplace(certificate_.get(), key_.get());
+        server_->Get("/page", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(Page, "text/plain");
+        });
+        server_->Get("/onward", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(RedirectTo);
+        });
+        server_->set_keep_alive_max_count(1);
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::jthread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) Nap();
+    }
+
+    ~SecureServer() {
+        server_->stop();
+        thread_.join();
+        TrustOnlyCertificates("");
+    }
+
+    std::string Url(std::string_view path) const { return Format("https://127.0.0.1:{0}{1}", port_, path); }
+
+    void Trust() const {
+        const std::shared_ptr<BIO> text(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_X509(text.get(), certificate_.get());
+        char* bytes = nullptr;
+        const long size = BIO_get_mem_data(text.get(), &bytes);
+        TrustOnlyCertificates(std::string(bytes, size));
+    }
+
+private:
+    std::shared_ptr<EVP_PKEY> key_{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
+    std::shared_ptr<X509> certificate_{X509_new(), X509_free};
+    std::optional<httplib::SSLServer> server_;
+    std::jthread thread_;
+    int port_ = 0;
+};
+
 TEST_F(WebTest, ASelfSignedCertificateIsRefused) {
-    const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
-    const std::shared_ptr<X509> certificate(X509_new(), X509_free);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-
-    httplib::SSLServer impostor(certificate.get(), key.get());
-    const int port = impostor.bind_to_any_port("127.0.0.1");
-    const std::jthread serving([&] { impostor.listen_after_bind(); });
-    const auto job = Transfer({.Url = Format("https://127.0.0.1:{0}/", port)});
-    impostor.stop();
-
+    const SecureServer impostor;
+    const auto job = Transfer({.Url = impostor.Url("/page")});
     EXPECT_TRUE(job->Result()->IsNetworkError);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("certificate")));
+}
+
+TEST_F(WebTest, ARedirectNeverLeavesHttpsForHttp) {
+    SecureServer secure;
+    secure.Trust();
+    secure.RedirectTo = server.Url("/page");
+    server.RedirectTo = secure.Url("/onward");
+    struct Case {
+        std::string Url, Response;
+    };
+    const Case cases[] = {
+        {secure.Url("/page"), "secret"},
+        {server.Url("/onward"), ""},
+        {secure.Url("/onward"), ""},
+    };
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.Url);
+        const auto job = Transfer({.Url = expected.Url});
+        EXPECT_EQ(job->Result()->Response, expected.Response);
+        if (expected.Response.empty()) {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("from https to http")));
+        }
+    }
+    // From http to https is no downgrade.
+    server.RedirectTo = secure.Url("/page");
+    EXPECT_EQ(Transfer({.Url = server.Url("/onward")})->Result()->Response, "secret");
+}
+
+TEST_F(WebTest, AReplyLargerThanAnyDocumentFailsWhetherItSaysItsLengthOrNot) {
+    for (const std::string path : {"/page", "/unmeasured"}) {
+        SCOPED_TRACE(path);
+        server.Page = std::string(MaxReplyBytes, 'x');
+        EXPECT_EQ(Transfer({.Url = server.Url(path)})->Result()->Response.size(), MaxReplyBytes);
+
+        server.Page += 'x';
+        const auto job = Transfer({.Url = server.Url(path)});
+        EXPECT_EQ(job->Result()->Response, "");
+        EXPECT_TRUE(job->Result()->IsNetworkError);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(Format("larger than {0} bytes", MaxReplyBytes))));
+    }
 }
 
 TEST_F(WebTest, APostCarriesItsBodyAndHeaders) {
@@ -234,7 +323,11 @@ TEST_F(WebTest, TheVersionCheckJudgesEveryReplyOnce) {
         server.Page = c.Page;
         DebugFlagChecker::Current().VersionInfoOverrideUrl = server.Url(c.Path);
         EXPECT_THAT(Check(), ElementsAre(c.Verdict));
-        EXPECT_EQ(log.TakeErrors().size(), c.Errors);
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_EQ(errors.size(), c.Errors);
+        if (c.Page == "<html>") {
+            EXPECT_THAT(errors, ElementsAre(HasSubstr("msg=[the version document: ")));
+        }
     }
 }
 

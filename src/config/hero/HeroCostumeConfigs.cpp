@@ -14,6 +14,10 @@ std::string HeroCostumeItemConfig::NameKey(int index) {
     return Format("costume/name/{0:D3}", index);
 }
 
+std::string HeroCostumeItemConfig::ConditionKey(int number) {
+    return Format("costume/condition/{0:D3}", number);
+}
+
 std::string HeroCostumeItemConfig::GradeString() const {
     return EquipItemGradeName(Grade);
 }

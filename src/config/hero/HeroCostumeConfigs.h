@@ -33,6 +33,9 @@ struct HeroCostumeItemConfig {
     std::string Name() const;
     /// The key of its translation, which the content check looks up for every row.
     static std::string NameKey(int index);
+    /// The key of the text that says how a locked costume is won: by the number of its feat's kind, or by its own
+    /// Index for an event's costume.
+    static std::string ConditionKey(int number);
     std::string GradeString() const;
     /// The bonuses at a level. Those of an advanced costume each end a line, since AdvDesc follows them.
     std::string Desc(int level, int advLevel) const;

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
 #include "config/ConfigContext.h"
 
 namespace Quondel::inline Datastructure {
+
+std::string BossModeConfigManagement::ChapterNameKey(int chapter) {
+    return Format("fightbossmode/chapter/name{0:D2}", chapter);
+}
 
 void BossModeConfig::Describe(Fields<BossModeConfig>& fields) {
     fields.Add("Season", &BossModeConfig::Season);

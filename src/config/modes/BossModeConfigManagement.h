@@ -46,6 +46,8 @@ public:
     std::shared_ptr<const BossModeStageConfig> GetCurStartChapterStage(DateTime start) const;
     /// A chapter's last stage is its last row, whatever its number.
     bool IsLastStage(int chapter, int stage) const;
+    /// The key of a boss chapter's name.
+    static std::string ChapterNameKey(int chapter);
 
     static void Describe(Fields<BossModeConfigManagement>& fields);
 };

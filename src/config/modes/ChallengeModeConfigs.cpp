@@ -1,5 +1,6 @@
 #include "config/modes/ChallengeModeConfigs.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "framework/containers/ContainerExtension.h"
 
@@ -10,6 +11,10 @@ void ChallengeModePartConfig::Describe(Fields<ChallengeModePartConfig>& fields) 
     fields.Add("ChapterCondition", &ChallengeModePartConfig::ChapterCondition);
     fields.Add("StageCondition", &ChallengeModePartConfig::StageCondition);
     fields.Add("DailyPlayCount", &ChallengeModePartConfig::DailyPlayCount);
+}
+
+std::string ChallengeModePartConfig::NameKey(int part) {
+    return Format("shooting/part/name/{0:D2}", part);
 }
 
 InGameRewardInfo ChallengeModeChapterConfig::PickRandomReward() const {

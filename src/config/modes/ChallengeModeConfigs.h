@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "config/rewards/InGameRewardInfo.h"
@@ -14,6 +15,8 @@ struct ChallengeModePartConfig {
     int StageCondition = -1;
     int DailyPlayCount = -1;
 
+    /// The key of a part's name.
+    static std::string NameKey(int part);
     static void Describe(Fields<ChallengeModePartConfig>& fields);
 };
 

@@ -1,5 +1,6 @@
 #include "config/modes/StoryModeConfigManagement.h"
 
+#include "base/Format.h"
 #include "config/ConfigContext.h"
 #include "config/workbook/GameConfigs.h"
 
@@ -8,6 +9,11 @@ namespace Quondel::inline Datastructure {
 void Describe(EnumTable<StoryShowType>& table) {
     using enum StoryShowType;
     table.AddNamed<Start, Clear>();
+}
+
+std::string StoryChapterName(int chapter) {
+    const std::string key = Format("storymode/chapter/{0:D2}/name", chapter);
+    return Translate(TextKey::BuiltFromRow(key));
 }
 
 int StoryModeStageConfig::StoryNum(StoryShowType type) const {

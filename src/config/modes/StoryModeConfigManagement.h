@@ -70,4 +70,7 @@ private:
     int openStage_ = 0;
 };
 
+/// The translated name of a story chapter.
+std::string StoryChapterName(int chapter);
+
 }  // namespace Quondel::inline Datastructure

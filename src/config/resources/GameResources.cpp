@@ -162,12 +162,20 @@ std::string GameResources::ChapterBackgroundTemplate(int chapter) {
     return Format("Prefab/MainBG/Shooting/BG{0:D2}", chapter);
 }
 
+std::string GameResources::StoryEpisodeTemplate(int chapter) {
+    return Format("Prefab/Popup/StoryMode/StoryMode_EpisodePopup_{0:D2}", chapter);
+}
+
 std::string GameResources::LobbyHeroTemplate(int hero) {
     return Format("Prefab/CharHero/Main/Hero{0:D2}", hero);
 }
 
 std::string GameResources::HeroFigureTemplate(int hero) {
     return Format("Prefab/CharHero/Page/Hero{0:D2}", hero);
+}
+
+std::string GameResources::HeroPageFigureTemplate(int hero) {
+    return Format("Prefab/CharHero/Page/HeroViewChar{0:D2}", hero);
 }
 
 std::string GameResources::FightHeroTemplate(int hero) {
@@ -190,8 +198,44 @@ std::string GameResources::TutorialGuideTemplate(std::string_view prefab) {
     return Format("Prefab/Popup/Tutorial/{0}", prefab);
 }
 
+std::string GameResources::ChallengePartTemplate(int part) {
+    return Format("Prefab/Popup/ChallengeMode/FightChallengeModePopupDialog{0:D2}", part);
+}
+
+std::string GameResources::BossBackgroundTemplate(int chapter) {
+    return Format("Prefab/Popup/BossMode/PopupBG/BossBG{0:D2}", chapter);
+}
+
+std::string GameResources::MysteryBoxRewardTemplate(int box) {
+    return Format("Prefab/Popup/BossMode/FightBossRewardBoxPopup{0:D2}", box);
+}
+
 std::string GameResources::NoticePopupTemplate(std::string_view popupName) {
     return Format("Prefab/Popup/{0}", popupName);
+}
+
+std::string GameResources::StageRankRewardTemplate(int chapter) {
+    return Format("Prefab/Popup/SingleStageRankRewardPopupDialog{0:D2}", chapter);
+}
+
+std::string GameResources::PassPopupTemplate(int group) {
+    return Format("Prefab/Popup/Pass/PassPopup{0:D2}", group);
+}
+
+std::string GameResources::ShopPackageTemplate(int packageId) {
+    return Format("Prefab/Popup/ShopPackage/PackageItem_{0:D3}", packageId);
+}
+
+LotteryTemplate GameResources::DrawRevealTemplate(std::string_view kind, int id, bool isTicket, std::size_t count) {
+    constexpr int SharedGhostLayout = 3;
+    const bool isSingle = !isTicket && count == 1;
+    std::string name;
+    if (isTicket) {
+        name = Format("LotteryGet{0}RandomPopup_Ticket_{1:D2}", kind, id);
+    } else {
+        name = Format("LotteryGet{0}RandomPopup{1:D2}", kind, kind == "Ghost" && !isSingle ? SharedGhostLayout : id);
+    }
+    return {"Prefab/Popup/Lottery/" + name, name, isSingle};
 }
 
 std::string_view GameResources::FightBackgroundTemplate(const FightCommonStageConfig& stage) {

@@ -18,6 +18,13 @@
 
 namespace Quondel {
 
+/// Where a draw's reveal is opened from, and under which name.
+struct LotteryTemplate {
+    std::string Path;
+    std::string Name;
+    bool IsSingle = false;
+};
+
 /// The one place that knows where the picture or skeleton of a game id lies. What it loads is kept until the scene
 /// ends. A sprite whose file is missing is a logged error and shows as the error image.
 class GameResources : public PX::SingletonBehaviour<GameResources> {
@@ -78,18 +85,37 @@ public:
 
     /// A normal chapter's scenery in the lobby.
     static std::string ChapterBackgroundTemplate(int chapter);
+    /// The map of a story chapter's stages.
+    static std::string StoryEpisodeTemplate(int chapter);
     /// The hero standing on the lobby's fight page.
     static std::string LobbyHeroTemplate(int hero);
     /// The hero's figure on its own page, and in other screens.
     static std::string HeroFigureTemplate(int hero);
+    /// The moving figure of the hero page.
+    static std::string HeroPageFigureTemplate(int hero);
     static std::string FightHeroTemplate(int hero);
     static std::string HeroArrowTemplate(int hero, int bulletLevel);
     /// The arrow of a kind of weapon, by its ArrowId.
     static std::string SpecialArrowTemplate(int hero, int kind);
     static std::string CostumeEffectTemplate(std::string_view effect);
     static std::string TutorialGuideTemplate(std::string_view prefab);
+    /// The dialog of a challenge part.
+    static std::string ChallengePartTemplate(int part);
+    /// The backdrop of a boss chapter in the boss mode's dialog.
+    static std::string BossBackgroundTemplate(int chapter);
+    /// The dialog that shows what a mystery box held, by the box's number.
+    static std::string MysteryBoxRewardTemplate(int box);
     /// A notice's dialog, by its PopupName.
     static std::string NoticePopupTemplate(std::string_view popupName);
+    /// The dialog of a pass, by its group.
+    static std::string PassPopupTemplate(int group);
+    /// The ladder of rivals of a normal chapter.
+    static std::string StageRankRewardTemplate(int chapter);
+    static std::string ShopPackageTemplate(int packageId);
+    /// The reveal of `count` prizes of a draw. `kind` is "Item" or "Ghost"; `id` is the ticket's draw group, or the
+    /// group of the product's first reward. A draw of one from the shop has a layout of its own; several ghosts from
+    /// the shop share the ten-cell layout 03, whatever the product.
+    static LotteryTemplate DrawRevealTemplate(std::string_view kind, int id, bool isTicket, std::size_t count);
     /// The stage's own, or the shooting field's first.
     static std::string_view FightBackgroundTemplate(const FightCommonStageConfig& stage);
     static std::string MonsterTemplate(std::string_view name);

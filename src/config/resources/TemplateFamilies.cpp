@@ -1,9 +1,12 @@
 #include "config/resources/TemplateFamilies.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Format.h"
 #include "config/resources/GameResources.h"
+#include "config/shop/ShopProductConfig.h"
+#include "config/text/GameText.h"
 
 namespace Quondel {
 namespace {
@@ -27,6 +30,7 @@ TemplateFamily ChapterBackgrounds(const FightCommonChapterConfigDirector& chapte
 std::vector<TemplateFamily> Heroes(const FightModeConfigManagement& modes) {
     TemplateFamily lobby{"lobby heroes", "", "", {}};
     TemplateFamily figures{"hero figures", "HeroGraphicController", "", {}};
+    TemplateFamily pageFigures{"hero page figures", "HeroAnimationController", "", {}};
     TemplateFamily fighters{"fighting heroes", "FightHeroCharObject", "", {}};
     TemplateFamily arrows{"hero arrows", "FightArrowAttackObject", "", {}};
     for (const auto& hero : modes.HeroConfigs) {
@@ -34,13 +38,14 @@ std::vector<TemplateFamily> Heroes(const FightModeConfigManagement& modes) {
         const std::string label = Format("HeroConfig, Hero {0}", hero->HeroID);
         Add(lobby, {label, GameResources::LobbyHeroTemplate(number)});
         Add(figures, {label, GameResources::HeroFigureTemplate(number)});
+        Add(pageFigures, {label, GameResources::HeroPageFigureTemplate(number)});
         Add(fighters, {label, GameResources::FightHeroTemplate(number)});
         for (const auto& level : hero->LevelConfigs) {
             Add(arrows, {Format("{0}, Level {1}", label, level->Level),
                          GameResources::HeroArrowTemplate(number, level->BulletLevel)});
         }
     }
-    return {lobby, figures, fighters, arrows};
+    return {lobby, figures, pageFigures, fighters, arrows};
 }
 
 TemplateFamily SpecialArrows(const GameConfigLookups& workbook) {
@@ -85,6 +90,98 @@ TemplateFamily NoticePopups(const GameConfigLookups& workbook) {
     return family;
 }
 
+TemplateFamily PassPopups(const GameConfigLookups& workbook) {
+    TemplateFamily family{"pass dialogs", "PassPopupDialog", "", {}};
+    for (const auto& step : workbook.FightModeConfigsManagement().PassRewardConfigs) {
+        Add(family,
+            {Format("PassRewardConfig, Group {0}", step->Group), GameResources::PassPopupTemplate(step->Group)});
+    }
+    return family;
+}
+
+TemplateFamily RankLadders(const GameConfigLookups& workbook) {
+    TemplateFamily family{"rank ladders", "SingleStageRankRewardPopupDialog", "", {}};
+    for (const auto& rival : workbook.FightModeConfigsManagement().SingleStageRankingRewardConfigList) {
+        Add(family, {Format("SingleStageRankingRewardConfig, Group {0}", rival->Group),
+                     GameResources::StageRankRewardTemplate(rival->Group)});
+    }
+    return family;
+}
+
+TemplateFamily ShopPackages(const GameConfigLookups& workbook) {
+    TemplateFamily family{"shop packages", "ShopLevelPackageBoxUi", "", {}};
+    for (const auto& package : workbook.FightModeConfigsManagement().LevelingPackageConfigList) {
+        Add(family,
+            {Format("LevelingPackageConfig, Id {0}", package->Id), GameResources::ShopPackageTemplate(package->Id)});
+    }
+    return family;
+}
+
+/// One map per story chapter, with a cell for each of its stages.
+TemplateFamily StoryEpisodes(const StoryModeConfigManagement& stories) {
+    TemplateFamily family{"story episodes", "StoryModeMainPopupDialog", "StageListView", {}};
+    for (const int chapter : stories.GetChapterList()) {
+        TemplateRow row{Format("StoryModeStageConfig, Chapter {0}", chapter),
+                        GameResources::StoryEpisodeTemplate(chapter)};
+        for (const auto& stage : stories.GetStageList(chapter))
+            row.Sections.push_back(Format("Stage{0:D2}", stage->Stage));
+        Add(family, std::move(row));
+    }
+    return family;
+}
+
+/// The reveals of what the shop's draws and the tickets bring, one family for each kind of prize.
+std::vector<TemplateFamily> DrawReveals(const GameConfigLookups& workbook) {
+    TemplateFamily weapons{"weapon draw reveals", "LotteryGetRandomEquipItemPopup", "", {}};
+    TemplateFamily ghosts{"ghost draw reveals", "LotteryGetRandomGhostPopup", "", {}};
+    for (const auto& product : workbook.ShopProducManagement().Products()) {
+        const InGameRewardInfo first = product->GetContainItem(0);
+        const bool isGhost = first.IsGhostRandomItem();
+        if (!isGhost && !first.IsRandomEquipItem()) continue;
+        const LotteryTemplate reveal =
+            GameResources::DrawRevealTemplate(isGhost ? "Ghost" : "Item", first.Identity, false, first.Count);
+        Add(isGhost ? ghosts : weapons, {Format("ShopProductConfig, Product {0}", product->Product), reveal.Path});
+    }
+    for (const auto& item : workbook.InGameCommonItemConfigs()) {
+        const bool isGhost = item->ItemAttr == ItemType::GhostNormalTicket;
+        if (!isGhost && item->ItemAttr != ItemType::EquipItemGachaTicket) continue;
+        const LotteryTemplate reveal =
+            GameResources::DrawRevealTemplate(isGhost ? "Ghost" : "Item", IntParseToString(item->Parameter), true, 1);
+        Add(isGhost ? ghosts : weapons,
+            {Format("InGameCommonItemConfig, ItemNumber {0}", item->ItemNumber), reveal.Path});
+    }
+    return {weapons, ghosts};
+}
+
+/// The list of episodes has a cell for each.
+TemplateFamily StoryEpisodeList(const StoryModeConfigManagement& stories) {
+    TemplateFamily family{"story episode list", "StoryModeChapterListPopupDialog", "ChapterListView", {}};
+    TemplateRow row{"StoryModeStageConfig, every chapter", "Prefab/Popup/StoryMode/StoryMode_EpisodeListPopup"};
+    for (const int chapter : stories.GetChapterList()) row.Sections.push_back(Format("Episode{0:D2}", chapter));
+    family.Rows.push_back(std::move(row));
+    return family;
+}
+
+/// One dialog for each challenge part, and for each mystery box; one backdrop for each boss chapter.
+std::vector<TemplateFamily> ModeDialogs(const GameConfigLookups& workbook) {
+    TemplateFamily parts{"challenge part dialogs", "FightChallengeModePopupDialog", "", {}};
+    for (const auto& part : workbook.StageConfigsDirector().ChallengeModePartConfigs) {
+        Add(parts, {Format("ChallangePartConfig, PartNum {0}", part->PartNum),
+                    GameResources::ChallengePartTemplate(part->PartNum)});
+    }
+    TemplateFamily backdrops{"boss backdrops", "", "", {}};
+    for (const auto& stage : workbook.BossModeConfigs().StageConfigs) {
+        Add(backdrops, {Format("BossModeStageConfig, Chapter {0}", stage->Chapter),
+                        GameResources::BossBackgroundTemplate(stage->Chapter)});
+    }
+    TemplateFamily boxes{"mystery box rewards", "MysteryBoxRewardPopupDialog", "", {}};
+    for (const auto& box : workbook.MysteryBoxConfigs().MysteryBoxConfigs) {
+        Add(boxes, {Format("MysteryBoxConfig, UniqueNum {0}", box->UniqueNum),
+                    GameResources::MysteryBoxRewardTemplate(box->UniqueNum)});
+    }
+    return {parts, backdrops, boxes};
+}
+
 }  // namespace
 
 std::vector<TemplateFamily> TemplateFamilies(const GameConfigLookups& workbook,
@@ -95,6 +192,13 @@ std::vector<TemplateFamily> TemplateFamilies(const GameConfigLookups& workbook,
     families.push_back(CostumeEffects(workbook));
     families.push_back(TutorialGuides(workbook));
     families.push_back(NoticePopups(workbook));
+    families.push_back(ShopPackages(workbook));
+    families.push_back(PassPopups(workbook));
+    families.push_back(RankLadders(workbook));
+    for (TemplateFamily& reveals : DrawReveals(workbook)) families.push_back(std::move(reveals));
+    families.push_back(StoryEpisodes(workbook.StoryModeConfigs()));
+    families.push_back(StoryEpisodeList(workbook.StoryModeConfigs()));
+    std::ranges::move(ModeDialogs(workbook), std::back_inserter(families));
     return families;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Fields.h"
 #include "config/GameEnums.h"
 
@@ -15,6 +17,9 @@ struct LevelingPackageConfig {
     int Product = 0;
 
     int Key() const { return Id; }
+    /// The card's texts.
+    static std::string TitleKey(int id);
+    static std::string DescKey(int id);
 
     static void Describe(Fields<LevelingPackageConfig>& fields);
 };

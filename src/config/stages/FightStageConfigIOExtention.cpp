@@ -39,7 +39,8 @@ template <class Document>
 std::shared_ptr<Document> Read(std::string_view path, bool isLocal) {
     std::shared_ptr<Document> document;
     const bool isSound = Log::Guard(path, [&] {
-        document = PX::JsonIO::JsonReader::ReadShared<Document>(ReadText(path, isLocal));
+        document =
+            ReadingJsonOf(path, [&] { return PX::JsonIO::JsonReader::ReadShared<Document>(ReadText(path, isLocal)); });
         if (!document) return;
         RejectMissingRows(RecordView::Of(*document));
         document->OnAfterDeserialize();

@@ -16,4 +16,8 @@ int HeroReinforceGradeLevel(GradePosition grade);
 /// The colour of the glow round a hero of that grade.
 Color HeroGradeFxColor(GradePosition grade);
 
+/// The colour of a weapon or costume grade's name: that of its grade background, deep enough to read on a light card
+/// and on a dark one.
+Color EquipItemGradeColor(EquipItemGradePosition grade);
+
 }  // namespace Quondel

@@ -33,9 +33,12 @@ void GameConfigs::OnAfterParsing() {
     IdInGameCommonItemConfigs.Create(InGameCommonItemConfigs);
     IdTutorialConfigs.Create(TutorialConfigs);
     for (IGameConfigParser* parser : ParsersOf(*this)) parser->OnAfterParsing(*this);
+    isComplete_ = true;
 }
 
 void GameConfigs::OnUpdateTranslations() {
+    // A failed load may have left null rows and unbuilt links, which only the title's verdict may look at.
+    if (!isComplete_) return;
     for (IGameConfigParser* parser : ParsersOf(*this)) parser->OnUpdateTranslations();
 }
 

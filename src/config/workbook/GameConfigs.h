@@ -65,9 +65,13 @@ struct GameConfigs {
 
     /// Builds every index and link. Raises for a table that is not sound, such as one with a repeated key.
     void OnAfterParsing();
+    /// Does nothing to a workbook whose load did not get through OnAfterParsing.
     void OnUpdateTranslations();
 
     static void Describe(Fields<GameConfigs>& fields);
+
+private:
+    bool isComplete_ = false;
 };
 
 }  // namespace Quondel::inline Datastructure

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace Quondel::Tweens {
 namespace {
@@ -147,6 +148,30 @@ Tween Fill(Image& image, float toAmount, float seconds) {
     const auto get = [&image] { return image.FillAmount(); };
     const auto set = [&image](float amount) { image.SetFillAmount(amount); };
     return To(image, get, set, toAmount, seconds);
+}
+
+Tween Type(Text& text, std::string to, float seconds, bool scramble) {
+    text.RichText = true;
+    const auto set = [&text, to = std::move(to), from = text.Value, scramble](float shown) {
+        const std::size_t length = std::max(to.size(), from.size());
+        const auto settled = static_cast<std::size_t>(shown * static_cast<float>(length));
+        if (settled >= length) {
+            text.Value = to;
+            return;
+        }
+        std::string value = to.substr(0, std::min(settled, to.size()));
+        for (std::size_t i = settled; i < length; ++i) {
+            if (!scramble) {
+                if (i < from.size()) value += from[i];
+                continue;
+            }
+            // Any digit will do, as long as it changes as the tween runs; the game's luck is left alone.
+            const auto step = static_cast<std::size_t>(shown * 997);
+            value += static_cast<char>('0' + (step * 7 + i * 13) % 10);
+        }
+        text.Value = std::move(value);
+    };
+    return Between(text, 0.0f, 1.0f, seconds, set).SetEase(Ease::Linear);
 }
 
 Tween Sequence() {

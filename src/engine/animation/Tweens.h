@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -14,6 +15,7 @@ class CanvasGroup;
 class Image;
 class Node;
 class Renderer;
+class Text;
 
 /// Makes and finds tweens. Each one's target is the object it is given first, and it runs in engine time, also while
 /// that object is inactive.
@@ -45,6 +47,9 @@ Tween Fade(CanvasGroup& group, float toAlpha, float seconds);
 Tween Fade(Renderer& renderer, float toAlpha, float seconds);
 Tween Tint(Renderer& renderer, Color to, float seconds);
 Tween Fill(Image& image, float toAmount, float seconds);
+/// Writes `to` into the text from the left, over its old value. With `scramble`, the places still to come show
+/// changing digits. The text takes tags while it runs, as `to` may hold some.
+Tween Type(Text& text, std::string to, float seconds, bool scramble);
 
 /// Any float, vector or colour, read by `get()` when the tween starts and written by `set(value)`.
 template <class Get, class Set>

@@ -24,8 +24,7 @@ void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Add("Size", &BoxCollider::Size);
 }
 
-Shape BoxCollider::WorldShape() const {
-    const Affine& toWorld = GetNode().ToWorld();
+Shape BoxCollider::BoxIn(const Affine& toWorld) const {
     return {.Centre = toWorld.Point(Offset), .HalfX = toWorld.X * (Size.x / 2), .HalfY = toWorld.Y * (Size.y / 2)};
 }
 
@@ -34,8 +33,7 @@ void CircleCollider::Describe(Fields<CircleCollider>& fields) {
     fields.Add("Radius", &CircleCollider::Radius);
 }
 
-Shape CircleCollider::WorldShape() const {
-    const Affine& toWorld = GetNode().ToWorld();
+Shape CircleCollider::CircleIn(const Affine& toWorld) const {
     const float scale = std::sqrt(std::max(glm::dot(toWorld.X, toWorld.X), glm::dot(toWorld.Y, toWorld.Y)));
     return {.Centre = toWorld.Point(Offset), .Radius = toWorld.Determinant() != 0 ? Radius * scale : 0};
 }

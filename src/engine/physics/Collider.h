@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/Prefetch.h"
 #include "engine/physics/Shape.h"
+#include "engine/scene/Affine.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -35,22 +37,30 @@ protected:
 };
 
 /// A shape that follows its node and meets the colliders of the layers paired with its node's (see Physics).
+///
+/// A physics step reads thousands of colliders, and of each only what follows, which has a cache line of its own
+/// after the component's: the step knows the node already, and tells the two kinds apart without the vtable.
 class Collider : public Component {
 public:
-    bool IsTrigger = false;
+    alignas(CacheLine) bool IsTrigger = false;
     Vec2 Offset;
 
     static void Describe(Fields<Collider>& fields);
 
-    virtual Shape WorldShape() const = 0;
+    Shape WorldShape() const { return ShapeIn(GetNode().ToWorld()); }
+    /// The shape that it has on a node of that pose.
+    Shape ShapeIn(const Affine& toWorld) const;
 
 protected:
+    explicit Collider(bool isCircle) : isCircle_(isCircle) {}
+
     void WhenEnabled() override;
     void WhenDisabled() override;
 
 private:
     friend class ContactFinder;
 
+    const bool isCircle_;
     /// New each time it is enabled, so that a pooled object's contacts end with its life. 0 while disabled.
     int id_ = 0;
     std::size_t slot_ = 0;
@@ -61,8 +71,12 @@ class BoxCollider final : public Collider {
 public:
     Vec2 Size{1};
 
+    BoxCollider() : Collider(false) {}
     static void Describe(Fields<BoxCollider>& fields);
-    Shape WorldShape() const override;
+
+private:
+    friend class Collider;
+    Shape BoxIn(const Affine& toWorld) const;
 };
 
 /// Under an uneven scale it stays a circle, of the larger radius.
@@ -70,8 +84,17 @@ class CircleCollider final : public Collider {
 public:
     float Radius = 0.5f;
 
+    CircleCollider() : Collider(true) {}
     static void Describe(Fields<CircleCollider>& fields);
-    Shape WorldShape() const override;
+
+private:
+    friend class Collider;
+    Shape CircleIn(const Affine& toWorld) const;
 };
+
+inline Shape Collider::ShapeIn(const Affine& toWorld) const {
+    return isCircle_ ? static_cast<const CircleCollider*>(this)->CircleIn(toWorld)
+                     : static_cast<const BoxCollider*>(this)->BoxIn(toWorld);
+}
 
 }  // namespace Quondel

@@ -71,13 +71,16 @@ void ContactFinder::Add(Collider& collider) {
     collider.id_ = ++lastId_;
     collider.slot_ = colliders_.size();
     colliders_.push_back(&collider);
+    nodes_.push_back(&collider.GetNode());
 }
 
 void ContactFinder::Remove(Collider& collider) {
     collider.id_ = 0;
     colliders_.back()->slot_ = collider.slot_;
     colliders_[collider.slot_] = colliders_.back();
+    nodes_[collider.slot_] = nodes_.back();
     colliders_.pop_back();
+    nodes_.pop_back();
 }
 
 void ContactFinder::Step() {
@@ -107,16 +110,17 @@ void ContactFinder::TakeSnapshot() {
     for (std::vector<Entry>& layer : layers_) layer.clear();
 
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        // The collider that comes later, and the node of one that comes sooner, whose address is known by now.
-        if (i + 2 * PrefetchDistance < colliders_.size()) {
-            Prefetch(*colliders_[i + 2 * PrefetchDistance], std::max(sizeof(BoxCollider), sizeof(CircleCollider)));
+        // Of each collider, its own line and its node's first: both addresses are in the lists.
+        if (const std::size_t ahead = i + PrefetchDistance; ahead < colliders_.size()) {
+            Prefetch(colliders_[ahead]->IsTrigger, CacheLine);
+            Prefetch(*nodes_[ahead], CacheLine);
         }
-        if (i + PrefetchDistance < colliders_.size()) Prefetch(colliders_[i + PrefetchDistance]->GetNode());
         Collider* collider = colliders_[i];
-        const int layer = collider->GetNode().Layer.Index();
+        const Node& node = *nodes_[i];
+        const int layer = node.Layer.Index();
         Body* body = collider->body_.Get();
         if (pairs_[layer] == 0 || (body && !body->IsLive())) continue;
-        const Shape shape = collider->WorldShape();
+        const Shape shape = collider->ShapeIn(node.ToWorld());
         if (shape.IsDegenerate()) continue;
 
         Body* mover = body && body->destination_ ? body : nullptr;

@@ -89,6 +89,8 @@ private:
 
     std::array<std::uint32_t, Layer::Capacity> pairs_{};
     std::vector<Collider*> colliders_;
+    /// The nodes of the colliders, in the same order, so that a step asks for both at once.
+    std::vector<Node*> nodes_;
     std::vector<Body*> bodies_;
     /// In the order of their keys.
     std::vector<OpenContact> contacts_;

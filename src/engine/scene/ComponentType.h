@@ -29,6 +29,9 @@ public:
 
     /// Without its namespace, as templates write it.
     std::string Name() const { return ShortTypeName(info_); }
+    /// Small and dense, counted from 0 in the order that the classes are first used, for tables that keep something
+    /// of each class.
+    int Index() const { return index_; }
     bool HasStart() const { return hasStart_; }
     bool Has(Hook hook) const { return hasHook_[ToNumber(hook)]; }
 
@@ -55,11 +58,14 @@ private:
 
     using NotOverridden = void (Component::*)();
 
+    static int NextIndex();
+
     // A pointer to an inherited member has the type of the base; an override, or a private one, fails the test.
     // clang-format off
     template <class T>
     explicit ComponentType(std::type_identity<T>)
         : info_(typeid(T)),
+          index_(NextIndex()),
           create_([]() -> Component* { return new T(); }),
           isClassOf_([](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }),
           view_([](const Component& component) { return RecordView::Of(static_cast<const T&>(component)); }),
@@ -72,6 +78,7 @@ private:
 // clang-format on
 
 const std::type_info& info_;
+int index_;
 Component* (*create_)();
 bool (*isClassOf_)(const Component&);
 RecordView (*view_)(const Component&);

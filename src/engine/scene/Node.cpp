@@ -19,9 +19,18 @@ struct NodeState {
 
 EngineLocal<NodeState> state;
 
+/// Looks from both ends at once. Pools take back what they gave out last and queues let go of what came first, so a
+/// node that leaves a parent of thousands is found in a few steps.
 template <class T>
 auto PlaceOf(const T& item, std::vector<std::unique_ptr<T>>& list) {
-    return std::ranges::find(list, &item, &std::unique_ptr<T>::get);
+    auto front = list.begin();
+    auto back = list.end();
+    while (front != back) {
+        if (front->get() == &item) return front;
+        if ((--back)->get() == &item) return back;
+        if (back != front) ++front;
+    }
+    return list.end();
 }
 
 template <class T>

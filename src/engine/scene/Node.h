@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/FunctionRef.h"
@@ -43,8 +44,21 @@ private:
 /// An object in a scene: a name, a place, components and children. Its parent owns it; everyone else holds a Ref.
 ///
 /// Every node is also a rectangle, anchored in its parent's, with y up. Outside the UI its size is simply zero.
-class Node final : public Tracked {
+class alignas(64) Node final : public Tracked {
+    // What moving a node and finding its contacts read and write comes first, in one cache line: a fight moves and
+    // reads thousands of nodes in every frame.
+    Node* parent_ = nullptr;
+    mutable Affine toWorld_;
+    Vec2 offset_;
+    /// Where the offset is measured from in the parent's rectangle; worked out with the pose.
+    mutable Vec2 anchorPoint_;
+    // Everything below a stale node is stale too.
+    mutable bool stale_ = true;
+    /// False while every child is stale, when a change here has nothing below to make stale.
+    mutable bool freshBelow_ = false;
+
 public:
+    Quondel::Layer Layer;
     /// Makes an active node under a parent, whose layer it takes, or else at the top of the active scene.
     static Ref<Node> Create(std::string name, Ref<Node> parent = nullptr);
 
@@ -54,7 +68,6 @@ public:
     /// May contain "/".
     std::string Name;
     std::string Tag;
-    Quondel::Layer Layer;
 
     /// Positive, and never used again.
     int Id() const { return id_; }
@@ -85,6 +98,8 @@ public:
     void SetParent(Ref<Node> parent, Keep keep = Keep::LocalPose);
     /// Whether this is that node or lies below it.
     bool IsWithin(const Node& ancestor) const;
+    /// Whether that is the parent, the top of a scene included.
+    bool IsChildOf(const Node& parent) const { return parent_ == &parent; }
 
     OwnedRange<Node> Children() const { return OwnedRange(children_); }
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -124,7 +139,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = As<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -174,7 +189,10 @@ public:
     // Pose, measured from the parent's pivot. The Vec2 setters leave z alone. Angles are degrees, anticlockwise.
 
     Vec3 LocalPosition() const { return {AnchorPoint() + offset_, z_}; }
-    void SetLocalPosition(Vec2 position);
+    void SetLocalPosition(Vec2 position) {
+        const Vec2 anchorPoint = stale_ ? AnchorPoint() : anchorPoint_;
+        SetOffset(position - anchorPoint, anchorPoint);
+    }
     void SetLocalPosition(Vec3 position);
     float LocalRotation() const { return rotation_; }
     void SetLocalRotation(float degrees);
@@ -190,7 +208,11 @@ public:
         const Vec2 origin = ToWorld().Origin;
         return {origin, worldZ_};
     }
-    void SetPosition(Vec2 position);
+    void SetPosition(Vec2 position) { SetLocalPosition(parent_ ? parent_->FromWorld().Point(position) : position); }
+    /// The same, for one of many children of a parent whose FromWorld() the caller works out once for all of them.
+    void SetPosition(Vec2 position, const Affine& parentFromWorld) {
+        SetLocalPosition(parentFromWorld.Point(position));
+    }
     void SetPosition(Vec3 position);
     float Rotation() const;
     void SetRotation(float degrees);
@@ -239,6 +261,18 @@ private:
 
     explicit Node(std::string name);
 
+    /// A class that nothing derives from is known by the component's type, without a dynamic cast: a pooled object's
+    /// every life looks up a few of them.
+    template <class T, class C>
+    static T* As(C* component) {
+        if constexpr (std::is_final_v<T>) {
+            return &component->Type() == &ComponentType::Of<std::remove_cv_t<T>>() ? static_cast<T*>(component)
+                                                                                   : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     template <class T>
     void Collect(std::vector<Ref<T>>& matches) const {
         for (const auto& component : components_) {
@@ -259,8 +293,22 @@ private:
     template <class T>
     void Change(T& member, const T& value);
     void Invalidate();
+    void InvalidateBelow() {
+        if (std::exchange(freshBelow_, false)) InvalidateChildren();
+    }
+    void InvalidateChildren();
     /// Sets the offset, given the anchor point that it is measured from, which only a fresh node uses.
-    void SetOffset(Vec2 offset, Vec2 anchorPoint);
+    // A fresh node has fresh parents, and a move changes only its origin: it stays fresh, just as Refresh would leave
+    // it, and only what lies below it is worked out again. Thousands of bullets move every frame and are read in every
+    // step.
+    void SetOffset(Vec2 offset, Vec2 anchorPoint) {
+        if (offset == offset_) return;
+        offset_ = offset;
+        if (stale_) return;
+        const Vec2 origin = anchorPoint + offset_;
+        toWorld_.Origin = parent_ ? parent_->toWorld_.Point(origin) : origin;
+        InvalidateBelow();
+    }
     void Refresh() const;
     Rect AnchorSpan() const;
     Vec2 AnchorPoint() const { return AnchorSpan().At(pivot_); }
@@ -270,11 +318,9 @@ private:
     bool activeInHierarchy_ = false;
     bool isSceneRoot_ = false;
     bool dying_ = false;
-    Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
-    Vec2 offset_;
     float z_ = 0;
     float rotation_ = 0;
     Vec2 xAxis_{1, 0};  // the rotation's cosine and sine
@@ -284,9 +330,7 @@ private:
     Vec2 sizeDelta_;
     Vec2 ownSize_;
 
-    // Worked out on demand. Everything below a stale node is stale too.
-    mutable bool stale_ = true;
-    mutable Affine toWorld_;
+    // Worked out on demand, with the pose above.
     mutable float worldZ_ = 0;
     mutable Rect rect_;
 };

@@ -10,7 +10,10 @@ void Node::Change(T& member, const T& value) {
 }
 
 void Node::Invalidate() {
-    if (std::exchange(stale_, true)) return;
+    if (!std::exchange(stale_, true)) InvalidateBelow();
+}
+
+void Node::InvalidateChildren() {
     for (Node& child : Children()) child.Invalidate();
 }
 
@@ -18,22 +21,19 @@ void Node::Refresh() const {
     const Rect span = AnchorSpan();
     const Vec2 size = span.Size() + sizeDelta_;
     rect_ = {-size * pivot_, size * (1.0f - pivot_)};
+    anchorPoint_ = span.At(pivot_);
 
-    const Affine local{xAxis_ * scale_.x, Vec2(-xAxis_.y, xAxis_.x) * scale_.y, span.At(pivot_) + offset_};
+    const Affine local{xAxis_ * scale_.x, Vec2(-xAxis_.y, xAxis_.x) * scale_.y, anchorPoint_ + offset_};
     toWorld_ = parent_ ? parent_->toWorld_ * local : local;
     worldZ_ = parent_ ? parent_->worldZ_ + z_ : z_;
     stale_ = false;
+    if (parent_) parent_->freshBelow_ = true;
 }
 
 Rect Node::AnchorSpan() const {
     if (!parent_) return {};
     const Rect& outer = parent_->LocalRect();
     return {outer.At(anchors_.Min), outer.At(anchors_.Max)};
-}
-
-void Node::SetLocalPosition(Vec2 position) {
-    const Vec2 anchorPoint = AnchorPoint();
-    SetOffset(position - anchorPoint, anchorPoint);
 }
 
 void Node::SetLocalPosition(Vec3 position) {
@@ -54,10 +54,6 @@ void Node::ResetPose() {
     SetLocalPosition(Vec3(0));
     SetLocalRotation(0);
     SetLocalScale(1);
-}
-
-void Node::SetPosition(Vec2 position) {
-    SetLocalPosition(parent_ ? parent_->FromWorld().Point(position) : position);
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -87,18 +83,7 @@ void Node::SetPivot(Vec2 pivot) {
 
 void Node::SetAnchoredPosition(Vec2 position) {
     // A stale node does not use the anchor point, and need not make its parent work its own out.
-    if (position != offset_) SetOffset(position, stale_ ? Vec2() : AnchorPoint());
-}
-
-// A fresh node has fresh parents, and a move changes only its origin: it stays fresh, just as Refresh would leave it,
-// and only what lies below it is worked out again. Thousands of bullets move every frame and are read in every step.
-void Node::SetOffset(Vec2 offset, Vec2 anchorPoint) {
-    if (offset == offset_) return;
-    offset_ = offset;
-    if (stale_) return;
-    const Vec2 origin = anchorPoint + offset_;
-    toWorld_.Origin = parent_ ? parent_->toWorld_.Point(origin) : origin;
-    for (Node& child : Children()) child.Invalidate();
+    if (position != offset_) SetOffset(position, stale_ ? Vec2() : anchorPoint_);
 }
 
 void Node::SetSizeDelta(Vec2 delta) {

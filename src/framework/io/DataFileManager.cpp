@@ -54,10 +54,11 @@ bool HasFile(std::string_view name) {
 }
 
 std::optional<std::string> ReadFile(std::string_view name) {
+    const fs::path path = AppDataFilePath(name);
     try {
-        return ReadDecrypted(AppDataFilePath(name));
+        return ReadDecrypted(path);
     } catch (const std::runtime_error& error) {
-        Log::Error("ReadFile failed! {0}", error.what());
+        Log::Error("ReadFile failed! {0}: {1}", path.native(), error.what());
         return std::nullopt;
     }
 }

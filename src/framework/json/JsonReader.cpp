@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "framework/json/KeyPath.h"
 #include "framework/json/ValueText.h"
 
@@ -151,13 +152,13 @@ private:
 
     void* AddEntry(const std::string& keyText, const MapType& type, void* map) {
         const Json keyNode = Json::String(keyText);
-        if (!Holds(keyNode, type.Key())) throw JsonError(Format("'{0}' cannot be a key", keyText));
+        if (!Holds(keyNode, type.Key())) throw JsonError(Format("'{0}' cannot be a key", Excerpt(keyText)));
         void* value = nullptr;
         type.Key().WithDefault([&](void* key) {
             Fill(keyNode, type.Key(), key);
             value = type.Add(map, key);
         });
-        if (!value) throw JsonError(Format("The key '{0}' is taken", keyText));
+        if (!value) throw JsonError(Format("The key '{0}' is taken", Excerpt(keyText)));
         return value;
     }
 

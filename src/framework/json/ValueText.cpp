@@ -49,7 +49,7 @@ std::string Write(const std::string& value) {
 
 void Read(std::string_view text, DateTime& value) {
     const std::optional<DateTime> time = DateTime::Parse(text);
-    if (!time && !text.empty()) Log::Error("ToDateTime ERROR={0}", text);
+    if (!time && !text.empty()) Log::Error("ToDateTime ERROR={0}", Excerpt(text));
     value = time.value_or(DateTime::MinValue());
 }
 
@@ -64,7 +64,7 @@ Pair ReadPair(std::string_view text, char separator, NumberStyle style) {
     if (at == 0 || at == std::string_view::npos) return {};
     const std::optional<T> first = ParseNumber<T>(text.substr(0, at), style);
     const std::optional<T> second = ParseNumber<T>(text.substr(at + 1), style);
-    if (!first || !second) throw JsonError(Format("'{0}' is not two numbers", text));
+    if (!first || !second) throw JsonError(Format("'{0}' is not two numbers", Excerpt(text)));
     return {*first, *second};
 }
 
@@ -172,7 +172,7 @@ void ReadEnum(std::string_view text, const EnumType& type, void* value) {
         type.Set(value, *number);
         if (type.Get(value) == *number) return;
     }
-    throw JsonError(Format("'{0}' is no {1}", text, info.Name));
+    throw JsonError(Format("'{0}' is no {1}", Excerpt(text), info.Name));
 }
 
 std::string TextOf(const EnumMember& member) {
@@ -209,7 +209,7 @@ std::string WriteValueText(const ValueType& type, const void* value) {
 }
 
 void WarnOfUnlistedText(const EnumInfo& info, std::string_view text) {
-    Log::Warning("ToEnum: {0}.Parse('{1}')", info.Name, text);
+    Log::Warning("ToEnum: {0}.Parse('{1}')", info.Name, Excerpt(text));
 }
 
 }  // namespace Quondel::PX::JsonIO

@@ -1,5 +1,6 @@
 #include "framework/ui/UIExtensions.h"
 
+#include "engine/animation/Tweens.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
@@ -45,6 +46,15 @@ float NormalizeScrollDistance(const ScrollView& view, int axis, float distance) 
 
 void ScrollToCeneter(ScrollView& view, const Node& target) {
     view.CentreOn(target);
+}
+
+void GlideToCentre(ScrollView& view, const Node& target, float seconds) {
+    Node& content = *view.Content;
+    const Vec3 start = content.LocalPosition();
+    view.CentreOn(target);
+    const float end = content.LocalPosition().y;
+    content.SetLocalPosition(start);
+    Tweens::MoveLocalY(content, end, seconds);
 }
 
 }  // namespace Quondel::PX::UI::UIExtensions

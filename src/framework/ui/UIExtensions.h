@@ -30,5 +30,7 @@ Vec2 GetSnapToPositionToBringChildIntoView(ScrollView& view, const Node& child);
 /// A distance as a share of how far the content can move along an axis; 0 when it cannot.
 float NormalizeScrollDistance(const ScrollView& view, int axis, float distance);
 void ScrollToCeneter(ScrollView& view, const Node& target);
+/// Moves the content from where it is until the target lies as near the viewport's middle as the content allows.
+void GlideToCentre(ScrollView& view, const Node& target, float seconds);
 
 }  // namespace Quondel::PX::UI::UIExtensions

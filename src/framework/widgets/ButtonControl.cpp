@@ -17,7 +17,9 @@ void ButtonControl::WhenCreated() {
 
 void ButtonControl::OnClick() {
     if (const Ref<AudioFx> effects = AudioFx::Instance()) effects->Play("fx/button");
-    Action();
+    // A copy: the action may redraw its own row, which gives the button a new action while this one runs.
+    const Quondel::Action action = Action;
+    action();
 }
 
 void ButtonControl::SetBlendedHighlight(float dimming) {

@@ -1,7 +1,7 @@
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 
-#include "engine/animation/Tweens.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "framework/ui/UIExtensions.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
 #include "playerdata/time/TimeManager.h"
@@ -73,11 +73,7 @@ void AttendanceRewardPopupDialog::DrawDay(AttendanceDayCell& cell, const Attenda
 }
 
 void AttendanceRewardPopupDialog::ScrollTo(const Node& cell) {
-    Node& content = *scrollView_->Content;
-    scrollView_->CentreOn(cell);
-    const float target = content.LocalPosition().y;
-    scrollView_->ScrollToTop();
-    Tweens::MoveLocalY(content, target, ScrollSeconds);
+    PX::UI::UIExtensions::GlideToCentre(*scrollView_, cell, ScrollSeconds);
 }
 
 }  // namespace Quondel

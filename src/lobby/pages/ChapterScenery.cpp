@@ -19,6 +19,8 @@ void ChapterScenery::Describe(Fields<ChapterScenery>& fields) {
     fields.Add("Cleared", &ChapterScenery::Cleared);
     fields.Add("PassView", &ChapterScenery::PassView).Optional();
     fields.Add("NextRewardStage", &ChapterScenery::NextRewardStage).Optional();
+    fields.Add("PassButton", &ChapterScenery::PassButton).Optional();
+    fields.Add("PassNewIcon", &ChapterScenery::PassNewIcon).Optional();
 }
 
 }  // namespace Quondel

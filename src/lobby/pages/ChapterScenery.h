@@ -33,6 +33,9 @@ public:
     /// The pass's next reward; a background without them shows none.
     Ref<Node> PassView;
     Ref<Text> NextRewardStage;
+    Ref<ButtonControl> PassButton;
+    /// On the pass button, while some reward of the pass can be claimed.
+    Ref<Node> PassNewIcon;
 };
 
 }  // namespace Quondel

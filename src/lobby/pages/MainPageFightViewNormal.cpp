@@ -14,6 +14,10 @@
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
 #include "lobby/dialogs/CrossGameAdsPopupDialog.h"
 #include "lobby/dialogs/GameSettingPopupDialog.h"
+#include "lobby/dialogs/GhostCaptureRewardPopupDialog.h"
+#include "lobby/dialogs/events/AchievementPopupDialog.h"
+#include "lobby/dialogs/events/PassPopupDialog.h"
+#include "lobby/dialogs/events/SingleStageRankRewardPopupDialog.h"
 #include "lobby/pages/ChapterScenery.h"
 #include "lobby/pages/NormalChapter.h"
 #include "playerdata/NetClientLogic.h"
@@ -63,9 +67,16 @@ void MainPageFightViewNormal::Describe(Fields<MainPageFightViewNormal>& fields) 
     fields.Add("FightBGView", &MainPageFightViewNormal::fightBGView_);
     fields.Add("IdleRewardView", &MainPageFightViewNormal::idleRewardView_);
     fields.Add("HeroView", &MainPageFightViewNormal::heroView_);
+    fields.Add("CaptureRewardNewIcon", &MainPageFightViewNormal::captureRewardNewIcon_);
+    fields.Add("AchievementNewIcon", &MainPageFightViewNormal::achievementNewIcon_);
+    fields.Add("RankButton", &MainPageFightViewNormal::rankButton_);
+    fields.Add("SingleStageRankNewIcon", &MainPageFightViewNormal::singleStageRankNewIcon_);
     fields.Method("OpenSettingPopup", &MainPageFightViewNormal::OpenSettingPopup);
     fields.Method("OpenCrossGamePopup", &MainPageFightViewNormal::OpenCrossGamePopup);
     fields.Method("OpenCandyPopup", &MainPageFightViewNormal::OpenCandyPopup);
+    fields.Method("OpenCaptureRewardPopup", &MainPageFightViewNormal::OpenCaptureRewardPopup);
+    fields.Method("OpenAchievementPopup", &MainPageFightViewNormal::OpenAchievementPopup);
+    fields.Method("OpenRankPopup", &MainPageFightViewNormal::OpenRankPopup);
 }
 
 void MainPageFightViewNormal::OpenSettingPopup() {
@@ -78,6 +89,18 @@ void MainPageFightViewNormal::OpenCrossGamePopup() {
 
 void MainPageFightViewNormal::OpenCandyPopup() {
     BuyCandyPopupDialog::OpenPopup();
+}
+
+void MainPageFightViewNormal::OpenCaptureRewardPopup() {
+    GhostCaptureRewardPopupDialog::OpenPopup();
+}
+
+void MainPageFightViewNormal::OpenAchievementPopup() {
+    AchievementPopupDialog::OpenPopup();
+}
+
+void MainPageFightViewNormal::OpenRankPopup() {
+    if (chapterNum_ > 0) SingleStageRankRewardPopupDialog::OpenPopup(chapterNum_);
 }
 
 void MainPageFightViewNormal::WhenEnabled() {
@@ -141,6 +164,10 @@ void MainPageFightViewNormal::BuildNavigation() {
     offer(*scenery_->Play, isOpen, {this, &MainPageFightViewNormal::InternalOnFireFightAction});
     offer(*scenery_->Previous, hasPrevious, {this, [this] { ShowChapter(chapterNum_ - 1); }});
     offer(*scenery_->Next, hasNext, {this, [this] { ShowChapter(chapterNum_ + 1); }});
+    if (scenery_->PassButton) {
+        offer(*scenery_->PassButton, true,
+              {this, [this] { PassPopupDialog::OpenPopup(NormalChapter::PassGroup(chapterNum_)); }});
+    }
     scenery_->Lock->SetActive(!isOpen);
 
     Preferences& preferences = Platform::Current().Preferences;
@@ -164,6 +191,11 @@ void MainPageFightViewNormal::InternalOnUpdateView() {
     AppContext::BGM()->PlayAudio(Music);
     UpdateStageText();
     UpdatePassView();
+    captureRewardNewIcon_->SetActive(GhostCaptureRewardPopupDialog::IsRewardAvailable());
+    achievementNewIcon_->SetActive(AchievementPopupDialog::IsRewardAvailable());
+    rankButton_->SetActive(Workbook().FightModeConfigsManagement().GetSingleStageRankingRewardByGroup(chapterNum_) !=
+                           nullptr);
+    singleStageRankNewIcon_->SetActive(SingleStageRankRewardPopupDialog::IsRewardAvailable(chapterNum_));
     InternalOnUpdateHeroView();
 }
 
@@ -190,6 +222,8 @@ void MainPageFightViewNormal::UpdatePassView() {
     const int group = NormalChapter::PassGroup(chapterNum_);
     scenery_->PassView->SetActive(Workbook().FightModeConfigsManagement().GetPassConfig(group) != nullptr);
     scenery_->NextRewardStage->Value = NormalChapter::NextRewardText(chapterNum_);
+    if (scenery_->PassNewIcon)
+        scenery_->PassNewIcon->SetActive(AppContext::NetLogic()->CheckPassRewardNoneReceive(group));
 }
 
 void MainPageFightViewNormal::InternalOnUpdateHeroView() {

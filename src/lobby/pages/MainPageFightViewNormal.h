@@ -24,6 +24,9 @@ private:
     void OpenSettingPopup();
     void OpenCrossGamePopup();
     void OpenCandyPopup();
+    void OpenCaptureRewardPopup();
+    void OpenAchievementPopup();
+    void OpenRankPopup();
     void WhenEnabled() override;
     void WhenDisabled() override;
 
@@ -46,6 +49,10 @@ private:
     /// Moves into each background, just above its scenery.
     Ref<Node> idleRewardView_;
     Ref<Node> heroView_;
+    Ref<Node> captureRewardNewIcon_;
+    Ref<Node> achievementNewIcon_;
+    Ref<Node> rankButton_;
+    Ref<Node> singleStageRankNewIcon_;
 
     Ref<Node> background_;
     Ref<ChapterScenery> scenery_;

@@ -103,12 +103,14 @@ void StartSceneLogic::StartServices(const VersionChecksum& document) {
     AppContext::BGM()->PlayAudio("Audio/BGM/Start/Intro");
     ExtraLibrary::AnalyticsSDK::InitStartup();
 
-    if (!AppContext::GameData()->IsEqualsConfigHash(CurrentBundleVersion::ConfgHash)) {
+    const bool isConfigCurrent = AppContext::GameData()->IsEqualsConfigHash(CurrentBundleVersion::ConfgHash);
+    if (!isConfigCurrent) {
         inputControl_->SetInteractable(false);
         QuitAfterMessage("error/corruptedconfig"_key);
     }
     GameCenterLogic::Instance()->OnFireTryAutoSign();
     OnUpdateView();
+    offersToPlay_ = isConfigCurrent;
 }
 
 void StartSceneLogic::OnUpdateView() {

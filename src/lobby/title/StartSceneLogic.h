@@ -28,6 +28,8 @@ public:
     static void Load(Ref<PX::SceneLogic> fromScene) { LoadLevel(fromScene, std::string(SceneUniqName)); }
 
     std::string_view SceneName() const override { return SceneUniqName; }
+    /// Once the start-up checks have passed and the player is offered a new game, or a tap to go on.
+    bool OffersToPlay() const { return offersToPlay_; }
 
 private:
     void WhenCreated() override;
@@ -56,6 +58,7 @@ private:
     std::shared_ptr<PlayerGameDbSet> userDbSet_;
     /// The backend has answered that it holds no usable game.
     bool isEmptyUserData_ = false;
+    bool offersToPlay_ = false;
 };
 
 }  // namespace Quondel

@@ -26,6 +26,7 @@ void IngameTutorialGuideBase::Confirm() {
     if (!IsActiveLogic()) return;
     const Ref<NetClientLogic> logic = AppContext::NetLogic();
     if (!logic) return SetActive(false);
+    OnConfirmed(*logic);
     logic->OnExecuteClearTutorial(config_->Type, {this, &IngameTutorialGuideBase::OnCleared});
 }
 

@@ -8,6 +8,7 @@
 namespace Quondel {
 
 class IngameTutorialLogic;
+class NetClientLogic;
 
 /// Base of the overlays that show one step of the tutorial until the player confirms it.
 class IngameTutorialGuideBase : public Component {
@@ -28,6 +29,8 @@ protected:
     void Confirm();
     /// Whether confirming starts the row's next step.
     virtual bool LeadsOn() const { return true; }
+    /// What the step itself does when confirmed, before it is cleared.
+    virtual void OnConfirmed(NetClientLogic&) {}
 
     void WhenDestroyed() override { DoClenaup(); }
 

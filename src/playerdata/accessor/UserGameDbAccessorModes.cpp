@@ -38,8 +38,9 @@ std::shared_ptr<UserFightChallengeModeInfo> UserGameDbAccessor::ChallengePart(in
 }
 
 bool UserGameDbAccessor::OnUpdateChallengeMode(const FightResultInfo& result) {
-    if (!result.IsValid()) return false;
-    ChallengePart(result.PartNumber)->OnUpdateFight(result);
+    const auto* challenge = result.PartOf<FightResultInfo::Challenge>();
+    if (!result.IsValid() || !challenge) return false;
+    ChallengePart(challenge->PartNumber)->OnUpdateFight(result);
     OnUpdateGhostCaptureRewardGaugeInfo(result.AccumulateKillMonster);
     return true;
 }

@@ -1,11 +1,32 @@
 #include "playerdata/handover/FightResultInfo.h"
 
+#include <optional>
+
 #include "playerdata/handover/FightStageLevelStatus.h"
 
 namespace Quondel {
+namespace {
+
+std::optional<FightResultInfo::ModePart> ModePartOf(const FightStageLevelStatus& status) {
+    using Result = FightResultInfo;
+    switch (status.Mode) {
+        case FightPlayMode::FightNormal:
+            return Result::Normal{.ClearTime = status.ClearTime, .IsHighRankSkiped = status.IsHighRankSkiped};
+        case FightPlayMode::FightChallenge: return Result::Challenge{.PartNumber = status.PartNumber};
+        case FightPlayMode::FightBoss: return Result::Boss{};
+        case FightPlayMode::FightStoryMode: return Result::Story{};
+        case FightPlayMode::FightDefence:
+            return Result::Defence{.AcquireSkein = status.AcquireSkein, .KillMonsterList = status.KillMonsterList};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<FightResultInfo> FightResultInfo::Build(const FightStageLevelStatus& status) {
-    auto result = std::make_shared<FightResultInfo>(FightResultInfo{
+    std::optional<ModePart> part = ModePartOf(status);
+    if (!part) return nullptr;
+    return std::make_shared<FightResultInfo>(FightResultInfo{
         .ChapterNumber = status.ChapterNumber,
         .StageNumber = status.StageNumber,
         .AccumulateKillMonster = status.AccumulateKillMonster,
@@ -13,21 +34,8 @@ std::shared_ptr<FightResultInfo> FightResultInfo::Build(const FightStageLevelSta
         .AcquireGold = status.AcquireGold,
         .AcquireHammer = status.AcquireHammer,
         .IsClearStage = status.IsClearStage,
+        .Part = std::move(*part),
     });
-    switch (status.Mode) {
-        case FightPlayMode::FightNormal:
-            result->IsHighRankSkiped = status.IsHighRankSkiped;
-            result->ClearTime = status.ClearTime;
-            return result;
-        case FightPlayMode::FightChallenge: result->PartNumber = status.PartNumber; return result;
-        case FightPlayMode::FightBoss:
-        case FightPlayMode::FightStoryMode: return result;
-        case FightPlayMode::FightDefence:
-            result->AcquireSkein = status.AcquireSkein;
-            result->KillMonsterList = status.KillMonsterList;
-            return result;
-        default: return nullptr;
-    }
 }
 
 }  // namespace Quondel

@@ -25,23 +25,25 @@ FightResultLogic& FightResultLogic::TryInit(const FightStageLevelStatus& status)
 }
 
 FightResultLogic& FightResultLogic::BuildNormalMode(const NetClientLogic& player) {
-    if (!result_) return *this;
+    auto* normal = result_ ? result_->PartOf<FightResultInfo::Normal>() : nullptr;
+    if (!normal) return *this;
     const auto best = player.FightNormalInfo();
-    result_->IsBestRecord = best && std::pair(result_->ChapterNumber, result_->StageNumber) >
-                                        std::pair(best->ChapterNumber, best->StageNumber);
+    normal->IsBestRecord = best && std::pair(result_->ChapterNumber, result_->StageNumber) >
+                                       std::pair(best->ChapterNumber, best->StageNumber);
     AddGoldAndHammers(*result_);
     return *this;
 }
 
 FightResultLogic& FightResultLogic::BuildChallengeMode(const NetClientLogic& player,
                                                        std::vector<InGameRewardInfo> acquireItems) {
-    if (!result_) return *this;
-    const auto part = player.GetUserChallengeModePartInfo(result_->PartNumber);
-    result_->IsFirstClearChapter = result_->IsClearStage && (part ? part->RewardIndex : 0) < result_->ChapterNumber;
+    auto* challenge = result_ ? result_->PartOf<FightResultInfo::Challenge>() : nullptr;
+    if (!challenge) return *this;
+    const auto part = player.GetUserChallengeModePartInfo(challenge->PartNumber);
+    challenge->IsFirstClearChapter = result_->IsClearStage && (part ? part->RewardIndex : 0) < result_->ChapterNumber;
 
     const auto chapter = Workbook().StageConfigsDirector().GetChallengeModeConfig(result_->ChapterNumber);
     if (chapter && result_->IsClearStage) {
-        if (result_->IsFirstClearChapter) result_->FirstClearItems = chapter->InGameRewards;
+        if (challenge->IsFirstClearChapter) challenge->FirstClearItems = chapter->InGameRewards;
         acquireItems.insert(acquireItems.end(), chapter->RepeatRewards.begin(), chapter->RepeatRewards.end());
     }
     result_->AcquireItems = std::move(acquireItems);
@@ -55,9 +57,10 @@ FightResultLogic& FightResultLogic::BuildBossMode() {
 }
 
 FightResultLogic& FightResultLogic::BuildDefenceMode() {
-    if (!result_) return *this;
+    const auto* defence = result_ ? result_->PartOf<FightResultInfo::Defence>() : nullptr;
+    if (!defence) return *this;
     if (!result_->IsClearStage) --result_->StageNumber;
-    AddLine(*result_, InGameRewardType::Skein, result_->AcquireSkein);
+    AddLine(*result_, InGameRewardType::Skein, defence->AcquireSkein);
     return *this;
 }
 

@@ -20,7 +20,8 @@ int KillsThatCount(const DefenceModeMissionConfig& mission, const FightResultInf
     if (mission.ConditionType == EventQuestCondition::KillMonster) return result.AccumulateKillMonster;
     if (mission.ConditionType != EventQuestCondition::KillSpecificMonster) return 0;
     const std::optional<int> monster = ParseInt(mission.ConditionParm);
-    return monster ? result.KillMonsterList.Get(*monster) : 0;
+    const auto* defence = result.PartOf<FightResultInfo::Defence>();
+    return monster && defence ? defence->KillMonsterList.Get(*monster) : 0;
 }
 
 }  // namespace

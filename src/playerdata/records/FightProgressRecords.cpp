@@ -24,7 +24,8 @@ int DailyPlays(int part) {
 }  // namespace
 
 void UserFightNormalInfo::OnUpdateFight(const FightResultInfo& result) {
-    if (result.IsHighRankSkiped) AddOnce(HighLevelStartChapter, result.ChapterNumber);
+    const auto* normal = result.PartOf<FightResultInfo::Normal>();
+    if (normal && normal->IsHighRankSkiped) AddOnce(HighLevelStartChapter, result.ChapterNumber);
     AddSaturating(NumAccMonsterKilled, result.AccumulateKillMonster);
     AddSaturating(NumAccPlayFight, 1);
     if (result.ChapterNumber < ChapterNumber) return;
@@ -75,7 +76,7 @@ void UserFightChallengeModeInfo::OnUpdateFight(const FightResultInfo& result) {
     // A sweep or a developer's launch can clear a chapter with no play left.
     RemainPlayCount = std::max(RemainPlayCount, 1) - 1;
     RewardIndex = std::max(RewardIndex, result.ChapterNumber);
-    const auto* chapters = Workbook().StageConfigsDirector().GetPartChapterList(result.PartNumber);
+    const auto* chapters = Workbook().StageConfigsDirector().GetPartChapterList(PartNumber);
     if (!chapters) return;
 
     const auto next =
@@ -86,7 +87,7 @@ void UserFightChallengeModeInfo::OnUpdateFight(const FightResultInfo& result) {
 
 bool UserFightChallengeModeInfo::OnUpdateFirstClearReward(const FightResultInfo& result) {
     const int next = result.ChapterNumber + 1;
-    if (ChapterNumber >= next || !Workbook().FindChallengeModeRewardConfig(result.PartNumber, next)) return false;
+    if (ChapterNumber >= next || !Workbook().FindChallengeModeRewardConfig(PartNumber, next)) return false;
     ChapterNumber = next;
     return true;
 }

@@ -88,14 +88,16 @@ std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db) {
     return json;
 }
 
-std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json) {
+std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, std::string_view source) {
     if (json.empty()) return nullptr;
     const auto db = std::make_shared<PlayerGameDbSet>();
     const bool isRead = Log::Guard("ConvertUserDataFromJson", [&] {
-        const Json root = Json::Parse(json);
-        // The mapper would make a blank game of any other value.
-        if (root.Kind() != JsonKind::Object) throw JsonError("A saved game must be a JSON object");
-        PX::JsonIO::JsonReader::LoadObject(root, *db);
+        ReadingJsonOf(source, [&] {
+            const Json root = Json::Parse(json);
+            // The mapper would make a blank game of any other value.
+            if (root.Kind() != JsonKind::Object) throw JsonError("A saved game must be a JSON object");
+            PX::JsonIO::JsonReader::LoadObject(root, *db);
+        });
         db->OnAfterDeserialize();
     });
     return isRead ? db : nullptr;

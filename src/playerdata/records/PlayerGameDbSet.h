@@ -74,7 +74,9 @@ struct PlayerGameDbSet {
 
 /// Stamps the game with this time and build, and writes it. None, with a logged error, when that fails.
 std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db);
-/// Null for an empty text and, with a logged error, for one that is no saved game. The caller tests IsValid.
-std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json);
+/// Null for an empty text and, with a logged error that names the source, for one that is no saved game. The caller
+/// tests IsValid.
+std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json,
+                                                         std::string_view source = "the cloud save");
 
 }  // namespace Quondel::inline NetDatastructure

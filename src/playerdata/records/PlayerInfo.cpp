@@ -4,6 +4,7 @@
 
 #include "base/BuildSettings.h"
 #include "base/Parse.h"
+#include "config/Const_Values.h"
 
 namespace Quondel::inline NetDatastructure {
 namespace {
@@ -19,13 +20,19 @@ void AddUnlessEmpty(Fields<Record>& fields, std::string_view key, std::string Re
 
 }  // namespace
 
-int PlayerDBSetMetaData::BuildVersion() const {
+std::optional<int> PlayerDBSetMetaData::BuildVersion() const {
     const std::size_t blank = AppVersion.rfind(' ');
-    return blank == std::string::npos ? 0 : ParseInt(AppVersion.substr(blank + 1)).value_or(0);
+    return blank == std::string::npos ? 0 : ParseInt(AppVersion.substr(blank + 1));
 }
 
 bool PlayerDBSetMetaData::IsFromNewerBuild() const {
-    return BuildVersion() > BuildSettings::BuildNumber;
+    const std::optional<int> build = BuildVersion();
+    return !build || *build > BuildSettings::BuildNumber || Version > Const_Values::USER_DBSET_VERSION;
+}
+
+bool PlayerDBSetMetaData::IsNewerFormat(std::string_view versionText) {
+    const std::optional<int> version = ParseInt(versionText);
+    return !version || *version > Const_Values::USER_DBSET_VERSION;
 }
 
 void PlayerDBSetMetaData::Describe(Fields<PlayerDBSetMetaData>& fields) {

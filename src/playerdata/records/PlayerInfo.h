@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/DateTime.h"
 #include "base/Fields.h"
@@ -18,10 +20,13 @@ struct PlayerDBSetMetaData {
     AppEnvironment Environment = AppEnvironment::Production;
 
     bool IsValid() const { return Version > 0; }
-    /// The number that ends AppVersion; 0 when there is none.
-    int BuildVersion() const;
-    /// Such a game may hold keys that this build does not know, and would lose by saving it.
+    /// The number that ends AppVersion: 0 when there is none, and none when it cannot be read.
+    std::optional<int> BuildVersion() const;
+    /// Such a game may hold keys that this build does not know, and would lose by saving it. So may one whose build
+    /// number cannot be read, or whose format is newer than this build's.
     bool IsFromNewerBuild() const;
+    /// Whether the text of a format number names a newer format than this build's, or cannot be read.
+    static bool IsNewerFormat(std::string_view versionText);
 
     static void Describe(Fields<PlayerDBSetMetaData>& fields);
 };

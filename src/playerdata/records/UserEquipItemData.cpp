@@ -26,11 +26,14 @@ std::shared_ptr<const EquipItemLevelFightPropertyConfig> UserEquipItemData::Figh
 }
 
 int UserEquipItemData::Slot() const {
+    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    return logic ? SlotAmong(logic->GetUserEquipedItemList()) : -1;
+}
+
+int UserEquipItemData::SlotAmong(std::span<const Int2> worn) const {
     int slot = -1;
-    if (const Ref<NetClientLogic> logic = AppContext::NetLogic()) {
-        for (const Int2 worn : logic->GetUserEquipedItemList()) {
-            if (worn.Y == Id) slot = worn.X;
-        }
+    for (const Int2 pair : worn) {
+        if (pair.Y == Id) slot = pair.X;
     }
     return slot;
 }

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "base/Fields.h"
+#include "base/Int2.h"
 #include "base/OrderedMap.h"
 #include "config/equipment/EquipItemConfigs.h"
 
@@ -28,6 +30,8 @@ struct UserEquipItemData {
 
     /// Where the active hero wears it; -1 for nowhere.
     int Slot() const;
+    /// The same among pairs of a slot and the id worn there, for one who looks up many weapons.
+    int SlotAmong(std::span<const Int2> worn) const;
     int CharDamage() const;
     float BaseDamage() const;
     /// None when the weapon and its level list different numbers of them.

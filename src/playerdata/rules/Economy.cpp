@@ -55,10 +55,10 @@ void DrawWithTickets(NetClientLogic& logic, const InGameCommonItemConfig& ticket
     logic.Accessor().OnUpdateCommonItem(ticket.ItemNumber, -static_cast<int>(prizes.size()));
     if (isForGhosts) {
         logic.NeedEventUpdate(UpdateGhostCollection);
-        NetClientLogic::Hooks().ShowGhostDraws(group);
+        NetClientLogic::Hooks().ShowGhostDraws(group, true);
     } else {
         logic.HasNewEquipItem = true;
-        NetClientLogic::Hooks().ShowEquipItemDraws(group);
+        NetClientLogic::Hooks().ShowEquipItemDraws(group, true);
     }
 }
 

@@ -26,7 +26,9 @@ bool CanSettle(const NetClientLogic& logic, const NetClientLogic::FightResult& r
 
 void GrantWinnings(NetClientLogic& logic, const FightResultInfo& result) {
     Rules::GrantAll(logic, result.AcquireItems);
-    Rules::GrantAll(logic, result.FirstClearItems);
+    if (const auto* challenge = result.PartOf<FightResultInfo::Challenge>()) {
+        Rules::GrantAll(logic, challenge->FirstClearItems);
+    }
 }
 
 /// Answers its count; 0 for a stage without a row.

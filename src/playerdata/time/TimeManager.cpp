@@ -24,13 +24,22 @@ struct NetServerTimeData {
     static void Describe(Fields<NetServerTimeData>& fields) { fields.Add("CurrentUTC", &NetServerTimeData::UtcNow); }
 };
 
-std::optional<DateTime> ReadWebTime(std::string_view page) {
-    NetServerTimeData reply;
-    Log::Guard("ReadWebTime", [&] { PX::JsonIO::JsonReader::ReadFromString(page, reply); });
-    return reply.UtcNow > DateTime::MinValue() ? std::optional(reply.UtcNow) : std::nullopt;
+/// A web time outside these years is a fault of the page, and taking it would move every stamp of the game with it.
+bool IsPlausibleWebTime(DateTime time) {
+    static const DateTime earliest(2020, 1, 1);
+    static const DateTime latest(2100, 1, 1);
+    return time >= earliest && time < latest;
 }
 
 }  // namespace
+
+std::optional<DateTime> TimeManager::ReadWebTime(std::string_view page) {
+    NetServerTimeData reply;
+    Log::Guard("ReadWebTime", [&] {
+        ReadingJsonOf("the web time page", [&] { PX::JsonIO::JsonReader::ReadFromString(page, reply); });
+    });
+    return reply.UtcNow > DateTime::MinValue() ? std::optional(reply.UtcNow) : std::nullopt;
+}
 
 TimeManager& TimeManager::Instance() {
     return *instance;
@@ -64,16 +73,20 @@ void TimeManager::OnExecuteTrySyncServerTime(Delegate<void(bool)> done) {
     if (isSynced_) return done(true);
     const auto receive = [this, done](const std::string& page) {
         const std::optional<DateTime> webTime = ReadWebTime(page);
-        if (webTime) ApplyServerTime(*webTime);
-        done(webTime.has_value());
+        done(webTime && ApplyServerTime(*webTime));
     };
     WebEndpoint::Fetch(WebPage::CurrentTime, {this, receive});
 }
 
-void TimeManager::ApplyServerTime(DateTime webTime) {
+bool TimeManager::ApplyServerTime(DateTime webTime) {
+    if (!IsPlausibleWebTime(webTime)) {
+        Log::Warning("The web time {0} is refused: it lies outside the years 2020 to 2099", webTime.ToString());
+        return false;
+    }
     isSynced_ = true;
     serverTimeDiff_ = webTime - Platform::Current().Now();
     isCorrecting_ |= std::max(serverTimeDiff_, -serverTimeDiff_) >= SmallestCorrection;
+    return true;
 }
 
 void TimeManager::OnUpdateTimerLogic() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -45,7 +46,10 @@ public:
     void OnExecuteTrySyncServerTime(Delegate<void(bool)> done);
     bool IsSyncTimeFromServer() const { return isSynced_; }
     /// Takes the web's reading as local time. A difference of a minute or more turns the correction on for good.
-    void ApplyServerTime(DateTime webTime);
+    /// A reading outside the years 2020 to 2099 is refused, with a warning, and changes nothing.
+    bool ApplyServerTime(DateTime webTime);
+    /// The time in a reply of the web time page; none for a reply without one, which is logged when it is not JSON.
+    static std::optional<DateTime> ReadWebTime(std::string_view page);
 
     /// The tick of each frame.
     void OnUpdateTimerLogic();

@@ -15,6 +15,8 @@ void TimerLogic::StartupLogic(DateTime start) {
 
 void TimerLogic::OnUpdateTimeSpan(DateTime now) {
     if (!isActive_) return;
+    // The clock went back past the start: the interval begins again rather than wait for the old start to come round.
+    if (now < intervalStart_) intervalStart_ = now;
     const TimeSpan remaining = Interval - (now - intervalStart_);
     if (remaining <= TimeSpan::Zero()) {
         // First, or a listener that throws would be paid again on every frame.

@@ -26,6 +26,7 @@ public:
     void StartupLogic(DateTime start);
     void StopLogic() { isActive_ = false; }
 
+    /// A now before the start begins the interval again from now.
     void OnUpdateTimeSpan(DateTime now);
 
 private:

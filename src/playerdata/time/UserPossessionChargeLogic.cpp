@@ -21,7 +21,10 @@ UserPossessionChargeLogic::~UserPossessionChargeLogic() {
 void UserPossessionChargeLogic::OnStartup(DateTime lastStart) {
     context_->OnUpdatePossession().Add({this, &UserPossessionChargeLogic::OnUpdatePossessionVal});
 
-    const TimeSpan elapsed = TimeManager::Now() - lastStart;
+    const DateTime now = TimeManager::Now();
+    const TimeSpan elapsed = now - lastStart;
+    // A start in the future was stamped by a clock that ran ahead; kept, it would hold the refill back until then.
+    if (elapsed < TimeSpan::Zero()) return StartOrStop(now);
     if (Missing() <= 0 || elapsed < Interval()) return StartOrStop(lastStart);
 
     const std::int64_t intervals = elapsed.Ticks() / std::max<std::int64_t>(Interval().Ticks(), 1);

@@ -26,6 +26,7 @@ public:
     Event<> OnUpdate;
 
     /// Pays the whole intervals that have passed since the last start, or else goes on with the one that was running.
+    /// A last start that lies ahead of now begins a new interval now.
     void OnStartup(DateTime lastStart);
 
     PossessionType TargetPossession() const { return type_; }

@@ -52,8 +52,14 @@ std::string Seal(std::string_view text) {
     return PX::IO::ToBase64(PX::Security::EncryptionHelper(BuildSettings::PassPhrase).Encrypt(text));
 }
 
-std::string Unseal(std::string_view sealed) {
-    return PX::Security::EncryptionHelper(BuildSettings::PassPhrase).Decrypt(PX::IO::FromBase64(sealed).value());
+std::string Unseal(std::string_view key, std::string_view sealed) {
+    const std::optional<std::string> bytes = PX::IO::FromBase64(sealed);
+    if (!bytes) throw std::runtime_error(Format("The stored \"{0}\" is not Base64", key));
+    try {
+        return PX::Security::EncryptionHelper(BuildSettings::PassPhrase).Decrypt(*bytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(Format("The stored \"{0}\" cannot be read: {1}", key, error.what()));
+    }
 }
 
 /// The present season's ranking, without rows. Before there is a workbook it never resets.
@@ -152,7 +158,7 @@ void LocalBackend::WritePrivateData(std::string_view key, std::string_view text,
 void LocalBackend::ReadPrivateData(std::string_view key, BackendReply<std::string> reply) {
     ServePlayer(reply, [&](Database& database, std::string& text) {
         database.ForEachRow("SELECT sealed FROM private_data WHERE player = ? AND key = ?", {playerId_, key},
-                            [&](const auto& row) { text = Unseal(row.Text(0)); });
+                            [&](const auto& row) { text = Unseal(key, row.Text(0)); });
     });
 }
 

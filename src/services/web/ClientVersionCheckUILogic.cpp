@@ -16,14 +16,16 @@ namespace {
 constexpr float TimeLimitSeconds = 10;
 constexpr float FadeSeconds = 0.5f;
 
-/// Null unless the text is a valid document.
-std::shared_ptr<const VersionChecksum> ReadDocument(std::string_view text) {
+}  // namespace
+
+std::shared_ptr<const VersionChecksum> ClientVersionCheckUILogic::ReadDocument(std::string_view text) {
     std::shared_ptr<const VersionChecksum> document;
-    Log::Guard("the version document", [&] { document = PX::JsonIO::JsonReader::ReadShared<VersionChecksum>(text); });
+    Log::Guard("the version document", [&] {
+        document = ReadingJsonOf("the version document",
+                                 [&] { return PX::JsonIO::JsonReader::ReadShared<VersionChecksum>(text); });
+    });
     return document && document->IsValid() ? document : nullptr;
 }
-
-}  // namespace
 
 void ClientVersionCheckUILogic::Describe(Fields<ClientVersionCheckUILogic>& fields) {
     fields.Inherit<Component>();

@@ -18,6 +18,9 @@ public:
 
     Ref<CanvasGroup> MainCanvs;
 
+    /// Null unless the text is a valid document; a text that is not JSON is logged.
+    static std::shared_ptr<const VersionChecksum> ReadDocument(std::string_view text);
+
     /// Answers once, within ten seconds. Any failure is (false, null); without a network that comes inside the call.
     void FireCheckVersion(Callback callback);
     /// Fades the view in.

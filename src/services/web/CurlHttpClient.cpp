@@ -6,7 +6,9 @@
 
 #include <curl/curl.h>
 
+#include "base/Format.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/EngineLocal.h"
 
@@ -18,10 +20,15 @@ struct Freeing {
     void operator()(auto* object) const { Free(object); }
 };
 
+std::string TooLarge() {
+    return Format("The reply is larger than {0} bytes", MaxReplyBytes);
+}
+
 /// One request as libcurl holds it, with its reply so far.
 class Transfer {
 public:
-    Transfer(const WWWTransferChunk& request, int timeLimitSeconds, Delegate<void(HttpReply)> answer)
+    Transfer(const WWWTransferChunk& request, int timeLimitSeconds, const std::string& trusted,
+             Delegate<void(HttpReply)> answer)
         : answer_(std::move(answer)) {
         Set(CURLOPT_URL, request.Url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -33,9 +40,13 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // or giving up would wait for a name look-up that hangs
         if (timeLimitSeconds > 0) Set(CURLOPT_TIMEOUT, long{timeLimitSeconds});
+        if (!trusted.empty()) SetTrust(trusted);
 
+        Set(CURLOPT_PREREQFUNCTION, &BeforeRequest);
+        Set(CURLOPT_PREREQDATA, this);
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxReplyBytes));
         Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
-        Set(CURLOPT_WRITEDATA, &reply_);
+        Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_ERRORBUFFER, failure_);
         SetBody(request);
         SetHeaders(request);
@@ -45,19 +56,49 @@ public:
     CURL* Easy() const { return easy_.get(); }
 
     void Finish(CURLcode code) {
+        if (code == CURLE_FILESIZE_EXCEEDED) refusal_ = TooLarge();
         if (code == CURLE_OK) {
             ReadStatusAndHeaders();
         } else {
-            reply_ = {.Failure = failure_[0] ? failure_ : curl_easy_strerror(code),
+            reply_ = {.Failure = !refusal_.empty() ? refusal_
+                                 : failure_[0]     ? failure_
+                                                   : curl_easy_strerror(code),
                       .IsTimeOver = code == CURLE_OPERATION_TIMEDOUT};
         }
         answer_(std::move(reply_));
     }
 
 private:
-    static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, void* reply) {
-        static_cast<HttpReply*>(reply)->Body.append(bytes, count);
+    /// A reply that does not say its length is cut off here; one that says it is too long is refused by libcurl.
+    static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, void* data) {
+        Transfer& transfer = *static_cast<Transfer*>(data);
+        std::string& body = transfer.reply_.Body;
+        if (count > MaxReplyBytes - body.size()) {
+            transfer.refusal_ = TooLarge();
+            return 0;
+        }
+        body.append(bytes, count);
         return count;
+    }
+
+    /// Runs before every request, the first and each redirect's, once the connection is made.
+    static int BeforeRequest(void* data, char*, char*, int, int) {
+        Transfer& transfer = *static_cast<Transfer*>(data);
+        const char* scheme = nullptr;
+        curl_easy_getinfo(transfer.Easy(), CURLINFO_SCHEME, &scheme);
+        const bool isSecure = scheme && EqualsIgnoreCase(scheme, "https");
+        if (transfer.wasSecure_ && !isSecure) {
+            transfer.refusal_ = "A redirect from https to http was refused";
+            return CURL_PREREQFUNC_ABORT;
+        }
+        transfer.wasSecure_ = isSecure;
+        return CURL_PREREQFUNC_OK;
+    }
+
+    void SetTrust(const std::string& pem) {
+        curl_blob blob{.data = const_cast<char*>(pem.data()), .len = pem.size(), .flags = CURL_BLOB_COPY};
+        Set(CURLOPT_CAINFO_BLOB, &blob);
+        Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     }
 
     void Set(CURLoption option, auto value) {
@@ -100,6 +141,9 @@ private:
 
     Delegate<void(HttpReply)> answer_;
     HttpReply reply_;
+    /// Why this side ended the transfer.
+    std::string refusal_;
+    bool wasSecure_ = false;
     char failure_[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, Freeing<curl_slist_free_all>> headers_;
     std::unique_ptr<CURL, Freeing<curl_easy_cleanup>> easy_{curl_easy_init()};
@@ -107,6 +151,8 @@ private:
 
 class Client final : public IHttpClient, public Tracked {
 public:
+    std::string Trusted;
+
     Client() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
@@ -121,7 +167,7 @@ public:
     }
 
     void Send(const WWWTransferChunk& request, int timeLimitSeconds, Delegate<void(HttpReply)> answer) override {
-        auto transfer = std::make_unique<Transfer>(request, timeLimitSeconds, std::move(answer));
+        auto transfer = std::make_unique<Transfer>(request, timeLimitSeconds, Trusted, std::move(answer));
         CURL* easy = transfer->Easy();
         const CURLMcode code = curl_multi_add_handle(multi_, easy);
         if (code != CURLM_OK) throw std::runtime_error(curl_multi_strerror(code));
@@ -154,6 +200,10 @@ EngineLocal<Client> client;
 
 IHttpClient& CurlHttpClient() {
     return *client;
+}
+
+void TrustOnlyCertificates(std::string pem) {
+    client->Trusted = std::move(pem);
 }
 
 }  // namespace Quondel::WWWNet

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Tweens.h"
+#include "engine/ui/Text.h"
 #include "support/LogCapture.h"
 #include "support/TestEngine.h"
 
@@ -179,6 +180,23 @@ TEST_F(TweenTest, AJumpArcsOverAClimbingLine) {
         Quarters(1);
         EXPECT_EQ(Vec2(node->LocalPosition()), expected);
     }
+}
+
+TEST_F(TweenTest, TypedTextSettlesFromTheLeftOverChangingDigits) {
+    Text& text = *node->Add<Text>();
+    text.Value = "0";
+    Tweens::Type(text, "1230", 1, true);
+    std::vector<std::string> seen;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Quarters(1);
+        seen.push_back(text.Value);
+    }
+    for (std::size_t i = 0; i + 1 < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].size(), 4u) << seen[i];
+        EXPECT_EQ(seen[i].substr(0, i + 1), std::string("1230").substr(0, i + 1)) << seen[i];
+        EXPECT_TRUE(std::ranges::all_of(seen[i], [](char c) { return c >= '0' && c <= '9'; })) << seen[i];
+    }
+    EXPECT_EQ(seen.back(), "1230");
 }
 
 TEST_F(TweenTest, ShakesLeaveNoOffsetBehind) {

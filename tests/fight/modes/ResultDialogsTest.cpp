@@ -23,8 +23,8 @@ struct FightDialogs : TestScene {
                                                                  .AccumulateKillMonster = 57,
                                                                  .AcquireGold = gold,
                                                                  .AcquireHammer = 8,
-                                                                 .ClearTime = 125.7f,
-                                                                 .IsClearStage = true});
+                                                                 .IsClearStage = true,
+                                                                 .Part = FightResultInfo::Normal{.ClearTime = 125.7f}});
     }
 
     /// Opens the result of a player who is offered no ad, and lets its opening clip end.
@@ -40,7 +40,7 @@ struct FightDialogs : TestScene {
 
 TEST_F(FightDialogs, TheResultDrawsWhatTheFightWon) {
     auto result = Cleared(3, 12'345);
-    result->IsBestRecord = true;
+    result->PartOf<FightResultInfo::Normal>()->IsBestRecord = true;
     Open(result);
     EXPECT_THAT(TextsOf("FightResultPopup/Stage"), ElementsAre("Stage 12"));
     EXPECT_EQ(Line("Ghosts"), "x57");
@@ -54,7 +54,7 @@ TEST_F(FightDialogs, TheResultDrawsWhatTheFightWon) {
 
     result = Cleared(1, 0);
     result->AcquireHammer = 0;
-    result->ClearTime = 59.99f;
+    result->PartOf<FightResultInfo::Normal>()->ClearTime = 59.99f;
     Open(result);
     EXPECT_EQ(Line("Time"), "0 m 59 s");
     EXPECT_FALSE(Shows("Hammers"));

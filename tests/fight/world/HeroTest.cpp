@@ -219,7 +219,8 @@ TEST_F(HeroTest, EverySourceAddsToItsOwnBucket) {
     const int weapons =
         Db().FindEquipItemByUniqueId(101)->CharDamage() + Db().FindEquipItemByUniqueId(201)->CharDamage();
     const int ghosts = Db().FindGhostCollection(1)->Config()->FindDamage(1);
-    EXPECT_EQ(info->NormalDamage(), (20 + 5 + weapons + ghosts) * 115 / 100);
+    const int level = Require(Logic().FindUserActiveHeroChar()->LevelConfig()).HitDamage;
+    EXPECT_EQ(info->NormalDamage(), (level + 5 + weapons + ghosts) * 115 / 100);
     EXPECT_EQ(info->MaxHp(), 100 + 20 + 10);
     EXPECT_EQ(info->CurrentHp, info->MaxHp());
     EXPECT_FLOAT_EQ(info->BaseFireCoolTime(), 0.25f / 1.06f);

@@ -124,6 +124,31 @@ TEST_F(MonsterTest, EachPatternPutsItsBulletsWhereItShould) {
     }
 }
 
+// Bullets are moved in one walk, from which those that end drop out on the way, in the middle and at the end: the
+// others must fly on, each along its own path.
+TEST_F(MonsterTest, BulletsFlyOnPastThoseThatEndAmongThem) {
+    const auto fan = [](float life, float speed) {
+        return Pattern(NWAY, Format(R"({{"Life":{0},"Scale":1,"Res":1,"Count":3,"Shift":90,"Angle":180,"Speed":{1}}})",
+                                    life, speed));
+    };
+    Add(MonsterAt({-3, 0})).OnFireFightBulletBarrage({fan(3, 1)});
+    Add(MonsterAt({0, 0})).OnFireFightBulletBarrage({fan(0.5f, 1)});
+    Add(MonsterAt({3, 0})).OnFireFightBulletBarrage({fan(3, 2)});
+    Add(MonsterAt({0, 3})).OnFireFightBulletBarrage({fan(0.5f, 1)});
+    Run(0.75f);
+    ASSERT_EQ(Bullets().size(), 6u);
+    Run(0.25f);
+
+    const std::vector<Vec2> places = {{-3, -1}, {-2, 0}, {-4, 0}, {3, -2}, {5, 0}, {1, 0}};
+    ASSERT_EQ(Bullets().size(), places.size());
+    for (const Vec2& place : places) {
+        const auto isThere = [&](auto bullet) {
+            return glm::distance(Vec2(bullet->GetNode().Position()), place) < 0.06f;
+        };
+        EXPECT_TRUE(std::ranges::any_of(Bullets(), isThere)) << place.x << "," << place.y;
+    }
+}
+
 TEST_F(MonsterTest, AimedBulletsHurtTheHeroAndOnlyBreakableOnesFallToArrows) {
     const std::int64_t hp = AddHero().CurrentHp();
     Add(MonsterAt({3, 0})).OnFireFightBulletBarrage({Shot(SHIFT_DISTANCE_NWAY, R"("Count":1,"Speed":8,"Lock":true)")});

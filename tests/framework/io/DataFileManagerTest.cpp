@@ -11,6 +11,7 @@
 namespace Quondel::PX::IO {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -48,7 +49,8 @@ TEST_F(DataFileManagerTest, LogsOnlyADamagedFileThatWasAskedForByName) {
         std::filesystem::resize_file(AppDataFilePath("save"), size);
         EXPECT_EQ(DataFileManager::ReadFile("save"), std::nullopt);
         EXPECT_EQ(DataFileManager::ReadFilePath(AppDataFilePath("save")), std::nullopt);
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("ReadFile failed! ")));
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(AllOf(StartsWith("ReadFile failed! "), HasSubstr(AppDataFilePath("save").native()))));
     }
 }
 

@@ -10,7 +10,9 @@
 namespace Quondel::PX::JsonIO {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -109,6 +111,10 @@ TEST(JsonMapper, LogsABadDateAndReadsItAsNever) {
     ExpectReads<DateTime>(
         {{"2024-03-01T09:30:15", "2024-03-01 09:30"}, {"", "0001-01-01 00:00"}, {"tomorrow", "0001-01-01 00:00"}});
     EXPECT_THAT(log.TakeErrors(), ElementsAre("ToDateTime ERROR=tomorrow"));
+
+    // A web time is a reply from outside.
+    ExpectReads<DateTime>({{std::string(10'000'000, 'x'), "0001-01-01 00:00"}});
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("ToDateTime ERROR=" + std::string(60, 'x') + "... (10000000 bytes)"));
 }
 
 TEST(JsonMapper, ReadsEnumerationsByTextThenByNameOrNumber) {
@@ -123,6 +129,10 @@ TEST(JsonMapper, ReadsEnumerationsByTextThenByNameOrNumber) {
     ExpectReads<Shot>({{"Untitled", "Untitled"}, {"", Unchanged}});
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("ToEnum: Shot.Parse('Untitled')", "ToEnum: Shot.Parse('')"));
     ExpectReads<Shot>({{"sequence_nway", Fails}, {"1", "SequenceNway"}, {"257", Fails}});
+    const std::string huge = std::string(100'000, 'Z');
+    EXPECT_THAT([&] { JsonReader::ReadFromString<Shot>(Json::String(huge).Print()); },
+                ThrowsMessage<JsonError>(HasSubstr("(100000 bytes)' is no Shot")));
+    EXPECT_THAT(log.TakeWarnings(), Contains(EndsWith("... (100000 bytes)')")));
 
     EXPECT_EQ(JsonReader::ReadFromString<Shot>("9"), Shot{9});
     EXPECT_THROW(JsonWriter::ToJson(Shot{9}), JsonError);

@@ -1,4 +1,8 @@
+#include <map>
 #include <set>
+#include <span>
+
+#include <gtest/gtest-spi.h>
 
 #include "base/Json.h"
 #include "base/Parse.h"
@@ -10,7 +14,9 @@
 #include "config/rewards/InGameRewardInfo.h"
 #include "config/rewards/RewardUtil.h"
 #include "config/stages/FightStageConfigIOExtention.h"
+#include "config/text/GameText.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Sprite.h"
 #include "framework/json/JsonReader.h"
 #include "main/content/ContentCheck.h"
@@ -167,7 +173,222 @@ protected:
 
     int TopHeroLevel() const { return Rows("VidadezLevel").back().Int("Level"); }
 
-    const Json workbook_ = Json::Parse(Require(Resources::Load<TextResource>("data/gameconfig")).Text);
+public:
+    // The checks that a seeded workbook runs on its own.
+
+    /// The slots open in their order, the first from the start, and every one at a level the hero can reach.
+    void CheckSlots() const {
+        const Row hero = Rows("HeroConfig").at(0);
+        const std::vector<int> levels = hero.At("SlotOpenLevel").As<std::vector<int>>();
+        if (!hero.Check(levels.size() == 5, "there are five slots")) return;
+        hero.Check(levels.front() == 1 && std::ranges::is_sorted(levels) && levels.back() <= TopHeroLevel(),
+                   "SlotOpenLevel must rise from 1 and stay within the hero's levels");
+    }
+
+    /// Every new player is given the default costume, and wears it: it needs a number and the first hero.
+    void CheckDefaultCostume() const {
+        const Row hero = Rows("HeroConfig").at(0);
+        const Table defaults = Rows("HeroCostumeItemConfig", {{"Default", "true"}, {"HeroId", hero.Text("Hero")}});
+        hero.Check(!defaults.empty(), "the hero has no default costume");
+        for (const Row& costume : Rows("HeroCostumeItemConfig", {{"Default", "true"}}))
+            costume.Check(costume.Int("Index") >= 1, "a default costume needs an Index of 1 or more");
+    }
+
+    /// Each weapon composes into a higher grade of its arrow, except the top grade, which composes into nothing and
+    /// shows only its count. Every level below its limit is paid for in hammers.
+    void CheckWeaponLadders() const {
+        std::map<int, int> levelLimits;
+        for (const Row& weapon : Rows("EquipItemInfoBaseConfig")) {
+            int& limit = levelLimits[weapon.Int("ArrowId")];
+            limit = std::max(limit, weapon.Int("LevelLimit"));
+            const auto grade = weapon.At("Grade").As<EquipItemGradePosition>();
+            const int target = weapon.Int("UpgradeItemId");
+            const int count = weapon.Int("UpgradeItemCount");
+            if (grade == EquipItemGradePosition::Legendary) {
+                weapon.Check(target == -1 && count == 0, "the top grade has UpgradeItemId -1 and UpgradeItemCount 0");
+                continue;
+            }
+            const Table next = Rows("EquipItemInfoBaseConfig", {{"Id", target}, {"ArrowId", weapon.Int("ArrowId")}});
+            weapon.Check(
+                target > 0 && count > 0 && !next.empty() && next[0].At("Grade").As<EquipItemGradePosition>() > grade,
+                "below the top grade, a weapon composes into a higher grade of its arrow");
+        }
+        for (const Row& level : Rows("EquipItemLevelUpPropertyConfig")) {
+            if (level.Int("Level") >= levelLimits[level.Int("ArrowId")]) continue;
+            level.Check(level.Text("PossessionType") == "Hammer" && level.Int("LevelUpCost") > 0,
+                        "a weapon level costs hammers");
+        }
+    }
+
+    /// A locked costume that is neither sold nor won by defeating ghosts shows the text of its own number, whose key
+    /// is built as the kill-monster text is: that number is taken.
+    void CheckCostumeConditions() const {
+        const int killMonster = ToNumber(AchievementType::KillMonster);
+        for (const Row& costume : Rows("HeroCostumeItemConfig")) {
+            const int index = costume.Int("Index");
+            const Table unlock = Rows("HeroCostumeUnlockConfig", {{"Index", index}});
+            const bool isQuest = !unlock.empty() &&
+                                 unlock[0].At("UnlockCondition").As<AchievementType>() == AchievementType::KillMonster;
+            const bool isSold = costume.Int("ShopProductNumber") >= 1 &&
+                                costume.At("SellingTime").As<DateTime>() < DateTime(2026, 6, 1);
+            if (costume.Text("Default") == "true" || isQuest || isSold) continue;
+            costume.Check(index != killMonster, "this Index would show the kill-monster text: unlock it by kills");
+        }
+        for (const Row& unlock : Rows("HeroCostumeUnlockConfig")) {
+            NeedsRow(unlock, "HeroCostumeItemConfig", {{"Index", unlock.Int("Index")}});
+            unlock.Check(unlock.Int("UnlockAmount") > 0, "it needs an UnlockAmount");
+        }
+    }
+
+    /// What the shop offers: offers listed as time-limited, draws whose first reward is the draw, packages without
+    /// draws at distinct levels, daily gifts by their own group at every level, tickets that name a draw, and a
+    /// guarantee for each counter that the shop shows.
+    void CheckShop() const {
+        const auto isDraw = [](std::string_view kind) {
+            return kind == "GhostRandomAll" || kind == "RandomEquipItem" || kind == "EquipRandomItemAllOne";
+        };
+        for (const Row& offer : Rows("ShopProductTimeLimitConfig")) {
+            for (const Row& product : Rows("ShopProductConfig", {{"Product", offer.Int("Product")}})) {
+                offer.Check(std::ranges::any_of(product.List("Category"),
+                                                [](const Row& place) { return place.Data->Text() == "TimeLimit"; }),
+                            "its product is not listed in place TimeLimit");
+            }
+        }
+        for (const Row& product : Rows("ShopProductConfig")) {
+            const Table kinds = product.List("ItemPos");
+            for (std::size_t index = 1; index < kinds.size(); ++index)
+                product.Check(!isDraw(kinds[index].Data->Text()), "a draw must be the product's first reward");
+        }
+        std::set<int> levels;
+        for (const Row& package : Rows("LevelingPackageConfig")) {
+            package.Check(levels.insert(package.Int("Level")).second, "two packages share a Level");
+            for (const Row& product : Rows("ShopProductConfig", {{"Product", package.Int("ProductNum")}})) {
+                package.Check(std::ranges::none_of(product.List("ItemPos"),
+                                                   [&](const Row& kind) { return isDraw(kind.Data->Text()); }),
+                              "a package holds no draw");
+            }
+        }
+        for (const Row& gift : Rows("DailyAdsRewardsConfig")) {
+            gift.Check(gift.Int("UniqueNum") == gift.Int("RewardGroup"), "its RewardGroup must be its UniqueNum");
+            const Table bands = Rows("DailyAdsLevelByRewardsConfig", {{"Group", gift.Int("RewardGroup")}});
+            if (gift.Check(!bands.empty(), "it has no rewards")) Covers(bands, "LevelRange", TopHeroLevel());
+        }
+        for (const Row& item : Rows("InGameCommonItemConfig")) {
+            const std::string kind = item.Text("ItemType");
+            if (kind == "EquipItemNormalTicket") {
+                NeedsRow(item, "EquipItemGachaConfig", {{"Group", IntParseToString(item.Text("Parameter"))}});
+            } else if (kind == "GhostNormalTicket") {
+                NeedsRow(item, "GhostGachaConfig", {{"Group", IntParseToString(item.Text("Parameter"))}});
+            }
+        }
+        for (const int group : {1, 2}) {
+            NeedsRow(Object("EquipItemGuaranteeConfig"), "EquipItemGuaranteeConfig", {{"Id", group}});
+            NeedsRow(Object("GhostGuaranteeConfig"), "GhostGuaranteeConfig", {{"Id", group}});
+        }
+    }
+
+    /// The capture gauge has a length, a reward group for each tier's count, each group once, and rewards for every
+    /// hero level in each.
+    void CheckCaptureGauge() const {
+        const Row gauge = Object("GhostCaptureRewardInfo");
+        const auto needs = gauge.At("NeedGauge").As<std::vector<int>>();
+        const auto groups = gauge.At("RewardGroup").As<std::vector<int>>();
+        gauge.Check(gauge.Int("MaxGaugeCount") > 0, "MaxGaugeCount must be above 0");
+        gauge.Check(!groups.empty() && needs.size() == groups.size(), "NeedGauge and RewardGroup differ in length");
+        gauge.Check(std::set(groups.begin(), groups.end()).size() == groups.size(), "a RewardGroup is listed twice");
+        for (const int group : groups) {
+            const Table rows = Rows("GhostCaptureRewardsConfig", {{"Group", group}});
+            if (gauge.Check(!rows.empty(), Format("RewardGroup {0} has no rewards", group)))
+                Covers(rows, "LevelRange", TopHeroLevel());
+        }
+    }
+
+    /// An event with a gauge opens one quest group a day from its first, and its steps rise to the gauge's end; its
+    /// quests end, and its rewards may be claimed for as long at least. Any other event has the one group 1.
+    void CheckEvents() const {
+        for (const Row& event : Rows("EventConfig")) {
+            const int id = event.Int("Id");
+            const Table groups = Rows("EventQuestGroupConfig", {{"EventIndex", id}});
+            const Table steps = Rows("EventRewardConfig", {{"EventIndex", id}});
+            if (steps.empty()) {
+                event.Check(groups.size() == 1 && groups[0].Int("Group") == 1,
+                            "an event without a gauge has group 1 only");
+                continue;
+            }
+            event.Check(event.Int("ProgressTime") > 0 && event.Int("RewardAvaliableTime") >= event.Int("ProgressTime"),
+                        "a gauge event needs a ProgressTime above 0, and a RewardAvaliableTime no shorter");
+            CountsUp(groups, "Group", 1);
+            for (const Row& group : groups)
+                group.Check(group.Int("OpenDay") == group.Int("Group") - 1, "a group opens on OpenDay = Group - 1");
+            int previous = 0;
+            for (const Row& step : steps) {
+                step.Check(step.Int("RequirePoint") > previous, "RequirePoint must rise from step to step");
+                previous = step.Int("RequirePoint");
+            }
+        }
+    }
+
+    /// A collection is of grade C, B, A or S, has no more ghosts than a card of the ghost page shows, and each grade's
+    /// levels count up from 1.
+    void CheckCollections() const {
+        constexpr int CardCells = 4;
+        for (const Row& collection : Rows("GhostCollectionConfig")) {
+            using enum GradePosition;
+            const auto grade = collection.At("Grade").As<GradePosition>();
+            collection.Check(grade == C || grade == B || grade == A || grade == S, "its Grade must be C, B, A or S");
+            collection.Check(std::ssize(Rows("GhostConfig", {{"Group", collection.Int("Group")}})) <= CardCells,
+                             "more ghosts than a card shows");
+        }
+        for (const auto& [grade, rows] : Groups("GhostCollectionLevelUpConfig", "Grade")) CountsUp(rows, "Level", 1);
+    }
+
+    /// A ladder belongs to a normal chapter; its rivals are passed in ID order at rising stages of that chapter, and
+    /// stand from the bottom of the ladder to its top.
+    void CheckLadders() const {
+        for (const auto& [group, rows] : Groups("SingleStageRankingRewardConfig", "Group")) {
+            CountsUp(rows, "ID", 1);
+            int stage = 0;
+            for (const Row& row : rows) {
+                row.Check(row.Int("Rank") == std::ssize(rows) + 1 - row.Int("ID"), "ranks count down to 1");
+                row.Check(
+                    row.Int("Chapter") == row.Int("Group") && row.Int("Stage") > std::exchange(stage, row.Int("Stage")),
+                    "a rival stands at a later stage of its group's chapter than the one before");
+                GameResources::Instance()->GetSingleStageGhostIcon(row.Int("GhostID"));
+            }
+            NeedsRow(rows[0], "NormalChapterConfig", {{"Chapter", rows[0].Int("Group")}});
+        }
+    }
+
+    /// A pass's steps count up from 1 in the order the dialog lists them, its season exists, and each step asks for
+    /// progress in a mode: a hero level is never a pass's goal.
+    void CheckPasses() const {
+        for (const auto& [group, rows] : Groups("PassRewardConfig", "Group")) {
+            CountsUp(rows, "Index", 1);
+            NeedsRow(rows[0], "PassConfig", {{"Group", group}});
+            for (const Row& row : rows) {
+                const auto type = row.At("ConditionType").As<PassConditionType>();
+                row.Check(type != PassConditionType::HeroLevel && type != PassConditionType::None,
+                          "a pass step asks for a stage of a mode");
+            }
+        }
+    }
+
+    /// Each achievement's steps rise in Index, as the list shows them, and each has a target to reach.
+    void CheckAchievements() const {
+        for (const auto& [type, rows] : Groups("AchievementConfig", "ConditionType")) {
+            int previous = std::numeric_limits<int>::min();
+            for (const Row& row : rows) {
+                row.Check(row.Int("Index") > std::exchange(previous, row.Int("Index")), "its steps must rise in Index");
+                AchievementConfig step;
+                step.AchievementType = row.At("ConditionType").As<AchievementType>();
+                step.Condition = row.Text("ConditionParm");
+                row.Check(step.ConditionParm() > 0, "its ConditionParm must be above 0");
+            }
+        }
+    }
+
+protected:
+    Json workbook_ = Json::Parse(Require(Resources::Load<TextResource>("data/gameconfig")).Text);
     const std::shared_ptr<FightCommonChapterConfigDirector> chapters_ =
         FightStageConfigIOExtention::ReadChapterConfigsFile(false);
 };
@@ -191,8 +412,7 @@ TEST_F(WorkbookCheck, TheHeroAndCostumesHaveAllTheirLevelsAndLooks) {
         level.NeedsResource<Sprite>(Format("Sprite/Icon/Arrow/01/{0:D3}", level.Int("BulletLv")));
         GameResources::Instance()->GetGradePosition(level.At("Grade").As<GradePosition>());
     }
-    const Row hero = Rows("HeroConfig").at(0);
-    hero.Check(hero.List("SlotOpenLevel").size() == 5, "there are five slots");
+    CheckSlots();
 
     CountsUp(Rows("BaseArrowAdvanceLevelConfig"), "Level", 0);
     for (const Row& row : Rows("BaseArrowAdvanceLevelConfig")) {
@@ -204,7 +424,8 @@ TEST_F(WorkbookCheck, TheHeroAndCostumesHaveAllTheirLevelsAndLooks) {
         for (const Row& row : rows) GameResources::Instance()->GetCostumeAdvanceLevelIcon(row.Int("VisualPhase"));
     }
 
-    NeedsRow(hero, "HeroCostumeItemConfig", {{"Default", "true"}});
+    CheckDefaultCostume();
+    CheckCostumeConditions();
     for (const Row& costume : Rows("HeroCostumeItemConfig")) {
         for (const bool ui : {false, true}) {
             costume.Check(GameResources::GetHeroSkeletonAsset(1, ui)->FindSkin(costume.Text("SkinName")),
@@ -245,6 +466,7 @@ TEST_F(WorkbookCheck, EveryWeaponCanBeFiredLevelledAndComposed) {
         GameResources::Instance()->GetEquipItemIconImage(arrow);
         GameResources::Instance()->GetEquipItemBgImage(weapon.At("Grade").As<EquipItemGradePosition>());
     }
+    CheckWeaponLadders();
 }
 
 TEST_F(WorkbookCheck, EveryGhostHasItsCollectionNameAndPictures) {
@@ -258,6 +480,15 @@ TEST_F(WorkbookCheck, EveryGhostHasItsCollectionNameAndPictures) {
         GameResources::Instance()->GetGhostLockIcon(collection.At("Grade").As<GradePosition>());
         GameResources::Instance()->GetGhostNewIcon(collection.At("Grade").As<GradePosition>());
     }
+}
+
+TEST_F(WorkbookCheck, TheCaptureGaugeAndTheCollectionsAreWhole) {
+    CheckCaptureGauge();
+    CheckCollections();
+}
+
+TEST_F(WorkbookCheck, EveryAchievementStepHasATargetInItsPlace) {
+    CheckAchievements();
 }
 
 TEST_F(WorkbookCheck, NoDrawCanMiss) {
@@ -333,18 +564,9 @@ TEST_F(WorkbookCheck, RanksLaddersMissionsAndPassesRunWithoutGaps) {
                    "a gap, or no PassCount");
         NeedsRow(rank, "FightNormalInstantPropertyConfig", {{"Group", rank.Int("PropertyGroup")}});
     }
-    for (const auto& [group, rows] : Groups("SingleStageRankingRewardConfig", "Group")) {
-        CountsUp(rows, "ID", 1);
-        for (const Row& row : rows) {
-            row.Check(row.Int("Rank") == std::ssize(rows) + 1 - row.Int("ID"), "ranks count down to 1");
-            GameResources::Instance()->GetSingleStageGhostIcon(row.Int("GhostID"));
-        }
-    }
+    CheckLadders();
     for (const auto& [group, rows] : Groups("DefenceModeMissionConfig", "Group")) CountsUp(rows, "Index", 1);
-    for (const auto& [group, rows] : Groups("PassRewardConfig", "Group")) {
-        CountsUp(rows, "Index", 1);
-        NeedsRow(rows[0], "PassConfig", {{"Group", group}});
-    }
+    CheckPasses();
 }
 
 TEST_F(WorkbookCheck, StoriesRiseInPlayOrderAndEveryLineCanBeSpoken) {
@@ -375,6 +597,7 @@ TEST_F(WorkbookCheck, EveryQuestCountsAndEveryBoxHasAPrice) {
         NeedsRow(quest, "EventConfig", {{"Id", quest.Int("EventIndex")}});
     }
     for (const auto& [event, rows] : Groups("EventRewardConfig", "EventIndex")) CountsUp(rows, "Index", 1);
+    CheckEvents();
     for (const Row& event : Rows("EventConfig")) GameResources::Instance()->GetEventQuestIconImage(event.Int("Id"));
 
     const Row system = Object("MysteryBoxSystemConfig");
@@ -386,6 +609,17 @@ TEST_F(WorkbookCheck, EveryQuestCountsAndEveryBoxHasAPrice) {
         NeedsRow(box, "MysteryBoxGroupConfig", {{"Group", box.Int("Group")}});
         GameResources::Instance()->GetMysteryBoxIcon(box.Int("UniqueNum"));
     }
+}
+
+TEST_F(WorkbookCheck, TheChallengeAndBossModesCanBeEnteredAndPaidFor) {
+    const Row app = Object("ConfigInfo");
+    const auto prices = app.At("FightChallengeModeChargeJewelAmount").As<std::vector<int>>();
+    app.Check(!prices.empty() && std::ranges::min(prices) > 0, "a challenge play needs a price to be bought");
+    // The board names its key by this item's text.
+    const Row system = Object("MysteryBoxSystemConfig");
+    system.Check(system.Int("UseItem") == 10001, "the key is common item 10001");
+    const Row boss = Object("BossModeConfig");
+    boss.Check(boss.At("StartTime").As<DateTime>() <= Platform::Current().Now(), "the boss mode must have started");
 }
 
 TEST_F(WorkbookCheck, TheShopSellsWhatItLists) {
@@ -408,6 +642,220 @@ TEST_F(WorkbookCheck, TheShopSellsWhatItLists) {
         offer.Check(offer.Int("ExchangeCount") != 0, "unlimited is -1");
     for (const Row& coupon : Rows("IngameCouponRewardConfig")) {
         coupon.Check(coupon.Text("Code") == ToLower(coupon.Text("Code")), "codes are in lower case");
+    }
+    CheckShop();
+}
+
+/// The shipped workbook with a fault seeded into one row, to show that a check finds it.
+class SeededWorkbook : public WorkbookCheck {
+protected:
+    /// Sets a column of the first row of a table whose `key` column reads `value`, or of a table that is one object.
+    /// The column holds JSON.
+    void Seed(std::string_view table, std::string_view key, std::string_view value, std::string_view column,
+              std::string_view json) {
+        Json seeded = Json::Object();
+        bool isSeeded = false;
+        for (const JsonChild& child : workbook_.Children()) {
+            if (child.Key != table) {
+                seeded.Set(child.Key, child.Value);
+                continue;
+            }
+            if (child.Value.Kind() == JsonKind::Object) {  // a table of one row, which has no key
+                Json row = child.Value;
+                row.Set(column, Json::Parse(json));
+                seeded.Set(child.Key, std::move(row));
+                isSeeded = true;
+                continue;
+            }
+            Json rows = Json::Array();
+            for (const JsonChild& original : child.Value.Children()) {
+                Json row = original.Value;
+                const Json* cell = row.Find(key);
+                if (!isSeeded && cell && cell->Text() == value) {
+                    row.Set(column, Json::Parse(json));
+                    isSeeded = true;
+                }
+                rows.Append(std::move(row));
+            }
+            seeded.Set(child.Key, std::move(rows));
+        }
+        ASSERT_TRUE(isSeeded) << table << " has no row with " << key << "=" << value;
+        workbook_ = std::move(seeded);
+    }
+
+    using Check = void (WorkbookCheck::*)() const;
+
+    /// A fault, the check that must find it, and a part of what it must say.
+    struct SeededFault {
+        const char* Table;
+        const char* Key;
+        const char* Value;
+        const char* Column;
+        const char* Json;
+        Check Runs;
+        const char* Finding;
+    };
+
+    /// Each check is clean on the shipped workbook, and finds its fault once that is seeded.
+    void ExpectEachFound(std::span<const SeededFault> faults) {
+        const Json shipped = workbook_;
+        for (const SeededFault& fault : faults) {
+            SCOPED_TRACE(fault.Finding);
+            EXPECT_THAT(FindingsOf(fault.Runs), testing::IsEmpty());
+            Seed(fault.Table, fault.Key, fault.Value, fault.Column, fault.Json);
+            EXPECT_THAT(FindingsOf(fault.Runs), testing::Contains(testing::HasSubstr(fault.Finding)));
+            workbook_ = shipped;
+        }
+    }
+
+    /// What a check reports, one message a finding.
+    std::vector<std::string> FindingsOf(void (WorkbookCheck::*check)() const) const {
+        testing::TestPartResultArray results;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            (this->*check)();
+        }
+        std::vector<std::string> messages;
+        for (int index = 0; index < results.size(); ++index)
+            messages.emplace_back(results.GetTestPartResult(index).message());
+        return messages;
+    }
+};
+
+TEST_F(SeededWorkbook, EachBreachOfTheHeroAndItsWeaponsIsFoundWithItsRow) {
+    const SeededFault seeds[] = {
+        {"HeroConfig", "Hero", "Vidadez", "SlotOpenLevel", "[1, 8, 18, 30]", &WorkbookCheck::CheckSlots,
+         "HeroConfig.json, row 1: there are five slots"},
+        {"HeroConfig", "Hero", "Vidadez", "SlotOpenLevel", "[2, 8, 18, 30, 45]", &WorkbookCheck::CheckSlots,
+         "HeroConfig.json, row 1: SlotOpenLevel must rise from 1"},
+        {"HeroConfig", "Hero", "Vidadez", "SlotOpenLevel", "[1, 18, 8, 30, 45]", &WorkbookCheck::CheckSlots,
+         "SlotOpenLevel must rise from 1"},
+        {"HeroConfig", "Hero", "Vidadez", "SlotOpenLevel", "[1, 8, 18, 30, 4500]", &WorkbookCheck::CheckSlots,
+         "stay within the hero's levels"},
+        {"HeroCostumeItemConfig", "Index", "1", "Default", "false", &WorkbookCheck::CheckDefaultCostume,
+         "HeroConfig.json, row 1: the hero has no default costume"},
+        {"HeroCostumeItemConfig", "Index", "1", "Index", "0", &WorkbookCheck::CheckDefaultCostume,
+         "HeroCostumeItemConfig.json, row 1: a default costume needs an Index"},
+        {"EquipItemInfoBaseConfig", "Id", "108", "UpgradeItemCount", "-1", &WorkbookCheck::CheckWeaponLadders,
+         "EquipItemInfoBaseConfig.json, row 8: the top grade has UpgradeItemId -1 and UpgradeItemCount 0"},
+        {"EquipItemInfoBaseConfig", "Id", "107", "UpgradeItemId", "0", &WorkbookCheck::CheckWeaponLadders,
+         "EquipItemInfoBaseConfig.json, row 7: below the top grade"},
+        {"EquipItemInfoBaseConfig", "Id", "102", "UpgradeItemId", "101", &WorkbookCheck::CheckWeaponLadders,
+         "EquipItemInfoBaseConfig.json, row 2: below the top grade"},
+        {"EquipItemLevelUpPropertyConfig", "ArrowId", "0", "PossessionType", "\"Gold\"",
+         &WorkbookCheck::CheckWeaponLadders,
+         "EquipItemLevelUpPropertyConfig.json, row 1: a weapon level costs hammers"},
+        {"HeroCostumeItemConfig", "Index", "3", "ShopProductNumber", "0", &WorkbookCheck::CheckCostumeConditions,
+         "HeroCostumeItemConfig.json, row 3: this Index would show the kill-monster text"},
+    };
+    ExpectEachFound(seeds);
+}
+
+TEST_F(SeededWorkbook, EachBreachOfTheGhostTablesIsFoundWithItsRow) {
+    constexpr Check Gauge = &WorkbookCheck::CheckCaptureGauge;
+    constexpr Check Collections = &WorkbookCheck::CheckCollections;
+    const SeededFault seeds[] = {
+        {"GhostCaptureRewardInfo", "", "", "MaxGaugeCount", "0", Gauge,
+         "GhostCaptureRewardInfo.json: MaxGaugeCount must be above 0"},
+        {"GhostCaptureRewardInfo", "", "", "NeedGauge", "[20, 40, 60, 80]", Gauge, "differ in length"},
+        {"GhostCaptureRewardInfo", "", "", "RewardGroup", "[1, 2, 3, 3, 5]", Gauge, "a RewardGroup is listed twice"},
+        {"GhostCaptureRewardInfo", "", "", "RewardGroup", "[1, 2, 3, 4, 9]", Gauge, "RewardGroup 9 has no rewards"},
+        {"GhostCaptureRewardsConfig", "LevelRange", "51~80", "LevelRange", "\"51~60\"", Gauge,
+         "GhostCaptureRewardsConfig.json, row 4: no LevelRange of its group holds 61"},
+        {"GhostCollectionConfig", "Group", "3", "Grade", "\"SS\"", Collections,
+         "GhostCollectionConfig.json, row 3: its Grade must be C, B, A or S"},
+        {"GhostConfig", "UniqueNumber", "9", "Group", "1", Collections,
+         "GhostCollectionConfig.json, row 1: more ghosts than a card shows"},
+        {"GhostCollectionLevelUpConfig", "Grade", "B", "Level", "0", Collections,
+         "GhostCollectionLevelUpConfig.json, row 11: Level must count up"},
+    };
+    ExpectEachFound(seeds);
+}
+
+TEST_F(SeededWorkbook, EachBreachOfTheAchievementsIsFoundWithItsRow) {
+    constexpr Check Achievements = &WorkbookCheck::CheckAchievements;
+    const SeededFault seeds[] = {
+        {"AchievementConfig", "Id", "3", "Index", "1", Achievements,
+         "AchievementConfig.json, row 3: its steps must rise in Index"},
+        {"AchievementConfig", "Id", "12", "ConditionParm", "\"0\"", Achievements,
+         "AchievementConfig.json, row 12: its ConditionParm must be above 0"},
+        {"AchievementConfig", "Id", "12", "ConditionParm", "\"many\"", Achievements, "ConditionParm must be above 0"},
+    };
+    ExpectEachFound(seeds);
+}
+
+TEST_F(SeededWorkbook, EachBreachOfTheLaddersIsFoundWithItsRow) {
+    constexpr Check Ladders = &WorkbookCheck::CheckLadders;
+    const SeededFault seeds[] = {
+        {"SingleStageRankingRewardConfig", "ID", "3", "Stage", "3", Ladders,
+         "SingleStageRankingRewardConfig.json, row 3: a rival stands at a later stage"},
+        {"SingleStageRankingRewardConfig", "ID", "2", "Rank", "6", Ladders,
+         "SingleStageRankingRewardConfig.json, row 2: ranks count down to 1"},
+    };
+    ExpectEachFound(seeds);
+}
+
+TEST_F(SeededWorkbook, EachBreachOfThePassesIsFoundWithItsRow) {
+    constexpr Check Passes = &WorkbookCheck::CheckPasses;
+    const SeededFault seeds[] = {
+        {"PassRewardConfig", "Group", "4", "Index", "3", Passes,
+         "PassRewardConfig.json, row 31: Index must count up without a gap"},
+        {"PassRewardConfig", "Group", "2", "ConditionType", "\"HeroLevel\"", Passes,
+         "PassRewardConfig.json, row 11: a pass step asks for a stage of a mode"},
+    };
+    ExpectEachFound(seeds);
+}
+
+TEST_F(SeededWorkbook, EachBreachOfTheEventsIsFoundWithItsRow) {
+    constexpr Check Events = &WorkbookCheck::CheckEvents;
+    const SeededFault seeds[] = {
+        {"EventQuestGroupConfig", "Id", "302", "OpenDay", "5", Events,
+         "EventQuestGroupConfig.json, row 4: a group opens on OpenDay = Group - 1"},
+        {"EventQuestGroupConfig", "Id", "303", "Group", "4", Events, "Group must count up without a gap"},
+        {"EventRewardConfig", "Id", "302", "RequirePoint", "40", Events,
+         "EventRewardConfig.json, row 2: RequirePoint must rise"},
+        {"EventConfig", "Id", "3", "ProgressTime", "0", Events, "EventConfig.json, row 3: a gauge event needs"},
+        {"EventConfig", "Id", "4", "RewardAvaliableTime", "700", Events, "EventConfig.json, row 4: a gauge event"},
+        {"EventQuestGroupConfig", "Id", "601", "Group", "2", Events,
+         "EventConfig.json, row 6: an event without a gauge has group 1 only"},
+    };
+    ExpectEachFound(seeds);
+}
+
+TEST_F(SeededWorkbook, EachBreachOfTheShopIsFoundWithItsRow) {
+    const struct {
+        const char* Table;
+        const char* Key;
+        const char* Value;
+        const char* Column;
+        const char* Json;
+        const char* Finding;
+    } seeds[] = {
+        {"ShopProductConfig", "Product", "401", "Category", R"(["Default"])",
+         "ShopProductTimeLimitConfig.json, row 1: its product is not listed in place TimeLimit"},
+        {"ShopProductConfig", "Product", "301", "ItemPos", R"(["PossessionGold", "GhostRandomAll"])",
+         "a draw must be the product's first reward"},
+        {"ShopProductConfig", "Product", "501", "ItemPos",
+         R"(["GhostRandomAll", "PossessionGold", "PossessionHammer"])",
+         "LevelingPackageConfig.json, row 1: a package holds no draw"},
+        {"LevelingPackageConfig", "Id", "2", "Level", "10",
+         "LevelingPackageConfig.json, row 2: two packages share a Level"},
+        {"DailyAdsRewardsConfig", "UniqueNum", "2", "RewardGroup", "3",
+         "DailyAdsRewardsConfig.json, row 2: its RewardGroup must be its UniqueNum"},
+        {"DailyAdsLevelByRewardsConfig", "LevelRange", "51~80", "LevelRange", R"("51~70")",
+         "no LevelRange of its group holds 71"},
+        {"InGameCommonItemConfig", "ItemNumber", "2", "Parameter", R"("9")",
+         "InGameCommonItemConfig.json, row 2: GhostGachaConfig has no row with Group=9"},
+        {"GhostGuaranteeConfig", "Id", "2", "Id", "7", "GhostGuaranteeConfig has no row with Id=2"},
+    };
+    const Json shipped = workbook_;
+    for (const auto& seed : seeds) {
+        SCOPED_TRACE(seed.Finding);
+        EXPECT_THAT(FindingsOf(&WorkbookCheck::CheckShop), testing::IsEmpty());
+        Seed(seed.Table, seed.Key, seed.Value, seed.Column, seed.Json);
+        EXPECT_THAT(FindingsOf(&WorkbookCheck::CheckShop), testing::Contains(testing::HasSubstr(seed.Finding)));
+        workbook_ = shipped;
     }
 }
 
@@ -485,6 +933,10 @@ TEST_F(WorkbookCheck, EveryKeyThatARowBuildsIsInEveryLanguage) {
             places.push_back(ShopProductConfigManagement::PlaceNameKey(place));
         return places;
     });
+    AddKeys(keys, "ChallangePartConfig", workbook.StageConfigsDirector().ChallengeModePartConfigs,
+            [](const auto& part) { return Keys{ChallengeModePartConfig::NameKey(part.PartNum)}; });
+    AddKeys(keys, "BossModeStageConfig", workbook.BossModeConfigs().StageConfigs,
+            [](const auto& stage) { return Keys{BossModeConfigManagement::ChapterNameKey(stage.Chapter)}; });
     AddKeys(keys, "ItemExchangeListConfig", workbook.ItemExchangeListConfigs(),
             [](const auto& offer) { return Keys{ItemExchangeListConfig::DescKey(offer.Index)}; });
     for (const Row& row : AllRows()) {

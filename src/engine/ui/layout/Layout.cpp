@@ -19,7 +19,8 @@ int DepthOf(const Node& node) {
 
 void CollectEnabled(Node& node, std::vector<Layout*>& layouts) {
     for (Component& component : node.Components()) {
-        if (auto* layout = dynamic_cast<Layout*>(&component); layout && layout->IsEnabled()) layouts.push_back(layout);
+        if (component.IsEnabled() && LayoutRoles::Of(component).IsLayout)
+            layouts.push_back(static_cast<Layout*>(&component));
     }
     for (Node& child : node.Children()) {
         if (child.IsActive()) CollectEnabled(child, layouts);

@@ -1,5 +1,8 @@
 #include "engine/ui/layout/LayoutItem.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -9,17 +12,42 @@ namespace Quondel {
 namespace {
 
 template <class T>
-bool Match(Component& component, T*& match) {
-    if (match) return false;
-    return (match = dynamic_cast<T*>(&component)) != nullptr;
+bool Is(const Component& component) {
+    return dynamic_cast<const T*>(&component) != nullptr;
+}
+
+/// Takes the component for the first role of its kind.
+template <class T>
+bool Match(const Component& component, bool isOfKind, const T*& match) {
+    if (match || !isOfKind) return false;
+    match = static_cast<const T*>(&component);
+    return true;
 }
 
 }  // namespace
 
+LayoutRoles LayoutRoles::Of(const Component& component) {
+    // Classes are few and live as long as the process, so the answers serve every engine.
+    static std::vector<std::optional<LayoutRoles>> known;
+    const auto index = static_cast<std::size_t>(component.Type().Index());
+    if (index >= known.size()) known.resize(index + 1);
+    std::optional<LayoutRoles>& roles = known[index];
+    if (!roles) {
+        roles = {.IsLayout = Is<Layout>(component),
+                 .IsGraphic = Is<Graphic>(component),
+                 .IsGroup = Is<LayoutGroup>(component),
+                 .IsElement = Is<LayoutElement>(component),
+                 .IsFitter = Is<SizeFitter>(component)};
+    }
+    return *roles;
+}
+
 LayoutItem::LayoutItem(Node& node) : node_(&node) {
-    for (Component& component : node.Components()) {
-        if (!component.IsEnabled() || Match(component, graphic_) || Match(component, group_)) continue;
-        if (!Match(component, element_)) Match(component, fitter_);
+    for (const Component& component : node.Components()) {
+        if (!component.IsEnabled()) continue;
+        const LayoutRoles roles = LayoutRoles::Of(component);
+        if (Match(component, roles.IsGraphic, graphic_) || Match(component, roles.IsGroup, group_)) continue;
+        if (!Match(component, roles.IsElement, element_)) Match(component, roles.IsFitter, fitter_);
     }
 }
 

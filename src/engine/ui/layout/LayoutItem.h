@@ -2,11 +2,25 @@
 
 namespace Quondel {
 
+class Component;
 class Graphic;
+class Layout;
 class LayoutElement;
 class LayoutGroup;
 class Node;
 class SizeFitter;
+
+/// What a component is to the layouts. Each run asks it of every component that it meets, and a cast that fails walks
+/// the class's bases, so the answer is worked out once for each component class.
+struct LayoutRoles {
+    bool IsLayout = false;
+    bool IsGraphic = false;
+    bool IsGroup = false;
+    bool IsElement = false;
+    bool IsFitter = false;
+
+    static LayoutRoles Of(const Component& component);
+};
 
 /// A node as a layout sees it. Good for one run of the layouts.
 class LayoutItem {

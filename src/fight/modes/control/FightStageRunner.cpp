@@ -57,7 +57,7 @@ void FightStageRunner::BeginStage(const FightStageInfo& fight, std::shared_ptr<c
 }
 
 Ref<FightMonsterCharObject> FightStageRunner::SpawnMonster(std::string_view name,
-                                                           const FightMonsterBuilderConfig& builder) {
+                                                           const FightMonsterBuilderConfig& builder, int stage) {
     const std::optional<int> number = MonsterNumberOf(name);
     if (!number) {
         Log::Error("Stage {0} has a monster \"{1}\", which is no number", stage_->StageNumber, name);
@@ -68,7 +68,7 @@ Ref<FightMonsterCharObject> FightStageRunner::SpawnMonster(std::string_view name
 
     const auto info = std::make_shared<FightMonsterCharInfo>();
     info->CreateChar(++lastMonsterIndex_, *number);
-    info->BuildForFightData(builder, StageStatus.Mode, stage_->HPModify, 0);
+    info->BuildForFightData(builder, StageStatus.Mode, stage_->HPModify, stage);
     monster->InitChar(display_, builder, info);
     alive_.push_back({lastMonsterIndex_, monster});
     CallbackMonsterCreated(*monster);
@@ -109,6 +109,24 @@ void FightStageRunner::SweepDead() {
         if (monster) monster->OnFireExplosion();
     }
     leaving_.clear();
+}
+
+void FightStageRunner::KillAllMonstersBut(MonsterType spared) {
+    for (std::size_t i = 0; i < alive_.size(); ++i) {
+        const auto [number, monster] = alive_[i];
+        const bool present = monster && !monster->IsRemoved() && monster->FightInfo;
+        if (IsLeaving(number) || (present && (monster->IsDead() || monster->FightInfo->Type == spared))) continue;
+        QueueRemoval(number);
+        if (present) {
+            CountKill(*monster);
+        } else {
+            Log::Error("Monster Logic Error! : monster {0} left the field without being swept", number);
+        }
+    }
+}
+
+bool FightStageRunner::IsLeaving(int uniqueNumber) const {
+    return std::ranges::find(leaving_, uniqueNumber) != leaving_.end();
 }
 
 void FightStageRunner::CountKill(FightMonsterCharObject& monster) {

@@ -46,8 +46,9 @@ public:
 protected:
     /// Takes a stage, and starts its part of the tally.
     void BeginStage(const FightStageInfo& fight, std::shared_ptr<const FightCommonStageConfig> stage);
-    /// Null, with a logged error, when the name is not a monster's number.
-    Ref<FightMonsterCharObject> SpawnMonster(std::string_view name, const FightMonsterBuilderConfig& builder);
+    /// Null, with a logged error, when the name is not a monster's number. `stage` is the one the monster belongs to.
+    Ref<FightMonsterCharObject> SpawnMonster(std::string_view name, const FightMonsterBuilderConfig& builder,
+                                             int stage = 0);
     void SpawnObstacle(const FightObstacleBuilderConfig& builder);
     /// Empties the field of the last wave.
     void CleanField();
@@ -56,6 +57,11 @@ protected:
     void SweepDead();
     /// It goes with the next sweep, and is no kill.
     void QueueRemoval(int uniqueNumber) { leaving_.push_back(uniqueNumber); }
+    /// Counts every living monster but those of that type as killed; they go with the next sweep. A monster that is
+    /// already on its way out is not counted again.
+    void KillAllMonstersBut(MonsterType spared);
+    /// Adds to the tally, and tells whoever listens.
+    virtual void CountKill(FightMonsterCharObject& monster);
 
     std::shared_ptr<const FightCommonStageConfig> stage_;
     Ref<FightFieldViewLogic> field_;
@@ -68,7 +74,7 @@ private:
         Ref<FightMonsterCharObject> Monster;
     };
 
-    void CountKill(FightMonsterCharObject& monster);
+    bool IsLeaving(int uniqueNumber) const;
 
     Ref<IFightUIViewLogic> display_;
     std::vector<Alive> alive_;

@@ -79,13 +79,14 @@ void FightStageResultPopupDialog::OnUpdateView() {
     if (!result_) return;
     clearView_->SetActive(result_->IsClearStage);
     failView_->SetActive(!result_->IsClearStage);
-    newRecord_->SetActive(result_->IsBestRecord);
+    const auto* normal = result_->PartOf<FightResultInfo::Normal>();
+    newRecord_->SetActive(normal && normal->IsBestRecord);
     stageText_->Value = TranslateFormat("common/fmt/stagenumber"_key, result_->StageNumber);
     killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
     goldText_->Value = Format("x{0:N0}", AppContext::NetLogic()->GetFightNormalResultGolds(*result_));
     if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
     if (hammerText_) hammerText_->Value = Format("x{0:N0}", result_->AcquireHammer);
-    if (timeText_) timeText_->Value = MinutesAndSeconds(result_->ClearTime);
+    if (timeText_ && normal) timeText_->Value = MinutesAndSeconds(normal->ClearTime);
     RollAdOffer();
 }
 

@@ -132,13 +132,14 @@ void FightDisplayLogic::FloatNumber(InHierarchyPrefabFactory<Text>& pool, std::i
         .Append(Tweens::Scale(node, 0.8f, 0.5f).SetEase(Ease::Linear))
         .Join(Tweens::MoveAnchoredY(node, 100, 0.8f).SetRelative().SetEase(Ease::OutCubic))
         .Join(Tweens::Fade(*number, 0, 0.8f))
-        .OnComplete({this, [&pool, number] { pool.OnFree(number); }});
+        // Two words, which a delegate holds without allocating. The text lives as long as its tween.
+        .OnComplete({this, [&pool, text = number.Get()] { pool.OnFree(text); }});
 }
 
 void FightDisplayLogic::ShowCriticalMark(Vec2 place) {
     const Ref<Node> mark = criticalMarks_.Pop();
     mark->SetLocalPosition(place);
-    CallAfter(1, [this, mark] { criticalMarks_.OnFree(mark); });
+    CallAfter(1, [this, node = mark.Get()] { criticalMarks_.OnFree(node); });
 }
 
 }  // namespace Quondel

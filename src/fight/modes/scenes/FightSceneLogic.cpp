@@ -59,8 +59,11 @@ void FightSceneLogic::WhenStarted() {
     isActive_ = true;
     fightLogic_->OnUpdateStateChange.Add(
         {this, [this](LogicState, FightMainLogic&) { InternalFightLogicChangeState(); }});
-    InternalOnGameStart();
-    AppContext::NetLogic()->OnExecuteIngameAdvertisementBanner(Const_Values::ADS_UNIT_ID_BANNER, nullptr);
+    BeforeGameStart(nextFight->Fight, {this, [this] {
+                                           InternalOnGameStart();
+                                           AppContext::NetLogic()->OnExecuteIngameAdvertisementBanner(
+                                               Const_Values::ADS_UNIT_ID_BANNER, nullptr);
+                                       }});
 }
 
 void FightSceneLogic::WhenDisabled() {
@@ -88,7 +91,9 @@ void FightSceneLogic::InternalFightLogicChangeState() {
 }
 
 void FightSceneLogic::InternalOnProcGameResult() {
-    if (isLeaving_ || !fightLogic_->IsGameEnd()) return;
+    // A fight is settled once, however often its end is reported.
+    if (isLeaving_ || isSettling_ || !fightLogic_->IsGameEnd()) return;
+    isSettling_ = true;
     fightLogic_->SetGamePaused(true);
     Settle({this, &FightSceneLogic::OnSettled});
 }
@@ -103,7 +108,8 @@ void FightSceneLogic::OnSettled(Result result) {
 // The ways out
 
 void FightSceneLogic::OnTryExitFight() {
-    if (!fightLogic_->IsActiveLogic() || fightLogic_->IsGamePaused()) return;
+    // Once the fight has ended its result is on its way, and leaving now would throw it away.
+    if (!fightLogic_->IsActiveLogic() || fightLogic_->IsGamePaused() || fightLogic_->IsGameEnd()) return;
     fightLogic_->SetGamePaused(true);
     const auto resume = [this] {
         if (!isLeaving_) fightLogic_->SetGamePaused(false);
@@ -113,9 +119,10 @@ void FightSceneLogic::OnTryExitFight() {
 }
 
 void FightSceneLogic::OnExitChosen(bool restart) {
-    if (!restart) return InternalGoMainScene();
+    if (!restart || !CanRestart()) return InternalGoMainScene();
     isLeaving_ = true;
-    LoadFight(this, SceneName(), {.Mode = Mode(), .Chapter = fightLogic_->CurrentChapterNumber(), .Stage = 1}, false);
+    LoadFight(this, SceneName(),
+              {.Mode = Mode(), .Chapter = fightLogic_->CurrentChapterNumber(), .Stage = RestartStage()}, false);
 }
 
 void FightSceneLogic::LeaveWithoutResult() {

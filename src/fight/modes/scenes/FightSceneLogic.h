@@ -40,7 +40,14 @@ protected:
     virtual void Settle(Delegate<void(Result)> done) = 0;
     virtual void ShowResult(Result result, Action close) = 0;
     virtual void InternalOnGameClear() { InternalOnProcGameResult(); }
+    /// Runs `start` once what comes before the fight is over; by default at once. `next` is the fight asked for, which
+    /// may be empty.
+    virtual void BeforeGameStart(const FightStageInfo& /*next*/, Action start) { start(); }
+    /// The stage that a restart from the pause dialog begins at.
+    virtual int RestartStage() const { return 1; }
     virtual void InternalOnGameOver() { InternalOnProcGameResult(); }
+    /// Whether the pause dialog's restart plays the chapter again; otherwise it leaves, as the lobby choice does.
+    virtual bool CanRestart() const { return true; }
 
     void InternalOnProcGameResult();
     void InternalGoMainScene();
@@ -61,6 +68,7 @@ private:
     bool isActive_ = false;
     /// The next scene is on its way, and the fight must stay as it is.
     bool isLeaving_ = false;
+    bool isSettling_ = false;
 };
 
 }  // namespace Quondel

@@ -21,31 +21,17 @@ void FightBulletBarrageObject::OnFire(const FightBarrageBulletInfo& info) {
     FromChar = info.From.As<IFightCharacterLogic>();
     Damage = info.Damage;
     isBreakable_ = info.IsBreakable;
-    path_ = info.Path;
-    tracked_ = info.IsTraking ? info.From : nullptr;
     isOnFire_ = true;
 
-    GetNode().SetPosition(path_.Origin);
+    GetNode().SetPosition(info.Path.Origin);
     GetNode().SetLocalRotation(info.Angle);
     GetNode().SetLocalScale(info.BulletScale * ScaleOfArt);
     if (skeleton_) skeleton_->Play("idle");
-    FieldViewLogic->BulletBarrageWorkerContext().OnAddBulletFrom(*this, *info.From);
+    FieldViewLogic->BulletBarrageWorkerContext().OnAddBulletFrom(*this, *info.From, info.Path, info.IsTraking);
 }
 
 void FightBulletBarrageObject::OnUpdateFrame(float deltaTime) {
-    if (!IsActiveLogic()) return;
-    if (path_.IsExpired) return OnFireSelfDestroy();
-    if (tracked_) FollowSource();
-    GetNode().SetPosition(path_.Advance(deltaTime));
-    if (path_.Sin) GetNode().SetLocalRotation(path_.Sin->Angle);
-}
-
-void FightBulletBarrageObject::FollowSource() {
-    if (tracked_->IsRemoved()) {
-        tracked_ = nullptr;  // its next life is another monster
-    } else {
-        path_.Origin = tracked_->GetNode().Position();
-    }
+    if (IsActiveLogic()) FieldViewLogic->BulletBarrageWorkerContext().OnUpdateBullet(*this, deltaTime);
 }
 
 void FightBulletBarrageObject::OnTriggerEnter(const Contact& contact) {
@@ -65,11 +51,15 @@ void FightBulletBarrageObject::OnFireSelfDestroy() {
     LeaveField();
 }
 
+// It stops where it is, and is no longer anyone's.
+void FightBulletBarrageObject::WhenRemoved() {
+    if (isOnFire_ && FieldViewLogic) FieldViewLogic->BulletBarrageWorkerContext().OnRemoveBulletFrom(*this);
+}
+
 void FightBulletBarrageObject::Disarm() {
     if (!std::exchange(isOnFire_, false)) return;
     FieldViewLogic->BulletBarrageWorkerContext().OnRemoveBulletFrom(*this);
     FromChar = nullptr;
-    tracked_ = nullptr;
 }
 
 }  // namespace Quondel

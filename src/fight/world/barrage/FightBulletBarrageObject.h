@@ -34,6 +34,8 @@ public:
     bool IsBreakable() const { return isBreakable_; }
 
     bool IsActiveLogic() const override { return isOnFire_ && !IsRemoved(); }
+    /// Its worker moves it, with all the others.
+    bool IsSteppedByField() const override { return false; }
     void OnUpdateFrame(float deltaTime) override;
     void OnFireSelfDestroy() override;
     void OnCharAttackTo(IFightCharacterLogic&) override { OnFireSelfDestroy(); }
@@ -43,15 +45,13 @@ private:
     friend class FightBulletBarrageWorkerLogic;
 
     void OnTriggerEnter(const Contact& contact) override;
+    void WhenRemoved() override;
     void WhenFreed() override { Disarm(); }
-    void FollowSource();
     void Disarm();
 
     bool isOnFire_ = false;
     bool isBreakable_ = false;
-    FightBarrageMoverController path_;
-    Ref<FightFieldViewObject> tracked_;
-    /// Its place in the worker's record of live bullets.
+    /// Its place in the worker's record of bullets in the air.
     std::size_t recordSlot_ = 0;
 
     Ref<SkeletonRenderer> skeleton_;

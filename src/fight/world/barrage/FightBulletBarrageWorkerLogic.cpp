@@ -1,5 +1,6 @@
 #include "fight/world/barrage/FightBulletBarrageWorkerLogic.h"
 
+#include "base/Prefetch.h"
 #include "config/resources/GameResources.h"
 #include "fight/world/barrage/FightBulletBarrageObject.h"
 
@@ -21,6 +22,57 @@ void FightBulletBarrageWorkerLogic::OnUpdateFrame(float deltaTime) {
         if (!entry.Shooter.IsRunning()) entry.OnEnd();
     }
     std::erase_if(running_, [](const Running& entry) { return !entry.Shooter.IsRunning(); });
+    FlyAll(deltaTime);
+}
+
+// By index, since a bullet that ends may fire or ground others; what it fires flies in the same walk. The record and
+// the nodes are asked for ahead, since the nodes lie all over the heap. Nothing in the walk moves the bullets' parent.
+void FightBulletBarrageWorkerLogic::FlyAll(float deltaTime) {
+    Space space;
+    for (std::size_t i = 0; i < flights_.size(); ++i) {
+        if (i + PrefetchDistance < flights_.size()) {
+            const Flight& ahead = flights_[i + PrefetchDistance];
+            if (ahead.Where) Prefetch(*ahead.Where, CacheLine);  // where its pose lies
+            ahead.Bullet.Life().PrefetchLife();                  // and whether it still lives
+        }
+        Flight& flight = flights_[i];
+        if (flight.Bullet) {
+            Fly(flight, deltaTime, &space);
+        } else if (flight.Where) {  // destroyed in the air
+            flight = {};
+            gaps_.push_back(i);
+        }
+    }
+    CloseGaps();
+}
+
+void FightBulletBarrageWorkerLogic::Fly(Flight& flight, float deltaTime, Space* space) {
+    // A bullet that has been removed has left the record. The flight is gone once this has run.
+    if (flight.Path.IsExpired) return flight.Bullet->OnFireSelfDestroy();
+    if (flight.Tracked) {
+        if (flight.Tracked->IsRemoved()) {
+            flight.Tracked = nullptr;  // its next life is another monster
+        } else {
+            flight.Path.Origin = flight.Tracked->GetNode().Position();
+        }
+    }
+    Node& node = *flight.Where;
+    const Vec2 position = flight.Path.Advance(deltaTime);
+    if (space && !(space->Parent && node.IsChildOf(*space->Parent))) {
+        const Ref<Node> parent = node.Parent();
+        *space = parent ? Space{parent.Get(), parent->FromWorld()} : Space();
+    }
+    if (space && space->Parent) {
+        node.SetPosition(position, space->FromWorld);
+    } else {
+        node.SetPosition(position);
+    }
+    if (flight.Path.Sin) node.SetLocalRotation(flight.Path.Sin->Angle);
+}
+
+void FightBulletBarrageWorkerLogic::OnUpdateBullet(const FightBulletBarrageObject& bullet, float deltaTime) {
+    const std::size_t slot = bullet.recordSlot_;
+    if (slot < flights_.size() && flights_[slot].Bullet.Get() == &bullet) Fly(flights_[slot], deltaTime, nullptr);
 }
 
 void FightBulletBarrageWorkerLogic::DoCleanupShootersOf(const FightFieldViewObject& source) {
@@ -31,8 +83,8 @@ void FightBulletBarrageWorkerLogic::DoCleanupShootersOf(const FightFieldViewObje
 
     // A field that retires at once may hand the source out again before its rings have seen it go.
     const int sourceId = source.GetFieldObjectIdentifier();
-    for (const LiveBullet& live : bullets_) {
-        if (live.SourceId == sourceId && live.Bullet) live.Bullet->tracked_ = nullptr;
+    for (Flight& flight : flights_) {
+        if (flight.SourceId == sourceId) flight.Tracked = nullptr;
     }
 }
 
@@ -40,27 +92,41 @@ void FightBulletBarrageWorkerLogic::DoForceCleanupRunShooter() {
     for (Running& entry : running_) entry.Shooter.DoCleanup();
 }
 
-void FightBulletBarrageWorkerLogic::OnAddBulletFrom(FightBulletBarrageObject& bullet,
-                                                    const FightFieldViewObject& source) {
-    bullet.recordSlot_ = bullets_.size();
-    bullets_.push_back({bullet, source.GetFieldObjectIdentifier()});
+void FightBulletBarrageWorkerLogic::OnAddBulletFrom(FightBulletBarrageObject& bullet, FightFieldViewObject& source,
+                                                    const FightBarrageMoverController& path, bool isTracking) {
+    bullet.recordSlot_ = flights_.size();
+    flights_.push_back(
+        {bullet, &bullet.GetNode(), path, isTracking ? Ref(source) : nullptr, source.GetFieldObjectIdentifier()});
 }
 
 void FightBulletBarrageWorkerLogic::OnRemoveBulletFrom(const FightBulletBarrageObject& bullet) {
     const std::size_t slot = bullet.recordSlot_;
-    if (slot >= bullets_.size() || bullets_[slot].Bullet.Get() != &bullet) return;
-    bullets_[slot] = bullets_.back();
-    if (const auto& moved = bullets_[slot].Bullet) moved->recordSlot_ = slot;
-    bullets_.pop_back();
+    if (slot >= flights_.size() || flights_[slot].Bullet.Get() != &bullet) return;
+    flights_[slot] = {};
+    gaps_.push_back(slot);
+}
+
+// From the last gap down, so that the flight that fills one is never a gap itself.
+void FightBulletBarrageWorkerLogic::CloseGaps() {
+    std::ranges::sort(gaps_, std::greater());
+    for (const std::size_t gap : gaps_) {
+        if (gap + 1 < flights_.size()) {
+            flights_[gap] = std::move(flights_.back());
+            if (FightBulletBarrageObject* moved = flights_[gap].Bullet.Get()) moved->recordSlot_ = gap;
+        }
+        flights_.pop_back();
+    }
+    gaps_.clear();
 }
 
 std::vector<Ref<FightBulletBarrageObject>> FightBulletBarrageWorkerLogic::OnFireExecDestroyeFrom(
     const FightFieldViewObject& source) {
     std::vector<Ref<FightBulletBarrageObject>> struck;
-    for (const LiveBullet& live : bullets_) {
-        if (live.Bullet && live.SourceId == source.GetFieldObjectIdentifier()) struck.push_back(live.Bullet);
+    for (Flight& flight : flights_) {
+        if (!flight.Bullet || flight.SourceId != source.GetFieldObjectIdentifier()) continue;
+        struck.push_back(flight.Bullet);
+        flight.SourceId = 0;
     }
-    for (const auto& bullet : struck) OnRemoveBulletFrom(*bullet);
     return struck;
 }
 

@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "fight/world/barrage/FightBarrageMover.h"
 #include "fight/world/barrage/FightBulletBarrageShooter.h"
 
 namespace Quondel {
 
 class FightBulletBarrageObject;
 
-/// Runs the shooters of one field, and knows whose bullets are in the air. The field steps it ahead of its objects, so
-/// that a bullet moves in the frame that fires it.
+/// Runs the shooters of one field, and flies their bullets. The field steps it ahead of its objects, so that a bullet
+/// moves in the frame that fires it.
+///
+/// A fight holds thousands of bullets, and each frame moves them all: what a bullet needs for that lies here, side by
+/// side with the others, and not in the bullet, so that a frame reads one short record after another.
 class FightBulletBarrageWorkerLogic {
 public:
     /// Starts a script from an object in the field. `onEnd` may run before this returns.
     void OnFire(const AnyShotScript& script, FightFieldViewObject& source, Action onEnd);
+    /// Steps the shooters, then moves every bullet in the air, those just fired included.
     void OnUpdateFrame(float deltaTime);
 
     // A shooter that is stopped does not report its end, and its bullets fly on.
@@ -23,9 +28,14 @@ public:
     void DoCleanupShootersOf(const FightFieldViewObject& source);
     void DoForceCleanupRunShooter();
 
-    void OnAddBulletFrom(FightBulletBarrageObject& bullet, const FightFieldViewObject& source);
+    /// Puts a bullet in the air. When `isTracking`, the origin of its path follows the source.
+    void OnAddBulletFrom(FightBulletBarrageObject& bullet, FightFieldViewObject& source,
+                         const FightBarrageMoverController& path, bool isTracking);
+    /// Grounds it: it moves no more.
     void OnRemoveBulletFrom(const FightBulletBarrageObject& bullet);
-    /// Strikes the live bullets of a source from the record, and answers them.
+    /// Moves one bullet by one frame, as OnUpdateFrame does.
+    void OnUpdateBullet(const FightBulletBarrageObject& bullet, float deltaTime);
+    /// Strikes the live bullets of a source from the record, and answers them. They fly on, as nobody's.
     std::vector<Ref<FightBulletBarrageObject>> OnFireExecDestroyeFrom(const FightFieldViewObject& source);
 
 private:
@@ -33,15 +43,34 @@ private:
         FightBulletBarrageShooter Shooter;
         Action OnEnd;
     };
-    struct LiveBullet {
+    /// A bullet in the air. Null once it is grounded, until the end of the walk closes the gap.
+    struct Flight {
         Ref<FightBulletBarrageObject> Bullet;
+        /// The bullet's node, which lives as long as the bullet.
+        Node* Where = nullptr;
+        FightBarrageMoverController Path;
+        Ref<FightFieldViewObject> Tracked;
+        /// Of the source; 0 once it is struck from the record.
         int SourceId = 0;
     };
 
+    /// The parent that the bullets share, with its FromWorld(), worked out once for a whole walk and again only for a
+    /// bullet under another.
+    struct Space {
+        const Node* Parent = nullptr;
+        Affine FromWorld;
+    };
+
     std::string_view BulletPath(int number);
+    void FlyAll(float deltaTime);
+    /// Without a space, it works out the parent's pose itself.
+    void Fly(Flight& flight, float deltaTime, Space* space);
+    void CloseGaps();
 
     std::vector<Running> running_;
-    std::vector<LiveBullet> bullets_;
+    std::vector<Flight> flights_;
+    /// The places of grounded bullets, to be filled from the end.
+    std::vector<std::size_t> gaps_;
     /// Spelt out once, so that a shot builds no text.
     std::map<int, std::string> bulletPaths_;
 };

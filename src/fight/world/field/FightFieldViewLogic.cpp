@@ -68,18 +68,17 @@ void FightFieldViewLogic::FillPools() {
 
 // By index, because a step may bring new objects into the field. They take their first step in the same loop.
 template <class Step>
-void FightFieldViewLogic::ForEachObject(Step step) {
-    const std::vector<Ref<FightFieldViewObject>>& objects = objects_.Items();
+void FightFieldViewLogic::ForEachObject(const std::vector<Ref<FightFieldViewObject>>& objects, Step step) {
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        // Most of them are bullets, which lie all over the heap: ask for each ahead, and for its node once the object
-        // has come.
+        // They lie all over the heap: ask for each ahead, and for its node once the object has come.
         if (i + 2 * PrefetchDistance < objects.size()) {
             if (const FightFieldViewObject* ahead = objects[i + 2 * PrefetchDistance].Get()) {
-                Prefetch(*ahead, sizeof(FightBulletBarrageObject));
+                Prefetch(*ahead, sizeof(FightFieldViewObject));
             }
         }
         if (i + PrefetchDistance < objects.size()) {
-            if (const FightFieldViewObject* ahead = objects[i + PrefetchDistance].Get()) Prefetch(ahead->GetNode());
+            if (const FightFieldViewObject* ahead = objects[i + PrefetchDistance].Get())
+                Prefetch(ahead->GetNode(), CacheLine);
         }
         if (FightFieldViewObject* object = objects[i].Get()) step(*object);
     }
@@ -89,8 +88,8 @@ void FightFieldViewLogic::OnUpdate(float deltaTime) {
     if (!IsActiveLogic() || isPaused_) return;
     RetireRemoved();
     barrages_->OnUpdateFrame(deltaTime);
-    // Parked objects have nothing to do; a pool of bullets holds hundreds of them.
-    ForEachObject([deltaTime](FightFieldViewObject& object) {
+    // Parked objects have nothing to do; a pool of effects holds hundreds of them.
+    ForEachObject(framed_, [deltaTime](FightFieldViewObject& object) {
         if (object.IsAllocated()) object.OnUpdateFrame(deltaTime);
     });
 }
@@ -105,7 +104,7 @@ void FightFieldViewLogic::OnFixedUpdate(float deltaTime) {
 
 void FightFieldViewLogic::SetGamePaused(bool paused) {
     if (std::exchange(isPaused_, paused) == paused) return;
-    ForEachObject([paused](FightFieldViewObject& object) { object.SetGamePaused(paused); });
+    ForEachObject(objects_.Items(), [paused](FightFieldViewObject& object) { object.SetGamePaused(paused); });
 }
 
 void FightFieldViewLogic::OnCleanFieldView() {
@@ -200,6 +199,7 @@ void FightFieldViewLogic::Admit(FightFieldViewObject& object, Ref<Node> parent) 
 void FightFieldViewLogic::OnAddFieldObject(FightFieldViewObject& object) {
     if (!IsActiveLogic()) return;
     if (objects_.Add(object.GetFieldObjectIdentifier(), object)) {
+        if (object.IsSteppedByField()) framed_.emplace_back(object);
         if (auto* stepped = dynamic_cast<IFightFixedStepObject*>(&object)) fixedStepped_.emplace_back(stepped);
     }
     OnUpdateAddFieldObject.Fire(object);
@@ -225,8 +225,10 @@ void FightFieldViewLogic::Retire(FightFieldViewObject& object) {
     Node& node = object.GetNode();
     node.SetActive(false);
     object.Free();
-    // Bullets wait where they are: leaving a list of thousands of siblings would cost more than their whole flight.
-    if (node.Parent() != bulletGroup_) node.SetParent(parking_);
+    // Bullets, and the effects that play in the field's own root, wait where they are: leaving a list of hundreds or
+    // thousands of siblings would cost more than their whole life, and the next life takes them up in place. What
+    // lies under anything else is parked, so that nothing takes it along when it goes.
+    if (const Ref<Node> parent = node.Parent(); parent != bulletGroup_ && parent != root_) node.SetParent(parking_);
     if (object.IsObjectFactory()) pools_.FreeObject(node.Name, node);
     if (hero_.Get() == &object) hero_ = nullptr;
 }

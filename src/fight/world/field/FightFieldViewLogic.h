@@ -75,7 +75,7 @@ private:
     template <class T>
     Ref<T> CreateAt(std::string_view path, Ref<Node> group, Vec3 position);
     template <class Step>
-    void ForEachObject(Step step);
+    static void ForEachObject(const std::vector<Ref<FightFieldViewObject>>& objects, Step step);
     void FillPools();
     void RetireRemoved();
     void Retire(FightFieldViewObject& object);
@@ -93,7 +93,8 @@ private:
     GameObjectFactory pools_;
     std::unique_ptr<FightBulletBarrageWorkerLogic> barrages_;
     PX::UTIL::IndexListSimpleT<int, Ref<FightFieldViewObject>> objects_;
-    /// Those of the objects that take fixed steps, in the same order.
+    /// Those of the objects that the field steps in each frame, and those that take fixed steps, in the same order.
+    std::vector<Ref<FightFieldViewObject>> framed_;
     std::vector<Ref<IFightFixedStepObject>> fixedStepped_;
     std::vector<Ref<FightFieldViewObject>> removed_;
     Ref<FightFieldViewObject> hero_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/Component.h"
 #include "fight/world/field/IFightFieldViewLogic.h"
 
@@ -39,7 +41,9 @@ public:
 
     /// From when it is asked to go until its next life.
     bool IsRemoved() const { return isRemoved_; }
-    void SetRemoved() { isRemoved_ = true; }
+    void SetRemoved() {
+        if (!std::exchange(isRemoved_, true)) WhenRemoved();
+    }
     /// Asks the field, when there is one, to retire it.
     void LeaveField();
     /// Asks the object to end in its own way.
@@ -50,11 +54,15 @@ public:
 
     /// The field steps removed objects too, which must then do nothing.
     virtual void OnUpdateFrame([[maybe_unused]] float deltaTime) {}
+    /// False for what something else steps in the field's place.
+    virtual bool IsSteppedByField() const { return true; }
 
 protected:
     // FieldViewLogic is still set in both, and the node may be inactive.
 
     virtual void WhenAllocated() {}
+    /// From the moment that it is asked to go.
+    virtual void WhenRemoved() {}
     virtual void WhenFreed() {}
 
 private:

@@ -96,11 +96,10 @@ void FightHeroCharInfo::AddLevel(const NetClientLogic& player) {
 }
 
 void FightHeroCharInfo::AddGhosts(const NetClientLogic& player) {
+    stats_[StatBonusType::Ghost].NormalDamage += player.GetUserGhostCollectionDamage();
     for (const auto& collection : player.GetGhostCollection()) {
         const auto config = collection->IsActive ? collection->Config() : nullptr;
-        if (!config) continue;
-        stats_[StatBonusType::Ghost].NormalDamage += config->FindDamage(collection->Level);
-        AddAttributes(StatBonusType::Ghost, config->Attributes, collection->Level);
+        if (config) AddAttributes(StatBonusType::Ghost, config->Attributes, collection->Level);
     }
 }
 

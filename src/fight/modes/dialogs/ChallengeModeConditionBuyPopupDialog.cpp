@@ -1,0 +1,75 @@
+#include "fight/modes/dialogs/ChallengeModeConditionBuyPopupDialog.h"
+
+#include "base/Format.h"
+#include "config/ConfigContext.h"
+#include "engine/ui/Text.h"
+#include "framework/dialogs/MessageBox.h"
+#include "framework/widgets/ButtonControl.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/records/Workbook.h"
+
+namespace Quondel {
+
+void ChallengeModeConditionBuyPopupDialog::Describe(Fields<ChallengeModeConditionBuyPopupDialog>& fields) {
+    using Self = ChallengeModeConditionBuyPopupDialog;
+    fields.Inherit<GameDialog>();
+    fields.Add("BuyButton", &Self::buyButton_);
+    fields.Add("RequireJewelText", &Self::requireJewelText_);
+    fields.Add("BuyKeyCountText", &Self::buyKeyCountText_);
+    fields.Add("PartNameText", &Self::partNameText_);
+    fields.Method("OnFireBuy", &Self::OnFireBuy);
+}
+
+Ref<ChallengeModeConditionBuyPopupDialog> ChallengeModeConditionBuyPopupDialog::OpenPopup(int part) {
+    const auto init = [part](ChallengeModeConditionBuyPopupDialog& dialog) { dialog.TryInit(part); };
+    return Open<ChallengeModeConditionBuyPopupDialog>("ChallengeModeConditionBuyPopup", init);
+}
+
+void ChallengeModeConditionBuyPopupDialog::OfferCharge(int part) {
+    const auto record = Logic().GetUserChallengeModePartInfo(part);
+    const auto& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
+    if (record && record->ChargePlayCount >= std::ssize(prices)) {
+        return Toast("shooting/msg/selectplaychargelimit"_key);
+    }
+    OpenPopup(part);
+}
+
+void ChallengeModeConditionBuyPopupDialog::TryInit(int part) {
+    currentPartNumber_ = part;
+    OnUpdateView();
+}
+
+int ChallengeModeConditionBuyPopupDialog::NextPrice() const {
+    const auto record = Logic().GetUserChallengeModePartInfo(currentPartNumber_);
+    const auto& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
+    if (!record || record->ChargePlayCount < 0 || record->ChargePlayCount >= std::ssize(prices)) return -1;
+    return prices[record->ChargePlayCount];
+}
+
+void ChallengeModeConditionBuyPopupDialog::OnUpdateView() {
+    if (currentPartNumber_ == -1) {
+        Toast("error/default"_key);
+        return CloseDialog();
+    }
+    const int price = NextPrice();
+    if (price < 0) return;  // keeps what it showed
+    requireJewelText_->Value = Format("X {0}", price);
+    buyKeyCountText_->Value = TranslateFormat("shooting/msg/selectplaycharge"_key, 1);
+    partNameText_->Value = Translate(TextKey::BuiltFromRow(ChallengeModePartConfig::NameKey(currentPartNumber_)));
+    buyButton_->SetInteractable(Logic().GetUserPossessionOf(PossessionType::Jewel) >= price);
+}
+
+void ChallengeModeConditionBuyPopupDialog::OnFireBuy() {
+    if (!IsVisible() || NextPrice() < 0) return;
+    // The rule says when the jewels are too few.
+    Logic().OnExecuteChargeChallengeModePlayCount(currentPartNumber_,
+                                                  {this, &ChallengeModeConditionBuyPopupDialog::OnBought});
+}
+
+void ChallengeModeConditionBuyPopupDialog::OnBought(bool ok) {
+    if (!ok) return;
+    OnUpdateView();
+    CloseDialog();
+}
+
+}  // namespace Quondel

@@ -1,0 +1,50 @@
+#include "lobby/shop/LotteryCouponButtonControl.h"
+
+#include "app/AppContext.h"
+#include "engine/ui/Text.h"
+#include "playerdata/NetClientLogic.h"
+
+namespace Quondel {
+void LotteryCouponButtonControl::Describe(Fields<LotteryCouponButtonControl>& fields) {
+    fields.Inherit<ButtonControl>();
+    fields.Add("CouponId", &LotteryCouponButtonControl::couponId_);
+    fields.Add("CouponCountText", &LotteryCouponButtonControl::couponCountText_);
+}
+
+void LotteryCouponButtonControl::WhenCreated() {
+    ButtonControl::WhenCreated();
+    Action = {this, &LotteryCouponButtonControl::OnFireUse};
+    if (const Ref<NetClientLogic> logic = NetClientLogic::Active()) {
+        for (Event<>* change :
+             {&logic->OnUpdateUserEquipItem(), &logic->OnUpdateUserPossessions(), &logic->OnUpdateUserCommonItem()}) {
+            change->Add({this, &LotteryCouponButtonControl::OnUpdateView});
+        }
+    }
+    OnUpdateView();
+}
+
+void LotteryCouponButtonControl::WhenDestroyed() {
+    if (const Ref<NetClientLogic> logic = NetClientLogic::Active()) {
+        for (Event<>* change :
+             {&logic->OnUpdateUserEquipItem(), &logic->OnUpdateUserPossessions(), &logic->OnUpdateUserCommonItem()}) {
+            change->Remove({this, &LotteryCouponButtonControl::OnUpdateView});
+        }
+    }
+}
+
+void LotteryCouponButtonControl::OnUpdateView() {
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    if (!logic) return;
+    const auto held = logic->GetUserCommonItemInfo(couponId_);
+    if (held) couponCountText_->Value = Format("{0}", held->Count);
+    SetActive(held && held->Count > 0);
+}
+
+void LotteryCouponButtonControl::OnFireUse() {
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    if (!logic) return;
+    logic->OnUseUserCommonItem(couponId_, 1);
+    OnUpdateView();
+}
+
+}  // namespace Quondel

@@ -1,0 +1,141 @@
+#include "fight/modes/dialogs/FightBossModePopupDialog.h"
+#include "fight/modes/dialogs/MysteryBoxPopupDialog.h"
+#include "playerdata/records/Workbook.h"
+#include "support/TestScene.h"
+
+namespace Quondel {
+namespace {
+
+using testing::ElementsAre;
+
+struct BossDialogs : TestScene {
+    BossDialogs() {
+        PX::SceneLogic::Hooks().LoadLevel = [this](Ref<PX::SceneLogic>, const std::string& scene) {
+            loadedScenes.push_back(scene);
+        };
+        ReachStage(Config().EnterStage);
+    }
+
+    static const BossModeConfig& Config() { return *Workbook().BossModeConfigs().Config; }
+    UserBossModeInfo& Saved() { return const_cast<UserBossModeInfo&>(*game_.Logic().TryGetBossModeInfo()); }
+    void ReachStage(int stage) {
+        const_cast<UserFightNormalInfo&>(*game_.Logic().FightNormalInfo()).StageNumber = stage;
+    }
+    int Keys() {
+        const auto keys = game_.Logic().GetUserCommonItemInfo(10001);
+        return keys ? keys->Count : 0;
+    }
+    void SetKeys(int count) { game_.Db().OnUpdateCommonItem(10001, count - Keys()); }
+    bool Open() {
+        const bool opened = FightBossModePopupDialog::OpenPopup() != nullptr;
+        game_.Run(0.6f);
+        return opened;
+    }
+
+    std::vector<std::string> loadedScenes;
+};
+
+TEST_F(BossDialogs, TheModeOpensFarEnoughInAndFromItsStartDate) {
+    const struct {
+        int Stage;
+        int DaysToStart;
+        bool Open;
+    } cases[] = {
+        {Config().EnterStage - 1, -1, false}, {Config().EnterStage, -1, true}, {Config().EnterStage, 2, false}};
+    for (const auto& [stage, daysToStart, open] : cases) {
+        ReachStage(stage);
+        VersionChecksum version;
+        version.BossModeUseConfigTime = true;
+        version.BossModeStartDateTime = game_.Now().AddDays(daysToStart);
+        game_.Logic().OnFireCheckVersionConfig(version);
+        EXPECT_EQ(FightBossModePopupDialog::IsAvailableStartBossMode(), open) << stage << daysToStart;
+    }
+}
+
+TEST_F(BossDialogs, TheStartButtonsFollowTheDaysPlays) {
+    const int limit = Config().DayPlayLimitCount;
+    const int adLimit = Config().DayPlayAdLimitCount;
+    const struct {
+        int Plays;
+        int AdPlays;
+        std::vector<std::string> Shown;
+        std::string Left;
+    } cases[] = {
+        {0, 0, {"Start"}, Format("{0} / {0}", limit)},
+        {limit, 0, {"StartAds"}, Format("0 / {0}", limit)},
+        {limit + 2, adLimit, {"NoPlays"}, Format("0 / {0}", limit)},
+    };
+    for (const auto& [plays, adPlays, expected, left] : cases) {
+        Saved().TodayPlay = plays;
+        Saved().TodayPlayAd = adPlays;
+        ASSERT_TRUE(Open());
+        std::vector<std::string> shown{"Start", "StartAds", "NoPlays"};
+        std::erase_if(shown, [](const std::string& name) { return !Shows(name); });
+        EXPECT_EQ(shown, expected) << plays << adPlays;
+        EXPECT_THAT(TextsOf("Plays/Count"), ElementsAre(left));
+        Tap("Close");
+    }
+}
+
+TEST_F(BossDialogs, AnAttackCountsThePlayAndAnAdAttackTheAdPlay) {
+    Saved().TodayPlay = Config().DayPlayLimitCount - 1;
+    ASSERT_TRUE(Open());
+    EXPECT_THAT(TextsOf("ChapterName"), ElementsAre(testing::Not(testing::HasSubstr("_"))));
+    Tap("Start");
+    EXPECT_THAT(loadedScenes, ElementsAre("FightBossModeScene"));
+    EXPECT_EQ(Saved().TodayPlay, Config().DayPlayLimitCount);
+
+    Tap("Close");
+    ASSERT_TRUE(Open());
+    Tap("StartAds");
+    EXPECT_EQ(loadedScenes.size(), 2u);
+    EXPECT_EQ(Saved().TodayPlayAd, 1);
+}
+
+TEST_F(BossDialogs, ABeatenBossOffersNoAttack) {
+    Saved().Hp = 0;
+    ASSERT_TRUE(Open());
+    Tap("Start");
+    EXPECT_TRUE(loadedScenes.empty());
+}
+
+TEST_F(BossDialogs, KeysOpenEveryBoxOfTheBoardAndThenANewBoardComesIn) {
+    SetKeys(1000);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Shows("Boxes/New"));
+    Tap("Boxes/Open");
+    const int phase = game_.Logic().MysteryBoxInfo()->Phase;
+    const int boxes = Workbook().MysteryBoxConfigs().SystemConfig->BoxCount;
+    ASSERT_EQ(Sight::Find("Box").size(), static_cast<std::size_t>(boxes));
+    for (int i = 0; i < boxes; ++i) {
+        const int keys = Keys();
+        Tap(Format("Box[{0}]/BtnBase/BoxIcon", i + 1));
+        EXPECT_LT(Keys(), keys);
+        EXPECT_FALSE(Shows("Rewards"));
+        Tap("Inside");
+        EXPECT_TRUE(Shows("Rewards"));
+        Tap("Close");
+        if (i + 1 < boxes) {
+            EXPECT_EQ(Sight::Find("CompletionBase").size(), static_cast<std::size_t>(i + 1));
+        }
+    }
+    EXPECT_TRUE(Shows("Refresh"));
+    game_.Run(2);
+    EXPECT_FALSE(Shows("Refresh"));
+    EXPECT_FALSE(Shows("CompletionBase"));
+    EXPECT_NE(game_.Logic().MysteryBoxInfo()->Phase, phase);
+}
+
+TEST_F(BossDialogs, TooFewKeysSayWhatIsMissingAndOpenNothing) {
+    SetKeys(0);
+    game_.Db().OnUpdateCommonItem(10001, 0);
+    MysteryBoxPopupDialog::OpenPopup();
+    game_.Run(0.6f);
+    EXPECT_FALSE(MysteryBoxPopupDialog::IsPossibleReward());
+    Tap("BtnBase/BoxIcon");
+    EXPECT_FALSE(Shows("Rewards"));
+    EXPECT_EQ(Sight::Find("CompletionBase").size(), 0u);
+}
+
+}  // namespace
+}  // namespace Quondel

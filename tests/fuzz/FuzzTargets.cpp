@@ -1,0 +1,85 @@
+#include "fuzz/FuzzTargets.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/Log.h"
+#include "config/stages/FightStageConfigIOExtention.h"
+#include "config/workbook/GameConfigLoader.h"
+#include "framework/io/DataFileManager.h"
+#include "framework/localization/TranslationsData.h"
+#include "playerdata/SaveFile.h"
+#include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/PlayerGameDbSet.h"
+#include "playerdata/time/TimeManager.h"
+#include "services/web/ClientVersionCheckUILogic.h"
+#include "support/TestEngine.h"
+
+namespace Quondel::Fuzz {
+namespace {
+
+/// The save file as it is after decryption, with its header check, text check and mapping; a game that loads is
+/// written back and indexed, as the rules would take it.
+void ReadSavedGame(std::string_view input) {
+    PX::IO::DataFileManager::WriteFile(SaveFile::Name, input);
+    SaveFile file;
+    if (const std::shared_ptr<PlayerGameDbSet> db = file.Load();
+        db && db->IsValid() && ConvertUserDataToJsonOrNull(*db)) {
+        UserGameDbAccessor::Attach(db);
+    }
+}
+
+/// The level editor's copies of a stage file and of the chapter list, which are read from the data folder.
+void ReadStageFile(std::string_view input) {
+    const std::filesystem::path folder = Platform::Current().DataFolder() / "Levels/Fight";
+    ReplaceFile(folder / "Shooting/Chapter/001/0001.txt", input);
+    FightStageConfigIOExtention::ReadStageConfigFile(FightPlayMode::FightNormal, 1, 1, true);
+    ReplaceFile(folder / "ChapterConfg.txt", input);
+    FightStageConfigIOExtention::ReadChapterConfigsFile(true);
+}
+
+/// The game translates whatever the load left, and then shows the title's verdict.
+void ReadWorkbook(std::string_view input) {
+    GameConfigs configs;
+    GameConfigLoader::LoadFromString(input, configs);
+    configs.OnUpdateTranslations();
+}
+
+void ReadTranslations(std::string_view input) {
+    PX::TranslationsData data;
+    data.LoadFromString(input, "fuzz");
+}
+
+void ReadVersionDocument(std::string_view input) {
+    ClientVersionCheckUILogic::ReadDocument(input);
+}
+
+void ReadWebTime(std::string_view input) {
+    if (const std::optional<DateTime> time = TimeManager::ReadWebTime(input)) {
+        TimeManager::Instance().ApplyServerTime(*time);
+        TimeManager::Now();
+    }
+}
+
+constexpr Target AllTargets[] = {
+    {"savedgame", &ReadSavedGame},       {"stage", &ReadStageFile},         {"workbook", &ReadWorkbook},
+    {"translations", &ReadTranslations}, {"version", &ReadVersionDocument}, {"webtime", &ReadWebTime},
+};
+
+}  // namespace
+
+std::span<const Target> Targets() {
+    return AllTargets;
+}
+
+const Target* FindTarget(std::string_view name) {
+    const auto found = std::ranges::find(AllTargets, name, &Target::Name);
+    return found == std::end(AllTargets) ? nullptr : &*found;
+}
+
+void Prepare() {
+    static const Log::Sink silence([](Log::Level, std::string_view) {}, Log::Sink::Console::Mute);
+    static TestEngine engine;
+}
+
+}  // namespace Quondel::Fuzz

@@ -1,0 +1,115 @@
+# Installs the build in BUILD below WORK/prefix, checks that every file the game can load is there and nothing else,
+# that the menu entry, icons, software-centre entry and manual page are, and starts the installed game from the menu
+# entry's command in an unrelated folder until its title offers to play.
+#   -DBUILD= -DSOURCE= -DWORK= -DCONTENT=share/games/quondel -DID=com.example.quondel -DICON_SIZES=16;32...
+cmake_minimum_required(VERSION 3.25)
+
+set(prefix ${WORK}/prefix)
+set(problems "")
+macro(problem text)
+    list(APPEND problems "${text}")
+endmacro()
+
+function(run)
+    execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "${ARGN} failed:\n${output}")
+    endif()
+endfunction()
+
+# The extensions that some kind of resource loads, as the sources declare them.
+function(loadable_extensions out)
+    file(GLOB_RECURSE sources ${SOURCE}/src/*.h ${SOURCE}/src/*.cpp)
+    set(extensions "")
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} declarations REGEX "Extensions\\[\\] = {")
+        foreach(declaration IN LISTS declarations)
+            string(REGEX MATCHALL "\"\\.[a-z0-9]+\"" quoted "${declaration}")
+            string(REPLACE "\"" "" quoted "${quoted}")
+            list(APPEND extensions ${quoted})
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES extensions)
+    set(${out} ${extensions} PARENT_SCOPE)
+endfunction()
+
+# The files below a folder that the game could load, relative to it. The game's index skips the top folder source/.
+function(loadable_files out folder)
+    file(GLOB_RECURSE files RELATIVE ${folder} ${folder}/*)
+    set(loadable "")
+    foreach(file IN LISTS files)
+        cmake_path(GET file EXTENSION LAST_ONLY extension)
+        if(extension IN_LIST extensions AND NOT file MATCHES "^source/" AND NOT file STREQUAL "CMakeLists.txt")
+            list(APPEND loadable ${file})
+        endif()
+    endforeach()
+    set(${out} ${loadable} PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix})
+
+# Content: what the build's two folders hold is what the install's one holds.
+loadable_extensions(extensions)
+list(LENGTH extensions count)
+if(count LESS 8)
+    message(FATAL_ERROR "Only ${count} kinds of file are loadable: the sources' declarations have changed their form")
+endif()
+loadable_files(authored ${BUILD}/content/authored)
+loadable_files(baked ${BUILD}/content/baked)
+set(wanted ${authored} ${baked})
+file(GLOB_RECURSE installed RELATIVE ${prefix}/${CONTENT} ${prefix}/${CONTENT}/*)
+set(missing ${wanted})
+list(REMOVE_ITEM missing ${installed})
+set(extra ${installed})
+list(REMOVE_ITEM extra ${wanted})
+foreach(file IN LISTS missing)
+    problem("${CONTENT}/${file} is not installed")
+endforeach()
+foreach(file IN LISTS extra)
+    problem("${CONTENT}/${file} is installed, and the game cannot load it")
+endforeach()
+
+# The desktop.
+set(entry ${prefix}/share/applications/${ID}.desktop)
+set(metainfo ${prefix}/share/metainfo/${ID}.metainfo.xml)
+foreach(file IN ITEMS ${entry} ${metainfo} ${prefix}/share/man/man6/quondel.6.gz)
+    if(NOT EXISTS ${file})
+        problem("${file} is not installed")
+    endif()
+endforeach()
+foreach(size IN LISTS ICON_SIZES)
+    if(NOT EXISTS ${prefix}/share/icons/hicolor/${size}x${size}/apps/${ID}.png)
+        problem("there is no icon of ${size}x${size}")
+    endif()
+endforeach()
+if(problems)
+    list(JOIN problems "\n" problems)
+    message(FATAL_ERROR "${problems}")
+endif()
+run(desktop-file-validate ${entry})
+run(appstreamcli validate --no-net ${metainfo})
+
+# The game, as the menu starts it, in a folder that has nothing to do with it.
+file(STRINGS ${entry} command REGEX "^Exec=")
+string(REGEX REPLACE "^Exec=" "" command "${command}")
+separate_arguments(command UNIX_COMMAND "${command}")
+set(elsewhere ${WORK}/elsewhere)
+set(data ${WORK}/data)
+file(MAKE_DIRECTORY ${elsewhere})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen
+        SDL_AUDIODRIVER=dummy XDG_DATA_HOME=${data} HOME=${WORK}/home ${command} --check
+    WORKING_DIRECTORY ${elsewhere}
+    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed
+    TIMEOUT 60)
+if(failed)
+    message(FATAL_ERROR "The installed game failed its check (${failed}):\n${output}")
+endif()
+if(NOT EXISTS ${data}/quondel/preferences.json)
+    message(FATAL_ERROR "The installed game kept nothing in XDG_DATA_HOME/quondel")
+endif()
+file(GLOB strays ${elsewhere}/* ${WORK}/home/*)
+if(strays)
+    message(FATAL_ERROR "The installed game wrote outside its data folder: ${strays}")
+endif()

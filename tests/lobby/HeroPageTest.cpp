@@ -1,0 +1,296 @@
+#include <limits>
+#include <utility>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "fight/world/hero/FightHeroCharInfo.h"
+#include "framework/dialogs/DialogUISystem.h"
+#include "lobby/MainSceneLogic.h"
+#include "lobby/pages/hero/HeroEquipItemBoxUi.h"
+#include "lobby/pages/hero/MainPageHeroView.h"
+#include "lobby/tutorial/IngameTutorialLogic.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "support/LogCapture.h"
+#include "support/TestPlayer.h"
+#include "widgets/buttons/ShopBuyItemButtonControl.h"
+
+namespace Quondel {
+namespace {
+
+using testing::ElementsAre;
+
+class HeroPage : public testing::Test, public TestPlayer {
+protected:
+    using TestPlayer::Run;
+
+    // The day's gift is taken, and the guides are done up to the one that equips the first weapon.
+    HeroPage() {
+        Logic().OnExecuteGetAttendanceReward(nullptr);
+        for (const auto step : {TutorialDefFlags::FirstLobby, TutorialDefFlags::WeaponViewFirst,
+                                TutorialDefFlags::WeaponViewSecond, TutorialDefFlags::WeaponViewThird}) {
+            Db().OnUpdateClearTutorial(step);
+        }
+    }
+
+    void ConfirmEquipGuide() {
+        ASSERT_TRUE(AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::WeaponEquipFirst));
+        Run(0.5f);
+        Tap("WeaponEquipFirst/Next");
+    }
+
+    void Open() {
+        MainSceneLogic::LoadLevel(PX::SceneLogic::Current(), PageView::HeroView);
+        Run(2);
+        // The day's news opens over the lobby.
+        for (int i = 0; i < 5 && PX::UI::DialogUISystem::Instance()->CurrentDialog(); ++i) {
+            PX::UI::DialogUISystem::Instance()->CurrentDialog()->CloseDialog();
+            Run(0.6f);
+        }
+        page_ = Scenes::FindAll<MainPageHeroView>().at(0);
+    }
+
+    /// The weapon of that workbook id, with that many copies.
+    std::shared_ptr<const UserEquipItemData> Own(int uniqueId, int count = 1) {
+        Db().OnExecuteAddUserEquipItem(uniqueId, count);
+        return Db().FindEquipItemByUniqueId(uniqueId);
+    }
+
+    void Wear(const UserEquipItemData& weapon, int slot) {
+        Db().OnExecuteEquipUserEquipItem(Logic().ActiveHeroNumber(), weapon.Id, slot);
+        Logic().OnFireEventNow(EventNotifyType::UpdateEquipItem);
+    }
+
+    /// The slots that wear the weapon.
+    int TimesWorn(const UserEquipItemData& weapon) {
+        return static_cast<int>(std::ranges::count(Logic().GetUserEquipedItemList(), weapon.Id, &Int2::Y));
+    }
+
+    /// The open dialogs from the top down, each closed once named.
+    static std::vector<std::string> CloseTheOpenDialogs() {
+        std::vector<std::string> names;
+        const Ref<PX::UI::DialogUISystem> dialogs = PX::UI::DialogUISystem::Instance();
+        while (const Ref<PX::UI::DialogUI> top = dialogs->CurrentDialog()) {
+            names.push_back(top->GetNode().Name);
+            dialogs->CloseLastDialog();
+        }
+        return names;
+    }
+
+    static FightHeroLevelConfig& LevelRow(int level) {
+        return const_cast<FightHeroLevelConfig&>(*Workbook().FindHeroLevelConfig(1, level));
+    }
+
+    static std::string TextAt(std::string_view path) { return Sight::TextsOf(*Sight::Find(path).at(0)).at(0); }
+    static bool Shows(std::string_view path) { return !Sight::Find(path).empty(); }
+    void Tap(std::string_view path) {
+        player_.Tap(path);
+        Run(0.6f);
+    }
+
+    LogCapture log_;
+    Player player_{**this};
+    Ref<MainPageHeroView> page_;
+};
+
+TEST_F(HeroPage, ShowsTheNumbersThatTheFightWillUse) {
+    Db().OnUpdateHeroChar(1, 23);
+    Wear(*Own(105, 2), 0);
+    Own(201, 3);
+    Open();
+
+    const auto fight = FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal);
+    EXPECT_EQ(TextAt("Damage/Value"), Format("{0:N0}", fight->NormalDamage()));
+    EXPECT_EQ(TextAt("Hp/Value"), Format("{0:N0}", fight->MaxHp()));
+    EXPECT_EQ(TextAt("CriticalDamage/Value"), Format("{0:N0}%", fight->CriticalMultiplePer() + 100));
+    EXPECT_EQ(TextAt("Level"), "Lv.23");
+    EXPECT_EQ(page_->FightInfo().NormalDamage(), fight->NormalDamage());
+}
+
+TEST_F(HeroPage, ListsWornWeaponsFirstThenByGradeKeepingTheSavedOrder) {
+    // Ids are (kind + 1) x 100 + grade.
+    const std::vector<std::shared_ptr<const UserEquipItemData>> owned{Own(101), Own(203), Own(201), Own(102)};
+    Wear(*owned[3], 0);
+
+    std::vector<int> ids;
+    for (const auto& item : OrderEquipItemsForList(owned)) ids.push_back(item->ItemUniqueId);
+    EXPECT_THAT(ids, ElementsAre(102, 203, 101, 201));
+}
+
+TEST_F(HeroPage, EachWeaponCellShowsItsWeaponAsItChangesAndAsTheListMoves) {
+    const auto weapon = Own(101, 2);
+    Open();
+    Tap("OpenWeapons");
+    const auto shown = [&](int place) {
+        const Ref<Node> cell = Sight::Find("WeaponCell").at(place);
+        EXPECT_EQ(cell->Get<HeroEquipItemBoxUi>()->Item(), weapon);
+        return std::tuple(cell->At<Text>("Picture/Level").Value, cell->At<Text>("Count").Value,
+                          cell->At("New").IsActive());
+    };
+    // The day's gift is of a higher grade, and comes first until this one is worn.
+    EXPECT_EQ(shown(1), std::tuple("+ 1", "2 / 3", false));
+
+    Db().OnExecuteLevelUpUserEquipItem(weapon->Id);
+    Own(101);
+    Logic().OnFireEventNow(EventNotifyType::UpdateEquipItem);
+    EXPECT_EQ(shown(1), std::tuple("+ 2", "<color=#FFFF00>3 / 3</color>", true));
+
+    Wear(*weapon, 0);
+    EXPECT_EQ(shown(0), std::tuple("+ 2", "<color=#FFFF00>3 / 3</color>", true));
+    EXPECT_NE(Sight::Find("WeaponCell").at(1)->At<Text>("Count").Value, "<color=#FFFF00>3 / 3</color>");
+}
+
+TEST_F(HeroPage, ALockedSlotTakesTheTapSoNothingIsEquippedThere) {
+    const auto first = Own(101);
+    const auto second = Own(201);
+    Wear(*first, 0);
+    Open();
+    Tap("OpenWeapons");
+
+    // Level 1 opens one slot, which is full: the page waits for a slot to be chosen.
+    page_->OnChangeStateItemEquip(true, second);
+    EXPECT_TRUE(Shows("ChooseSlot"));
+    Tap("Slot3/LockBtn");
+    EXPECT_EQ(TimesWorn(*second), 0);
+    EXPECT_TRUE(Shows("ChooseSlot"));
+
+    Tap("Slot1/Select");
+    EXPECT_EQ(TimesWorn(*second), 1);
+    EXPECT_EQ(TimesWorn(*first), 0);
+    EXPECT_FALSE(Shows("ChooseSlot"));
+}
+
+TEST_F(HeroPage, AWornWeaponIsNeverWornTwice) {
+    Db().OnUpdateHeroChar(1, 20);
+    const auto weapon = Logic().GetUserEquipItemList().at(0);
+    Wear(*weapon, 1);
+    Open();
+
+    // By the page: a free slot would take it at once.
+    page_->OnChangeStateItemEquip(true, weapon);
+    EXPECT_EQ(TimesWorn(*weapon), 1);
+
+    // By the guide that equips the first weapon in the first slot.
+    ConfirmEquipGuide();
+    EXPECT_EQ(TimesWorn(*weapon), 1);
+    EXPECT_TRUE(Logic().IsClearTutorial(TutorialDefFlags::WeaponEquipFirst));
+}
+
+TEST_F(HeroPage, TheWeaponGuideEquipsTheFirstWeaponInTheFirstSlot) {
+    const auto weapon = Logic().GetUserEquipItemList().at(0);
+    Open();
+    ConfirmEquipGuide();
+    EXPECT_EQ(Logic().GetUserEquipedItemList().at(0).Y, weapon->Id);
+    EXPECT_TRUE(Logic().IsClearTutorial(TutorialDefFlags::WeaponEquipFirst));
+}
+
+TEST_F(HeroPage, EachCostumeShowsItsState) {
+    Open();
+    Tap("OpenCostumes");
+    const auto cells = Sight::Find("CostumeCell");
+    ASSERT_EQ(cells.size(), 4u);
+    std::vector<std::string> names;
+    for (const Ref<Node>& cell : cells) names.push_back(cell->At<Text>("Info/Name").Value);
+    // The worn one is the only wearable costume, so it stands first; the others follow from low grade to high.
+    EXPECT_THAT(names, ElementsAre("Night Hood", "Black Cat", "Pond Frog", "Star Wizard"));
+    EXPECT_TRUE(Shows("CostumeCell/Actions/Worn"));
+    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Text"), "Defeat 1,000 ghosts");
+    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Count"), "0 / 1000");
+    EXPECT_EQ(TextAt("CostumeCell[3]/Actions/Product/Buy/Price/Amount"), "900");
+    EXPECT_TRUE(Shows("CostumeCell[4]/Actions/Event/Text"));
+    EXPECT_FALSE(Shows("CostumeCell[4]/Actions/Product"));
+}
+
+TEST_F(HeroPage, ACostumeOnSaleIsBoughtWithJewels) {
+    Open();
+    Tap("OpenCostumes");
+    const Ref<ShopBuyItemButtonControl> buy =
+        Sight::Find("CostumeCell[3]/Actions/Product/Buy").at(0)->Get<ShopBuyItemButtonControl>();
+    EXPECT_FALSE(buy->ButtonPtr().Interactable);
+
+    // Jewels that arrive without a purchase, as from a free claim, make it affordable.
+    SetAmount(PossessionType::Jewel, 1000);
+    EXPECT_TRUE(buy->ButtonPtr().Interactable);
+    buy->ButtonPtr().Click();  // it lies below the fold
+    Run(0.6f);
+    Tap("YesNoMessageBox/yes");
+    EXPECT_TRUE(Logic().GetUserCostumeInfo(3)->IsActivated());
+    EXPECT_EQ(Amount(PossessionType::Jewel), 100);
+    EXPECT_TRUE(Shows("OkMessageBox"));
+}
+
+TEST_F(HeroPage, LevellingUpPaysAndRaisesTheNumbers) {
+    const auto next = Require(Logic().FindUserActiveHeroChar()->Config()).FindLevelConfig(2);
+    SetAmount(next->Possession, next->Cost);
+    Open();
+    Tap("LevelUp");
+    EXPECT_EQ(TextAt("Level"), "Lv.2");
+    EXPECT_EQ(Amount(next->Possession), 0);
+    EXPECT_TRUE(Shows("LevelUpEff"));
+    EXPECT_EQ(TextAt("Damage/Value"),
+              Format("{0:N0}", FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal)->NormalDamage()));
+    Tap("LevelUp");  // grey now: nothing is paid
+    EXPECT_EQ(TextAt("Level"), "Lv.2");
+}
+
+TEST_F(HeroPage, AtTheTopLevelThereIsNothingMoreToPayFor) {
+    const auto& levels = Require(Logic().FindUserActiveHeroChar()->Config()).LevelConfigs;
+    Db().OnUpdateHeroChar(1, levels.back()->Level);
+    Open();
+    EXPECT_EQ(TextAt("LevelUp/Content/Price/Amount"), "MAX");
+    EXPECT_EQ(TextAt("LevelBar/Label"), "MAX");
+}
+
+TEST_F(HeroPage, ALevelUpTellsWhatItBroughtWithTheGradeBelowAndTheNewsOnTop) {
+    Open();
+    const struct {
+        int From;
+        std::string Change;  // of the row reached, for the levels of the workbook that have no such pair
+        std::vector<std::string> Dialogs;
+    } cases[] = {
+        {12, "", {}},
+        {7, "", {"Notice_WeaponSlotOpenPopup"}},
+        // A package at the level is all that is told, though the arrow grows there too.
+        {9, "", {"Notice_ShopPackageItemOpenPopup"}},
+        {10, "arrow", {"WeaponUpgradePopup", "HeroLevelChangePopup"}},
+        {17, "grade", {"Notice_WeaponSlotOpenPopup", "HeroLevelChangePopup"}},
+    };
+    for (const auto& [from, change, dialogs] : cases) {
+        FightHeroLevelConfig& reached = LevelRow(from + 1);
+        const FightHeroLevelConfig kept = reached;
+        if (change == "arrow") reached.BulletLevel = LevelRow(from).BulletLevel + 1;
+        if (change == "grade") reached.Position = GradePosition::B;
+        Db().OnUpdateHeroChar(1, from);
+        SetAmount(reached.Possession, reached.Cost);
+        page_->OnUpdateView(1);
+        Tap("LevelUp");
+        EXPECT_EQ(TextAt("Summary/Level"), Format("Lv.{0}", from + 1));
+        EXPECT_EQ(CloseTheOpenDialogs(), dialogs) << "from level " << from;
+        Run(0.6f);
+        reached = kept;
+    }
+}
+
+TEST_F(HeroPage, ADamageBeyondTheIntRangeIsReportedInFullAndFillsAGaugeToItsTop) {
+    FightHeroLevelConfig& row = LevelRow(1);
+    const int kept = std::exchange(row.HitDamage, std::numeric_limits<int>::max());
+    // The welcome week starts today; its damage quest opens on a later day.
+    Db().GetUserEventGaugeStatus(3);
+    SetClock(Now() + TimeSpan::FromDays(6));
+    Wear(*Logic().GetUserEquipItemList().at(0), 0);
+    Open();
+    const std::int64_t damage = page_->FightInfo().NormalDamage();
+    row.HitDamage = kept;
+
+    ASSERT_GT(damage, std::numeric_limits<int>::max());
+    EXPECT_EQ(TextAt("Damage/Value"), Format("{0:N0}", damage));
+    EXPECT_EQ(Logic().Accessor().GetUserAchievementStatus(AchievementType::AchieveDamage)->Count, damage);
+    EXPECT_EQ(Db().GetUserEventGaugeStatus(3)->GetQuestStatus(EventQuestCondition::AchieveDamage).Y,
+              std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace Quondel
