@@ -32,6 +32,7 @@
 #include "services/ServiceComponents.h"
 #include "services/ads/AdvertisementLogic.h"
 #include "services/web/WWWTransferJob.h"
+#include "tools/ToolComponents.h"
 #include "widgets/WidgetComponents.h"
 
 namespace Quondel {
@@ -45,6 +46,7 @@ void RegisterComponents(ComponentRegistry& registry) {
     RegisterFightModeComponents(registry);
     RegisterWidgetComponents(registry);
     RegisterLobbyComponents(registry);
+    RegisterToolComponents(registry);
 }
 
 void ConnectRoot(AppHooks& hooks) {

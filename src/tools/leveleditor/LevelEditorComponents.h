@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quondel {
+
+class ComponentRegistry;
+
+void RegisterLevelEditorComponents(ComponentRegistry& registry);
+
+}  // namespace Quondel
