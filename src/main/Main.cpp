@@ -4,6 +4,7 @@
 
 #include "base/BuildSettings.h"
 #include "engine/Engine.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -20,12 +21,22 @@ struct Options {
     bool Check = false;
 };
 
+/// The level editor and the developer console keep their saved game, preferences and local stages apart from the
+/// player's, so that neither a test play nor a console tool touches a real save.
+constexpr std::string_view DeveloperScenes[] = {"LevelTool", "DevConsole"};
+
+std::filesystem::path DataFolderFor(const Options& options) {
+    if (!options.DataFolder.empty()) return options.DataFolder;
+    if (std::ranges::find(DeveloperScenes, options.Scene) == std::end(DeveloperScenes)) return {};
+    return Platform::UserDataFolder() / "developer";
+}
+
 /// Answers the exit status.
 int Play(const Options& options) {
     const std::optional<Int2> size = Screen::ParseSize(options.Size);
     if (!size && !options.Size.empty()) throw std::invalid_argument("--size must be like 540x960, from 64 to 8192");
 
-    Engine engine({.Platform = {.DataFolder = options.DataFolder}});
+    Engine engine({.Platform = {.DataFolder = DataFolderFor(options)}});
     Window window(engine, "Quondel", size);
     if (!Scenes::Exists(options.Scene)) throw std::invalid_argument("There is no scene \"" + options.Scene + "\"");
 

@@ -10,14 +10,14 @@ namespace {
 
 Platform* current = nullptr;
 
-std::filesystem::path UserDataFolder() {
+}  // namespace
+
+std::filesystem::path Platform::UserDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "quondel";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/quondel";
 }
-
-}  // namespace
 
 Platform::Platform(PlatformOptions options)
     : dataFolder_(options.DataFolder.empty() ? UserDataFolder() : options.DataFolder),

@@ -31,6 +31,8 @@ public:
     ~Platform();
 
     static Platform& Current();
+    /// Where the player's data is kept when no folder is given: under XDG_DATA_HOME, or else ~/.local/share.
+    static std::filesystem::path UserDataFolder();
 
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
