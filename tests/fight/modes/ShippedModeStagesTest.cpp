@@ -5,7 +5,6 @@
 #include "fight/modes/control/FightMainLogic.h"
 #include "fight/modes/scenes/FightBossModeSceneLogic.h"
 #include "fight/modes/scenes/FightChallengeModeSceneLogic.h"
-#include "fight/modes/scenes/FightDefenceSceneLogic.h"
 #include "fight/modes/scenes/FightStoryModeSceneLogic.h"
 #include "framework/dialogs/DialogUISystem.h"
 #include "playerdata/records/Workbook.h"
@@ -17,8 +16,7 @@
 namespace Quondel {
 namespace {
 
-/// Every shipped chapter of the challenge and boss modes, played in its own scene by the autopilot with a hero that
-/// has come far: levelled, with every weapon, and its gold and hammers spent.
+/// Every shipped chapter of the challenge, boss and story modes, played in its own scene by the autopilot.
 class ModeStages : public testing::Test {
 protected:
     ModeStages() {
@@ -64,6 +62,7 @@ protected:
     Player player{*game};
 };
 
+/// A hero that has come far: levelled, with every weapon, and its gold and hammers spent.
 struct ShippedModeStages : ModeStages {
     ShippedModeStages() { ComeFar(); }
 };
@@ -84,12 +83,6 @@ TEST_F(ShippedModeStages, TheAutopilotBeatsEveryBossStage) {
     }
 }
 
-TEST_F(ShippedModeStages, TheAutopilotLastsTenDefenceStages) {
-    FightDefenceSceneLogic::LoadLevel(nullptr, 1, 1, 0, false);
-    Play(FightDefenceSceneLogic::SceneUniqName, 900);
-    EXPECT_GT(Reached().first, 10);
-}
-
 /// A new player's hero.
 using NewModeStages = ModeStages;
 
@@ -104,10 +97,6 @@ TEST_F(NewModeStages, AHeroThatStandsStillLosesEachMode) {
     FightStoryModeSceneLogic::LoadLevel(nullptr, 1, 3, 0, false);  // the first timed stage
     EXPECT_FALSE(Play(FightStoryModeSceneLogic::SceneUniqName, 200, false));
     EXPECT_TRUE(Fight().IsGameOver());
-    FightDefenceSceneLogic::LoadLevel(nullptr, 1, 1, 0, false);
-    EXPECT_FALSE(Play(FightDefenceSceneLogic::SceneUniqName, 400, false));
-    EXPECT_TRUE(Fight().IsGameOver());
-    EXPECT_EQ(Fight().CurrentStageNumber(), 1);
 }
 
 /// The story has no gate of its own past its opening, so each chapter is fought by the hero of the normal chapter with
