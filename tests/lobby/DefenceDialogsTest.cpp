@@ -22,6 +22,21 @@ struct DefenceDialogs : TestScene {
     void Settle() { game_.Run(0.6f); }
     static std::string TextAt(std::string_view path) { return Sight::Find(path).at(0)->Get<Text>()->Value; }
 
+    /// How often the dialog redraws in that many seconds, while the record changes what `shown` reads every frame.
+    int Redraws(float seconds, FunctionRef<std::string()> shown, FunctionRef<void()> change) {
+        int redraws = 0;
+        std::string last = shown();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            change();
+            game_.Step();
+            if (const std::string now = shown(); now != last) {
+                ++redraws;
+                last = now;
+            }
+        }
+        return redraws;
+    }
+
     std::vector<std::string> loaded;
 };
 
@@ -99,6 +114,42 @@ TEST_F(DefenceDialogs, AFinishedGroupShowsItsLastMissionDoneAndAFreshOneIsClaime
     Record().SeasonNum += 1;
     game_.Run(3.1f);
     EXPECT_FALSE(Shows("Inbase"));
+}
+
+// Each opening, event or claim asks for a refresh; only one stays pending, so the dialogs redraw every three seconds.
+TEST_F(DefenceDialogs, TheDialogsKeepOneRefreshPendingHoweverOftenTheyAreRedrawn) {
+    FightDefenceModeMainPopupDialog::TryOpenPopup();
+    Settle();
+    player_.Press(Key::Back);
+    Settle();
+    ASSERT_FALSE(Shows("Best"));
+    FightDefenceModeMainPopupDialog::TryOpenPopup();
+    Settle();
+    for (int event = 0; event < 3; ++event) {
+        Scenes::FindAll<FightDefenceModeMainPopupDialog>().at(0)->OnUpdateView();
+        game_.Run(0.7f);
+    }
+    const int mainRedraws = Redraws(
+        15, [] { return TextAt("Best"); }, [this] { ++Record().StageNumber; });
+    EXPECT_EQ(mainRedraws, 5);
+
+    // Two claims, and then the first group's last mission, counted every frame.
+    Record().MissionProgress[2] = 1;
+    Record().MissionProgress[3] = 1;
+    Record().MissionRewardInfo[1] = 4;
+    Tap("Missions");
+    for (int claim = 0; claim < 2; ++claim) {
+        Tap("BtnGet");
+        Tap("Btn_OK");
+    }
+    ASSERT_FALSE(Shows("BtnGet"));
+    const auto gauges = [] {
+        std::string all;
+        for (const auto& text : Sight::Find("Gauge/Desc")) all += text->Get<Text>()->Value;
+        return all;
+    };
+    const int missionRedraws = Redraws(15, gauges, [this] { ++Record().MissionProgress[1]; });
+    EXPECT_EQ(missionRedraws, 5);
 }
 
 TEST_F(DefenceDialogs, TheRankingShowsThePlayersOwnRow) {
