@@ -222,6 +222,38 @@ TEST_F(PassDialog, EachTrackOfAReachedStepPaysOnceAndTheBadgeWaitsForBoth) {
     EXPECT_EQ(Amount(PossessionType::Gold) - gold, first.FreeReward.Count);
 }
 
+TEST_F(PassDialog, TheFightMenuIsMarkedWhileAnyChaptersPassHasARewardToReceive) {
+    const auto& passes = Workbook().FightModeConfigsManagement();
+    const auto receiveAll = [&](int group) {
+        for (const auto& [index, step] : *passes.GetPassGroupRewardList(group)) {
+            for (const bool paid : {false, true}) Db().OnUpdatePassRewardInfo(paid, group, index);
+        }
+    };
+    // Every reward of the first chapter's pass is taken; the second chapter's first step is reached.
+    receiveAll(1);
+    const auto& second = *passes.GetPassConfigByIndex(2, 1);
+    auto& progress = const_cast<UserFightNormalInfo&>(*Logic().FightNormalInfo());
+    progress.ChapterNumber = second.Chapter;
+    progress.StageNumber = second.ConditionCount;
+    OpenLobby();
+    Tap("Menu/Hero");
+    EXPECT_TRUE(Shows("Menu/Fight/New"));
+
+    // The page opens on the chapter last fought, the first; the rewards are in the second one's pass.
+    Tap("Menu/Fight");
+    EXPECT_FALSE(Shows("ClearRewardPassPopupBtn/New"));
+    Tap("Btn_Next");
+    EXPECT_TRUE(Shows("ClearRewardPassPopupBtn/New"));
+    OpenPass();
+    ASSERT_TRUE(Shows("PassPopupDialog02"));
+    Tap("Step[1]/FreePass/Get");
+    Tap("RewardView/Btn_Ok");
+    EXPECT_TRUE(Shows("Menu/Fight/New")) << "the bonus track is still to take";
+    Tap("Step[1]/CashPass/Get");
+    Tap("RewardView/Btn_Ok");
+    EXPECT_FALSE(Shows("Menu/Fight/New"));
+}
+
 TEST_F(PassDialog, ContentOpensAPassByItsGroupWrittenInDecimal) {
     struct Link : IContentRunnerSender {
         explicit Link(std::string group) : Strings{"PassPopupDialog.OpenPopup()", std::move(group)} {}
