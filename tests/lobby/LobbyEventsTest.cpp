@@ -10,6 +10,7 @@
 #include "lobby/dialogs/events/AchievementPopupDialog.h"
 #include "lobby/dialogs/events/PassPopupDialog.h"
 #include "lobby/dialogs/events/SingleStageRankRewardPopupDialog.h"
+#include "lobby/pages/NormalChapter.h"
 #include "playerdata/records/Workbook.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -156,6 +157,17 @@ protected:
         progress.ChapterNumber = 1;
         progress.StageNumber = stage;
     }
+    void Reach(const PassRewardConfig& step) {
+        auto& progress = const_cast<UserFightNormalInfo&>(*Logic().FightNormalInfo());
+        progress.ChapterNumber = step.Chapter;
+        progress.StageNumber = step.ConditionCount;
+    }
+    /// Marks every reward of the pass received, reached or not.
+    void ReceiveAll(int group) {
+        for (const auto& [index, step] : *Workbook().FightModeConfigsManagement().GetPassGroupRewardList(group)) {
+            for (const bool paid : {false, true}) Db().OnUpdatePassRewardInfo(paid, group, index);
+        }
+    }
     static const PassRewardConfig& Step(int index) {
         return *Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, index);
     }
@@ -223,29 +235,32 @@ TEST_F(PassDialog, EachTrackOfAReachedStepPaysOnceAndTheBadgeWaitsForBoth) {
 }
 
 TEST_F(PassDialog, TheFightMenuIsMarkedWhileAnyChaptersPassHasARewardToReceive) {
-    const auto& passes = Workbook().FightModeConfigsManagement();
-    const auto receiveAll = [&](int group) {
-        for (const auto& [index, step] : *passes.GetPassGroupRewardList(group)) {
-            for (const bool paid : {false, true}) Db().OnUpdatePassRewardInfo(paid, group, index);
-        }
-    };
-    // Every reward of the first chapter's pass is taken; the second chapter's first step is reached.
-    receiveAll(1);
-    const auto& second = *passes.GetPassConfigByIndex(2, 1);
-    auto& progress = const_cast<UserFightNormalInfo&>(*Logic().FightNormalInfo());
-    progress.ChapterNumber = second.Chapter;
-    progress.StageNumber = second.ConditionCount;
+    // Each chapter's pass alone holds a reward: those before it are taken, those after it not reached.
+    for (int chapter = 1; Workbook().StageConfigsDirector().GetNormalChapterInfoConfig(chapter); ++chapter) {
+        const int group = NormalChapter::PassGroup(chapter);
+        Reach(*Workbook().FightModeConfigsManagement().GetPassConfigByIndex(group, 1));
+        OpenLobby();
+        Tap("Menu/Hero");
+        EXPECT_TRUE(Shows("Menu/Fight/New")) << chapter;
+        ReceiveAll(group);
+    }
     OpenLobby();
-    Tap("Menu/Hero");
-    EXPECT_TRUE(Shows("Menu/Fight/New"));
+    EXPECT_FALSE(Shows("Menu/Fight/New"));
+}
+
+TEST_F(PassDialog, TheFightMenusMarkGoesWhenTheLastRewardOfAnotherChaptersPassIsTaken) {
+    ReceiveAll(NormalChapter::PassGroup(1));
+    const int second = NormalChapter::PassGroup(2);
+    Reach(*Workbook().FightModeConfigsManagement().GetPassConfigByIndex(second, 1));
+    OpenLobby();
+    ASSERT_TRUE(Shows("Menu/Fight/New"));
 
     // The page opens on the chapter last fought, the first; the rewards are in the second one's pass.
-    Tap("Menu/Fight");
     EXPECT_FALSE(Shows("ClearRewardPassPopupBtn/New"));
     Tap("Btn_Next");
     EXPECT_TRUE(Shows("ClearRewardPassPopupBtn/New"));
     OpenPass();
-    ASSERT_TRUE(Shows("PassPopupDialog02"));
+    ASSERT_TRUE(Shows(Format("PassPopupDialog{0:D2}", second)));
     Tap("Step[1]/FreePass/Get");
     Tap("RewardView/Btn_Ok");
     EXPECT_TRUE(Shows("Menu/Fight/New")) << "the bonus track is still to take";
