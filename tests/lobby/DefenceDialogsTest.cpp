@@ -1,6 +1,7 @@
 #include "lobby/dialogs/defence/FightDefenceLeaderBoardPopupDialog.h"
 #include "lobby/dialogs/defence/FightDefenceModeMainPopupDialog.h"
 #include "lobby/dialogs/defence/FightDefenceModeMissionPopupDialog.h"
+#include "playerdata/records/Workbook.h"
 #include "support/TestScene.h"
 
 namespace Quondel {
@@ -150,6 +151,34 @@ TEST_F(DefenceDialogs, TheDialogsKeepOneRefreshPendingHoweverOftenTheyAreRedrawn
     };
     const int missionRedraws = Redraws(15, gauges, [this] { ++Record().MissionProgress[1]; });
     EXPECT_EQ(missionRedraws, 5);
+}
+
+TEST_F(DefenceDialogs, ItsPassButtonOpensTheDefencePassAndItsBadgeFollowsTheRewardsLeft) {
+    const int group = Workbook().DefenceModeConfigs().BaseConfig->PassGroupNumber;
+    const auto& first = *Workbook().FightModeConfigsManagement().GetPassConfigByIndex(group, 1);
+    Record().StageNumber = first.ConditionCount - 1;
+    FightDefenceModeMainPopupDialog::TryOpenPopup();
+    Settle();
+    EXPECT_FALSE(Shows("Pass/PassNew"));
+
+    // A wave reached while the dialog is open raises the badge at its next refresh.
+    Record().StageNumber = first.ConditionCount;
+    game_.Run(3.1f);
+    ASSERT_TRUE(Shows("Pass/PassNew"));
+
+    Tap("Pass");
+    ASSERT_TRUE(Shows(Format("PassPopupDialog{0:D2}", group)));
+    ASSERT_EQ(first.FreeReward.Reward, InGameRewardType::Skein);
+    const int skeins = game_.Amount(PossessionType::Skein);
+    Tap("Step[1]/FreePass/Get");
+    Tap("RewardView/Btn_Ok");
+    EXPECT_EQ(game_.Amount(PossessionType::Skein) - skeins, first.FreeReward.Count);
+    Tap("Step[1]/CashPass/Get");
+    Tap("RewardView/Btn_Ok");
+    Tap(Format("PassPopupDialog{0:D2}/Close", group));
+    game_.Run(3.1f);
+    EXPECT_TRUE(Shows("Best"));
+    EXPECT_FALSE(Shows("Pass/PassNew"));
 }
 
 TEST_F(DefenceDialogs, TheRankingShowsThePlayersOwnRow) {
