@@ -4,8 +4,12 @@
 
 namespace Quondel::DeveloperScenes {
 
-void GoOffline() {
+Offline::Offline() : wasReachable_(Platform::Current().IsNetworkReachable) {
     Platform::Current().IsNetworkReachable = false;
+}
+
+Offline::~Offline() {
+    Platform::Current().IsNetworkReachable = wasReachable_;
 }
 
 }  // namespace Quondel::DeveloperScenes

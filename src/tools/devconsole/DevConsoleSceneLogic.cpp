@@ -9,7 +9,6 @@
 #include "engine/ui/controls/InputField.h"
 #include "lobby/MainSceneLogic.h"
 #include "playerdata/NetClientLogic.h"
-#include "tools/DeveloperScenes.h"
 #include "tools/devconsole/DevNumbers.h"
 
 namespace Quondel {
@@ -39,10 +38,9 @@ void DevConsoleSceneLogic::PrepareToLeave() {
 }
 
 void DevConsoleSceneLogic::WhenCreated() {
-    // Started on its own, the console is a developer's tool and stays off line; on top of a game it leaves the game
-    // as it was.
+    // On top of a game it leaves the game as it was, with the game's camera.
     if (Scenes::LoadedCount() <= 1) {
-        DeveloperScenes::GoOffline();
+        offline_.emplace();
     } else if (ownCamera_) {
         ownCamera_->SetActive(false);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tools/DeveloperScenes.h"
 #include "tools/devconsole/DevView.h"
 
 namespace Quondel {
@@ -15,7 +17,7 @@ class Text;
 
 /// The developer console: device facts, data tools, content lists, the log and a fight launcher, one page at a time.
 /// A build starts in it, or loads it on top of a running scene. It is a plain scene of its own, without dialogs,
-/// busy overlay or back key, and nothing of the game reads its settings.
+/// busy overlay or back key, and nothing of the game reads its settings. Started on its own it works off line.
 class DevConsoleSceneLogic final : public Component, public IDevConsoleSceneContext {
 public:
     static constexpr std::string_view SceneUniqName = "DevConsole";
@@ -78,6 +80,8 @@ private:
     Ref<CanvasGroup> okMessageBoxPopupView_;
     Ref<Text> okMessageBoxMessage_;
 
+    /// While the console is the only scene.
+    std::optional<DeveloperScenes::Offline> offline_;
     Ref<DevView> currentView_;
     std::vector<Ref<DevView>> devViews_;
     Delegate<void(int)> countCallback_;
