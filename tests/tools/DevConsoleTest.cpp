@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/stages/FightStageConfigIOExtention.h"
+#include "config/workbook/GameConfigLoader.h"
 #include "engine/animation/Tweens.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "framework/debug/LogHistory.h"
+#include "framework/io/AppData.h"
 #include "lobby/MainSceneLogic.h"
 #include "playerdata/SaveFile.h"
 #include "playtest/Player.h"
@@ -19,6 +21,7 @@
 #include "support/TestPlayer.h"
 #include "tools/devconsole/DevConsoleSceneLogic.h"
 #include "tools/devconsole/DevViewLogHistory.h"
+#include "tools/devconsole/DevViewMain.h"
 
 namespace Quondel {
 namespace {
@@ -271,6 +274,18 @@ TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
     EXPECT_TRUE(game_.Logic().IsNewbiUser());
     EXPECT_FALSE(Platform::Current().Preferences.Has("audio"));
     DevConsoleSceneLogic::IsRemoveUserDataFile = false;
+}
+
+TEST_F(DevConsole, AFileThatCannotBeDeletedIsNotReportedAsDeleted) {
+    // A folder where the downloaded workbook would be cannot be removed as a file.
+    const std::filesystem::path blocked = PX::IO::AppDataFilePath(GameConfigLoader::JsonDataFile);
+    std::filesystem::create_directories(blocked / "inside");
+    Scenes::FindAll<DevViewMain>().at(0)->RemoveConfigDownloadFile();
+    game_.Run(1.1f);
+    EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "삭제에 실패하였습니다.");
+    Tap("OkPopup/MainView/Button");
+    EXPECT_FALSE(game_->IsQuitRequested());
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("Cannot remove")));
 }
 
 TEST_F(DevConsole, TheLogPageFiltersAndOpensAnEntryToItsWholeTrace) {

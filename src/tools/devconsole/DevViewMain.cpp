@@ -20,6 +20,8 @@ namespace Quondel {
 namespace {
 
 constexpr std::string_view RestartMessage = "성공적으로 삭제 하였습니다.\n게임을 재시작해주세요";
+/// A file that could not be deleted is not reported as deleted; the game goes on.
+constexpr std::string_view FailureMessage = "삭제에 실패하였습니다.";
 
 /// Where the shipped content lies.
 std::string ApplicationDataPath() {
@@ -113,17 +115,22 @@ void DevViewMain::ConfigDownloadAction() {
 }
 
 void DevViewMain::RemoveConfigDownloadFile() {
-    Log::Guard("RemoveConfigDownloadFile", [] { PX::IO::DataFileManager::RemoveFile(GameConfigLoader::JsonDataFile); });
+    const bool removed = Log::Guard("RemoveConfigDownloadFile",
+                                    [] { PX::IO::DataFileManager::RemoveFile(GameConfigLoader::JsonDataFile); });
+    if (!removed) return Context->OnFireShowOkMessage(std::string(FailureMessage), nullptr);
     Context->OnFireShowOkMessage(std::string(RestartMessage), &Quit);
 }
 
 void DevViewMain::RemoveGameData() {
     // The game in memory would otherwise be written again when the application quits.
     NetClientLogic::SetUserDataFileSaveActiveNone(true);
-    Preferences& preferences = Platform::Current().Preferences;
-    preferences.Clear();
-    preferences.Save();
-    Log::Guard("RemoveGameData", &SaveFile::Remove);
+    const bool removed = Log::Guard("RemoveGameData", [] {
+        Preferences& preferences = Platform::Current().Preferences;
+        preferences.Clear();
+        preferences.Save();
+        SaveFile::Remove();
+    });
+    if (!removed) return Context->OnFireShowOkMessage(std::string(FailureMessage), nullptr);
     Context->RemoveUserDataFile();
     Context->OnFireShowOkMessage(std::string(RestartMessage), &Quit);
 }
