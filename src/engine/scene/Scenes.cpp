@@ -51,6 +51,10 @@ bool Scenes::IsLoaded(std::string_view name) {
     return std::ranges::any_of(state->Roots, [name](const auto& root) { return root->Name == name; });
 }
 
+int Scenes::LoadedCount() {
+    return static_cast<int>(std::ranges::count_if(state->Roots, [](const auto& root) { return !root->Name.empty(); }));
+}
+
 std::string Scenes::ActiveName() {
     return state->Active ? state->Active->Name : "";
 }

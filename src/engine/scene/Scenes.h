@@ -28,6 +28,8 @@ public:
     static void Unload(std::string name);
     static bool Exists(std::string_view name);
     static bool IsLoaded(std::string_view name);
+    /// How many scenes are in, counting one that was added on top of another.
+    static int LoadedCount();
     /// The scene that takes new top nodes: the one that came in with the last replacing load.
     static std::string ActiveName();
 
