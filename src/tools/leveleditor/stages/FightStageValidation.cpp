@@ -1,7 +1,6 @@
 #include "tools/leveleditor/stages/FightStageValidation.h"
 
 #include "base/Format.h"
-#include "config/resources/GameResources.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/Resources.h"
 #include "engine/animation/SkeletonRenderer.h"
