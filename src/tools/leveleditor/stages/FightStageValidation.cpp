@@ -136,6 +136,13 @@ std::optional<std::string> FightStageValidation::InternalGetValidCheckStageConfi
     return std::nullopt;
 }
 
+std::string FightStageValidation::ValidCheckOpenStageMessage(const FightChapterConfig* chapter,
+                                                             const FightCommonStageConfig* stage,
+                                                             const MonsterAnimNameTable& names) {
+    if (!chapter || !stage) return std::string(NoStageMessage);
+    return InternalGetValidCheckStageConfigMessage(*stage, names).value_or(std::string(NoProblemMessage));
+}
+
 std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLocalStages(
     FightPlayMode mode, const MonsterAnimNameTable& names) {
     namespace Files = FightStageConfigIOExtention;
