@@ -1,9 +1,12 @@
 #include "tools/leveleditor/LevelEditorComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 
 namespace Quondel {
 
-void RegisterLevelEditorComponents(ComponentRegistry&) {}
+void RegisterLevelEditorComponents(ComponentRegistry& registry) {
+    registry.Add<ToolFightFieldViewLogic>();
+}
 
 }  // namespace Quondel
