@@ -134,7 +134,8 @@ void ToolFightFieldViewLogic::CleanupField() {
 
 void ToolFightFieldViewLogic::OnFireExtraFightScene(bool active) {
     SetGameTimeScaleValue(1);
-    GetNode().SetActive(!active);
+    // A field that no stage window has switched on stays hidden afterwards too.
+    GetNode().SetActive(!active && isActive_);
     camera_->GetNode().SetActive(!active);
 }
 
