@@ -19,6 +19,7 @@
 #include "fight/world/monsters/FightMonsterCharObject.h"
 #include "fight/world/scenery/MapObstacleSpriteObject.h"
 #include "framework/widgets/ButtonControl.h"
+#include "tools/leveleditor/DevToolEditor.h"
 
 namespace Quondel {
 namespace {
@@ -86,6 +87,12 @@ void ToolFightFieldViewLogic::WhenCreated() {
     zoomResetButton_->Action = {this, &ToolFightFieldViewLogic::OnZoomReset};
     pauseButton_->Action = {this, &ToolFightFieldViewLogic::OnTogglePause};
     linkRenderer_->Lines.clear();
+}
+
+// Later than WhenCreated, so that the registry exists wherever the scene puts the field.
+void ToolFightFieldViewLogic::WhenStarted() {
+    if (const Ref<DevToolEditor> editor = DevToolEditor::Instance()) editor->SetFieldViewLogic(Ref(*this));
+    if (!isActive_) GetNode().SetActive(false);
 }
 
 // Switching

@@ -166,6 +166,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void EachFrame() override;
     void EachFixedStep() override;
     void EachLateFrame() override;
