@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -72,6 +73,9 @@ TEST_F(ToolFieldPicker, ShowsEveryMonsterAsAStillPictureAndReportsTheClickedOne)
     EXPECT_EQ(copy->LocalScale().x, 90);
     EXPECT_EQ(copy->Layer.Name(), "DevToolUI");
     EXPECT_FALSE(copy->Get<FightMonsterCharObject>()->IsEnabled());
+    const auto colliders = copy->GetAllInTree<Collider>();
+    ASSERT_FALSE(colliders.empty());
+    for (const Ref<Collider>& collider : colliders) EXPECT_FALSE(collider->IsEnabled());
 
     // Two clicks, two reports; the picker stays open.
     player_.Tap(Format("ToolFieldMonsterPickEditor/{0}/Button", monsters[2]));

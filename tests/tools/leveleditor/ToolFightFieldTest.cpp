@@ -297,6 +297,14 @@ TEST_F(ToolFightField, AMeasureDraggedOutOfTheViewPutsTheObjectBackAndStaysPendi
 
     RightDrag(start, start + Vec2(30, 0));
     EXPECT_EQ(measures, 1);
+
+    // One that is called off reports nothing, and the next right drag is an ordinary one.
+    field_->GetObjectLocalMoveDistance("m1", [&](Vec3) { ++measures; });
+    field_->CancelObjectLocalMoveDistance();
+    RightDrag(start, start + Vec2(30, 0));
+    EXPECT_EQ(measures, 1);
+    EXPECT_THAT(moved_, ElementsAre(Report{"m1", Kind::Monster}));
+    EXPECT_GT(monster->Position.x, 0.1f);
 }
 
 TEST_F(ToolFightField, ANormalDragThatLeavesTheViewWritesBackWhereItLeft) {

@@ -94,6 +94,8 @@ public:
     void SetGameTimeScaleValue(float value);
     /// Measure mode: the next right drag of that object reports how far it went and puts it back.
     void GetObjectLocalMoveDistance(std::string_view name, std::function<void(Vec3)> callback);
+    /// Forgets a pending measure and its receiver, and puts an object that is being measured back.
+    void CancelObjectLocalMoveDistance();
     void OnZoomReset();
     void OnTogglePause();
 

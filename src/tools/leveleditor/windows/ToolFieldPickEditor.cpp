@@ -1,6 +1,7 @@
 #include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 
 #include "engine/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
@@ -17,8 +18,10 @@ constexpr std::string_view CopyLayer = "DevToolUI";
 
 /// Lets everything that the copy draws take its turn among the window's graphics, so that a window in front covers
 /// it and the scroll view clips it. A sorting layer of its own would lift it above every window.
+/// Its colliders are switched off too: a picture takes no part in the contacts of a game that runs beside the tool.
 void DrawInWindow(Node& copy) {
     for (const Ref<Renderer>& renderer : copy.GetAllInTree<Renderer>()) renderer->SortingLayer.clear();
+    for (const Ref<Collider>& collider : copy.GetAllInTree<Collider>()) collider->SetEnabled(false);
 }
 
 void SetUpMonster(Node& copy) {
