@@ -284,7 +284,8 @@ void ToolFightFieldViewLogic::Zoom(float notches) {
 void ToolFightFieldViewLogic::HandlePointer() {
     const bool left = Input::WasPressed(MouseButton::Left);
     const bool right = Input::WasPressed(MouseButton::Right);
-    if ((left || right) && !followed_) return Pick(left, right);
+    if ((left || right) && !followed_) Pick(left, right);
+    // A quick click may press and release in one frame.
     if (!followed_ || !Input::WasReleased(MouseButton::Right)) return;
     if (reservedName_.empty()) return WriteBack();
     EndMeasure();
