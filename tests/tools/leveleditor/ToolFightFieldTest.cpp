@@ -446,6 +446,8 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(field_->FieldObjects(), IsEmpty());  // every bullet has run its life, and its effect too
     EXPECT_FALSE(field_->OnFireBarrageShoot(*Monster("nobody", {0, 0}), monster->BarrageShot->at(0)));
+    EXPECT_TRUE(field_->OnFireBarrageShoot(*monster, OptionalRows<FightBulletBarrageShotConfig>(), [&] { ++ends; }));
+    EXPECT_EQ(ends, 2);  // nothing to fire ends at once
 
     // A trigger fires the shots that it names; stopping ends what flies from the shooters.
     MonsterFightBulletBarrageShotTriggerConfig trigger;
@@ -456,7 +458,7 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     EXPECT_EQ(field_->FieldObjects().size(), 2u);
     EXPECT_TRUE(field_->OnFireStopPreviewActiveShooterEditor(*monster));
     game_.Run(3);
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(ToolFightField, TheAllObjectPreviewPlaysFromTheRecordsAndTheCancelPutsThemBack) {
