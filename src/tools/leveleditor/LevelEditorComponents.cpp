@@ -6,6 +6,7 @@
 #include "tools/leveleditor/ToolWindowChrome.h"
 #include "tools/leveleditor/base/ToolListView.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
+#include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
 
@@ -16,6 +17,7 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<ToolWindowDraggablePanel, ToolWindosResizePanel>();
     registry.Add<ToolPropertyRow, ToolPropertyPanel, ToolListRow, ToolListView>();
     registry.Add<TooFightChapterEditor, TooFightStageEditor>();
+    registry.Add<ToolFightFieldViewLogic>();
 }
 
 }  // namespace Quondel
