@@ -221,6 +221,60 @@ TEST_F(StageWindow, ATestPlayStartsAtTheChosenWavesPlaceAndTheExitStopsIt) {
     EXPECT_TRUE(Field().GetNode().IsActiveInHierarchy());
 }
 
+TEST_F(StageWindow, ObjectsArePlacedCopiedAndRemovedInTheChosenWaveAndOnTheField) {
+    Window().InternalCreateMonster("001");
+    EXPECT_TRUE(Window().EditStage()->SubStages[0]->Monsters.size() == 1);  // no wave chosen: nothing
+
+    ChooseWave("03");
+    Window().InternalCreateMonster("001");
+    Window().InternalCreateMonster("001");
+    Window().InternalCreateMonster("no such template");
+    Window().InternalCreateObstacle("Crate");
+    FightSubStageConfig& wave = *Window().EditSubStage();
+    ASSERT_EQ(wave.Monsters.size(), 3u);
+    EXPECT_EQ(wave.Obstacles.size(), 2u);
+    EXPECT_TRUE(Field().FindMonsterChar(wave.Monsters[2]->UniqueName));
+    log_.TakeErrors();
+
+    const auto part = Window().InternalCreateMonsterCollisionObject(*wave.Monsters[1]);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->TargetUniqueName, wave.Monsters[1]->UniqueName);
+    EXPECT_TRUE(Field().FindMonsterCharCollisionObject(wave.Monsters[1]->UniqueName, part->UniqueName));
+
+    Window().InternalCreateMonsterWithCopy(*wave.Monsters[0]);
+    EXPECT_EQ(Message(), "몬스터를 복사했습니다.");
+    ASSERT_EQ(wave.Monsters.size(), 4u);
+    EXPECT_NE(wave.Monsters[3]->UniqueName, "M3");
+    EXPECT_EQ(wave.Monsters[3]->CollisionObjects->size(), 1u);
+
+    const std::string copied = wave.Monsters[3]->UniqueName;
+    Window().InternalDeleteMonsterCollisionObjectConfig(*(*wave.Monsters[3]->CollisionObjects)[0]);
+    EXPECT_TRUE(wave.Monsters[3]->CollisionObjects->empty());
+    EXPECT_EQ(wave.Monsters[0]->CollisionObjects->size(), 1u);  // the original keeps its part
+    EXPECT_TRUE(Field().FindMonsterCharCollisionObject("M3", (*wave.Monsters[0]->CollisionObjects)[0]->UniqueName));
+
+    Window().InternalDeleteMonsterConfig(*wave.Monsters[3]);
+    EXPECT_EQ(wave.Monsters.size(), 3u);
+    EXPECT_FALSE(Field().FindMonsterChar(copied));
+    Window().InternalDeleteObstacleConfig(*wave.Obstacles[0]);
+    EXPECT_EQ(wave.Obstacles.size(), 1u);
+}
+
+TEST_F(StageWindow, ChoosingAnObjectEndsTheAllObjectPreview) {
+    ChooseWave("03");
+    Tap("AllPreview");
+    EXPECT_TRUE(Window().ExecPreview());
+    EXPECT_EQ(Sight::TextsOf(*Sight::Find("AllPreview").at(0)).at(0), "전체 미리보기 중지");
+
+    Dropdown& monsters = *Sight::Find("TooFightStageEditor/Monsters").at(0)->Get<Dropdown>();
+    monsters.SetValue(1);
+    game_.Step();
+    EXPECT_FALSE(Window().ExecPreview());
+    EXPECT_EQ(Sight::TextsOf(*Sight::Find("AllPreview").at(0)).at(0), "전체 미리보기");
+    EXPECT_EQ(Window().SelectedObject().Name, "M3");
+    EXPECT_EQ(monsters.Value(), 0);
+}
+
 TEST_F(StageWindow, AMissingStageLeavesTheWindowClosed) {
     Open(99);
     EXPECT_EQ(Message(), "해당스테이지파일이 없습니다.");
