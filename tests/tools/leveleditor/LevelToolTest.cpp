@@ -9,7 +9,9 @@
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/EngineTime.h"
 #include "engine/input/Cursor.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -156,6 +158,10 @@ TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
     game_.Run(1);
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LevelTool", "FightDefenceScene"));
     EXPECT_EQ(Screen::Size(), (Int2{480, 900}));
+    // The game's world shows in its strip only: beside it lies the tool's own empty background.
+    const Texture window = Display::CaptureWindow();
+    EXPECT_EQ(window.At(1100, 450), window.At(1590, 300));
+    EXPECT_NE(window.At(240, 450), window.At(1590, 300));
 
     GameClock::SetTimeScale(0);  // the fight was paused
     Tap("FightNormal");
