@@ -55,6 +55,18 @@ int Scenes::LoadedCount() {
     return static_cast<int>(std::ranges::count_if(state->Roots, [](const auto& root) { return !root->Name.empty(); }));
 }
 
+std::vector<std::string> Scenes::LoadedNames() {
+    std::vector<std::string> names;
+    for (const Node& root : OwnedRange(state->Roots)) {
+        if (!root.Name.empty()) names.push_back(root.Name);
+    }
+    return names;
+}
+
+void Scenes::CancelPendingLoads() {
+    state->Loads.clear();
+}
+
 std::string Scenes::ActiveName() {
     return state->Active ? state->Active->Name : "";
 }

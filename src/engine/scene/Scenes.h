@@ -30,6 +30,10 @@ public:
     static bool IsLoaded(std::string_view name);
     /// How many scenes are in, counting one that was added on top of another.
     static int LoadedCount();
+    /// In the order they came in.
+    static std::vector<std::string> LoadedNames();
+    /// Forgets every load that has not come in yet, also one held back. Their Refs read as null.
+    static void CancelPendingLoads();
     /// The scene that takes new top nodes: the one that came in with the last replacing load.
     static std::string ActiveName();
 
