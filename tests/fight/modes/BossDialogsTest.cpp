@@ -112,8 +112,12 @@ TEST_F(BossDialogs, KeysOpenEveryBoxOfTheBoardAndThenANewBoardComesIn) {
         Tap(Format("Box[{0}]/BtnBase/BoxIcon", i + 1));
         EXPECT_LT(Keys(), keys);
         EXPECT_FALSE(Shows("Rewards"));
+        EXPECT_FALSE(Shows("Opened"));
         Tap("Inside");
         EXPECT_TRUE(Shows("Rewards"));
+        // The box stands open behind what it held.
+        EXPECT_TRUE(Shows("Opened"));
+        EXPECT_FALSE(Shows("Inside"));
         Tap("Close");
         if (i + 1 < boxes) {
             EXPECT_EQ(Sight::Find("CompletionBase").size(), static_cast<std::size_t>(i + 1));

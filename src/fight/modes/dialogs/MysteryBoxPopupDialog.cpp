@@ -190,6 +190,8 @@ void MysteryBoxRewardPopupDialog::Describe(Fields<MysteryBoxRewardPopupDialog>& 
     fields.Inherit<GameDialog>();
     fields.Add("RewardPrefab", &Self::rewardPrefab_);
     fields.Add("RewardView", &Self::rewardView_);
+    fields.Add("ClosedBox", &Self::closedBox_);
+    fields.Add("OpenedBox", &Self::openedBox_);
     fields.Method("OnFireOpen", &Self::OnFireOpen);
 }
 
@@ -215,13 +217,19 @@ void MysteryBoxRewardPopupDialog::TryInit(const std::vector<InGameRewardInfo>& r
 }
 
 void MysteryBoxRewardPopupDialog::OnFireOpen() {
-    rewardView_->SetActive(true);
+    ShowOpened(true);
+}
+
+void MysteryBoxRewardPopupDialog::ShowOpened(bool opened) {
+    closedBox_->SetActive(!opened);
+    openedBox_->SetActive(opened);
+    rewardView_->SetActive(opened);
 }
 
 void MysteryBoxRewardPopupDialog::OnWillClose() {
     GameDialog::OnWillClose();
     rewardUIs_.DoCleanup();
-    rewardView_->SetActive(false);
+    ShowOpened(false);
 }
 
 }  // namespace Quondel

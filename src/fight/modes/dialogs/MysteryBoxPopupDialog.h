@@ -92,9 +92,13 @@ private:
     void WhenCreated() override;
     void OnWillClose() override;
     void OnFireOpen();
+    void ShowOpened(bool opened);
 
     Ref<MysteryBoxRewardCell> rewardPrefab_;
     Ref<Node> rewardView_;
+    /// The box as it was brought, and as it stands once the player has opened it.
+    Ref<Node> closedBox_;
+    Ref<Node> openedBox_;
     InHierarchyPrefabFactory<MysteryBoxRewardCell> rewardUIs_;
 };
 
