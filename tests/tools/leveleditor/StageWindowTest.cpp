@@ -275,6 +275,24 @@ TEST_F(StageWindow, ChoosingAnObjectEndsTheAllObjectPreview) {
     EXPECT_EQ(monsters.Value(), 0);
 }
 
+TEST_F(StageWindow, TheOverviewShowsEveryMonsterWithTheHealthAFightGivesIt) {
+    EXPECT_TRUE(Sight::Find("OpenDeployStatus").empty());  // the defence mode draws its monsters from a pool
+    Window().EditStage()->SubStages[1]->Monsters[0]->MaxHp = 1000;
+    Window().EditStage()->HPModify = 1.5f;
+    Window().OpenDeployStatusView();
+    game_.Step(2);
+    std::vector<std::string> shown;
+    for (const Ref<Node>& cell : Sight::Find("DeployCell")) {
+        const auto texts = Sight::TextsOf(*cell);
+        shown.push_back(texts.at(0) + " " + texts.at(1));
+    }
+    EXPECT_THAT(shown, ElementsAre("10 (실적용 15) M1", "1,000 (실적용 1,500) M2", "10 (실적용 15) M3"));
+    EXPECT_TRUE(log_.TakeErrors().empty());
+
+    Tap("CloseDeployStatus");
+    EXPECT_TRUE(Sight::Find("DeployCell").empty());
+}
+
 TEST_F(StageWindow, AMissingStageLeavesTheWindowClosed) {
     Open(99);
     EXPECT_EQ(Message(), "해당스테이지파일이 없습니다.");
