@@ -9,6 +9,7 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 
 namespace Quondel {
 
@@ -18,6 +19,7 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<ToolPropertyRow, ToolPropertyPanel, ToolListRow, ToolListView>();
     registry.Add<TooFightChapterEditor, TooFightStageEditor, DeployMonsterStatusCell>();
     registry.Add<ToolFightFieldViewLogic>();
+    registry.Add<ToolFieldPickCell, ToolFieldMonsterPickEditor, ToolFieldObstaclePickEditor>();
 }
 
 }  // namespace Quondel
