@@ -260,6 +260,26 @@ TEST_F(StageWindow, ObjectsArePlacedCopiedAndRemovedInTheChosenWaveAndOnTheField
     EXPECT_EQ(wave.Obstacles.size(), 1u);
 }
 
+TEST_F(StageWindow, ThePickersPlaceTheirTemplatesInTheChosenWaveOneAfterAnother) {
+    ChooseWave("01");
+    Tap("CreateMonster");
+    for (const char* name : {"001", "002", "001"}) Tap(Format("ToolFieldMonsterPickEditor/{0}/Button", name));
+    Tap("CreateObstacle");
+    Tap("ToolFieldObstaclePickEditor/Crate/Button");
+
+    const FightSubStageConfig& wave = *Window().EditSubStage();
+    ASSERT_EQ(wave.Monsters.size(), 4u);
+    EXPECT_EQ(wave.Monsters[2]->ViewResources, "002");
+    EXPECT_TRUE(Field().FindMonsterChar(wave.Monsters[3]->UniqueName));
+    ASSERT_EQ(wave.Obstacles.size(), 1u);
+    EXPECT_EQ(wave.Obstacles[0]->ViewResources, "Crate");
+
+    // Closing the stage closes its pickers.
+    Window().CloseEditor();
+    game_.Step();
+    EXPECT_FALSE(DevToolEditor::Instance()->FindEditor("ToolFieldMonsterPickEditor")->IsVisible());
+}
+
 TEST_F(StageWindow, ChoosingAnObjectEndsTheAllObjectPreview) {
     ChooseWave("03");
     Tap("AllPreview");

@@ -25,6 +25,7 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/stages/FightStageBackgrounds.h"
 #include "tools/leveleditor/stages/FightStageValidation.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 
 namespace Quondel {
 namespace {
@@ -121,6 +122,8 @@ void TooFightStageEditor::Describe(Fields<TooFightStageEditor>& fields) {
     fields.Add("DeployViewMonsterStatusBoxUi", &TooFightStageEditor::DeployViewMonsterStatusBoxUi);
     fields.Add("DeployViewHpModifyText", &TooFightStageEditor::DeployViewHpModifyText);
     fields.Add("DeployViewInvincibleTimeText", &TooFightStageEditor::DeployViewInvincibleTimeText);
+    fields.Method("InternalCreateFieldMonsterPick", &TooFightStageEditor::InternalCreateFieldMonsterPick);
+    fields.Method("InternalCreateFieldObstaclePick", &TooFightStageEditor::InternalCreateFieldObstaclePick);
     fields.Method("OpenDeployStatusView", &TooFightStageEditor::OpenDeployStatusView);
     fields.Method("CloseDeployStatusView", &TooFightStageEditor::CloseDeployStatusView);
     fields.Method("OnSaveStage", &TooFightStageEditor::OnSaveStage);
@@ -480,6 +483,28 @@ void TooFightStageEditor::InternalOnSelectedFieldObject(Node& object, FieldObjec
 void TooFightStageEditor::SelectObject(FieldObjectType type, const std::string& name) {
     StopAllPreview();
     selected_ = {type, name};
+}
+
+void TooFightStageEditor::InternalCreateFieldMonsterPick() {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    if (!editor) return;
+    editor->OpenEditor<ToolFieldMonsterPickEditor>(
+        ToolFieldMonsterPickEditor::WindowName, [this](ToolFieldPickEditor& picker) {
+            picker.OnTryInit([self = Ref(*this)](const std::string& name, ToolFieldPickEditor&) {
+                if (self) self->InternalCreateMonster(name);
+            });
+        });
+}
+
+void TooFightStageEditor::InternalCreateFieldObstaclePick() {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    if (!editor) return;
+    editor->OpenEditor<ToolFieldObstaclePickEditor>(
+        ToolFieldObstaclePickEditor::WindowName, [this](ToolFieldPickEditor& picker) {
+            picker.OnTryInit([self = Ref(*this)](const std::string& name, ToolFieldPickEditor&) {
+                if (self) self->InternalCreateObstacle(name);
+            });
+        });
 }
 
 void TooFightStageEditor::InternalCreateMonster(const std::string& templateName) {

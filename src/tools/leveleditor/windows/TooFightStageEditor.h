@@ -98,6 +98,9 @@ public:
     void InternalOnRemoveSubStageAction();
     void InternalOnExecuteCopySubStage();
     void InternalOnAllPreviewTweenAnimation();
+    /// Open a picker, which places the picked template in the chosen wave and stays open for the next.
+    void InternalCreateFieldMonsterPick();
+    void InternalCreateFieldObstaclePick();
     void InternalValidCheckStageConfig();
     void InternalGetValidCheckAllStage();
     void OpenDeployStatusView();
