@@ -141,7 +141,7 @@ TEST_F(LevelTool, ALauncherRefusesBadNumbersAndMissingFilesAndKeepsTheInputs) {
     Tap("FightDefence");
     EXPECT_EQ(Message(), "해당 챕터 및 스테이지 파일이 없습니다");
     EXPECT_EQ(TextOf("InputChapter"), "1");
-    EXPECT_FALSE(ToolGameSession::IsRunning());
+    EXPECT_FALSE(ToolSideGame::IsRunning());
 }
 
 TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
@@ -169,7 +169,7 @@ TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LevelTool"));
     EXPECT_EQ(GameClock::TimeScale(), 1);
     EXPECT_EQ(TextOf("InApp"), "게임 실행");
-    EXPECT_FALSE(ToolGameSession::IsRunning());
+    EXPECT_FALSE(ToolSideGame::IsRunning());
     EXPECT_EQ(Message(), "");  // stopping starts nothing, and says nothing
 }
 

@@ -211,7 +211,7 @@ TEST_F(StageWindow, ATestPlayStartsAtTheChosenWavesPlaceAndTheExitStopsIt) {
     Dismiss();
     ChooseWave("02");  // the third wave, now second
     Tap("FightCurrentStage");
-    EXPECT_TRUE(ToolGameSession::IsRunning());
+    EXPECT_TRUE(ToolSideGame::IsRunning());
     EXPECT_FALSE(Field().GetNode().IsActiveInHierarchy());
     ASSERT_TRUE(player_.WaitUntil([] { return Scenes::IsLoaded("FightDefenceScene"); }, 20));
 

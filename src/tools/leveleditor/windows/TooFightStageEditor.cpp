@@ -308,7 +308,7 @@ void TooFightStageEditor::OnFightCurrentStage() {
     static constexpr Loader loaders[] = {&FightNormalSceneLogic::LoadLevel, &FightChallengeModeSceneLogic::LoadLevel,
                                          &FightBossModeSceneLogic::LoadLevel, &FightStoryModeSceneLogic::LoadLevel,
                                          &FightDefenceSceneLogic::LoadLevel};
-    if (ToolGameSession::IsRunning()) ToolGameSession::Stop(false);
+    if (ToolSideGame::IsRunning()) ToolSideGame::Stop(false);
     // The fight takes the wave's place in the stage's list, from 1; 0 starts at the first.
     int wave = 0;
     for (std::size_t i = 0; i < stage_->SubStages.size(); ++i) {
@@ -318,12 +318,12 @@ void TooFightStageEditor::OnFightCurrentStage() {
     const Loader loader = loaders[ToNumber(mode_)];
     const int chapter = chapter_->ChapterNumber;
     const int stage = stage_->StageNumber;
-    ToolGameSession::Start([&] { loader(nullptr, chapter, stage, wave, true); });
+    ToolSideGame::Start([&] { loader(nullptr, chapter, stage, wave, true); });
 }
 
 void TooFightStageEditor::OnExitFightCurrentStage() {
     if (!IsBound()) return;
-    ToolGameSession::Stop(false);
+    ToolSideGame::Stop(false);
     FightCurrentStageMenuView->SetActive(false);
 }
 
