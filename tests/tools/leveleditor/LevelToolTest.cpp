@@ -23,6 +23,7 @@
 #include "support/TestPlayer.h"
 #include "tools/leveleditor/DevToolEditor.h"
 #include "tools/leveleditor/LevelToolSceneLogic.h"
+#include "tools/leveleditor/base/ToolListView.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
@@ -389,6 +390,34 @@ TEST_F(LevelTool, AFormWritesWhatParsesAndFitsAndRefusesTheRest) {
     form->Refresh();
     game_.Step();
     EXPECT_EQ(TextOf("Count/Input"), "9");
+}
+
+TEST_F(LevelTool, AListTellsWhichRowWasChosenOrAskedToGo) {
+    const Ref<ToolListView> list =
+        game_.Build(R"(<ToolList name="Waves" size="300,200"/>)", Sight::Find("ChildView").at(0))->Get<ToolListView>();
+    std::vector<std::string> waves{"01", "02", "03"};
+    std::vector<int> chosen;
+    list->Chosen.Add([&](int index) { chosen.push_back(index); });
+    // The owner removes the record and gives the labels anew, from inside the row's own click.
+    list->Removed.Add([&](int index) {
+        waves.erase(waves.begin() + index);
+        list->SetRows(waves);
+    });
+    list->SetRows(waves);
+    game_.Step(2);
+
+    Tap("Waves/Row[3]/Select");
+    EXPECT_THAT(chosen, ElementsAre(2));
+    EXPECT_EQ(list->Selected(), 2);
+    EXPECT_TRUE(Shows("Waves/Row[3]/Mark"));
+
+    Tap("Waves/Row[1]/Remove");
+    EXPECT_THAT(waves, ElementsAre("02", "03"));
+    EXPECT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->Selected(), 1);  // still "03"
+    EXPECT_TRUE(Shows("Waves/Row[2]/Mark"));
+    EXPECT_FALSE(Shows("Waves/Row[1]/Mark"));
+    EXPECT_THAT(Sight::TextsOf(*Sight::Find("Waves").at(0)), ElementsAre("02", "-", "03", "-"));
 }
 
 TEST_F(LevelTool, HandlesMoveAndSizeAWindowWithinItsLimits) {
