@@ -17,18 +17,20 @@ class Text;
 
 /// A game started beside the tool: from the top bar or from the stage window. There is one at a time, and every way
 /// in and out goes through here.
-namespace ToolGameSession {
+namespace ToolSideGame {
 
 bool IsRunning();
 /// Sets every clock going, makes a saved game for a fresh machine, and runs `load`, which loads the game's first
 /// scene.
 void Start(const Action& load);
+/// Starts a fight of a mode on the local stage files, as the top bar and the stage window do.
+void StartFight(FightPlayMode mode, int chapter, int stage, int subStage);
 /// Cancels a load that is under way and unloads every scene but the tool's. Only the in-app stop fades the music.
 void Stop(bool fadeMusic);
 /// Fired after every start and stop.
 Event<>& Changed();
 
-}  // namespace ToolGameSession
+}  // namespace ToolSideGame
 
 /// The level tool scene: its top bar, which starts and stops games beside the tool, and the hand-over of the preview
 /// field to the window registry.
@@ -50,7 +52,7 @@ public:
     Ref<InputField> InputChapter;
     Ref<InputField> InputStage;
 
-    bool IsActiveInGameApp() const { return ToolGameSession::IsRunning(); }
+    bool IsActiveInGameApp() const { return ToolSideGame::IsRunning(); }
 
     void InterExecNormalFight() { Launch(FightPlayMode::FightNormal); }
     void InterExecChallengeModeFight() { Launch(FightPlayMode::FightChallenge); }
