@@ -184,6 +184,11 @@ void LevelToolSceneLogic::InternalOnActionToggleAudioButtonView() {
 
 void LevelToolSceneLogic::OnUpdateView() {
     const bool running = IsActiveInGameApp();
+    if (running) {
+        offline_.reset();
+    } else if (!offline_) {
+        offline_.emplace();
+    }
     if (ToolFieldCamera) ToolFieldCamera->SetActive(!running);
     InAppStartText->Value = running ? "게임 종료" : "게임 실행";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "base/Event.h"
 #include "config/GameEnums.h"
 #include "engine/scene/Component.h"
+#include "tools/DeveloperScenes.h"
 
 namespace Quondel {
 
@@ -74,6 +76,9 @@ private:
     void WhenStarted() override;
 
     void Launch(FightPlayMode mode);
+
+    /// The tool reaches no online service; a game beside it finds the network as it was.
+    std::optional<DeveloperScenes::Offline> offline_;
 };
 
 }  // namespace Quondel

@@ -9,6 +9,7 @@
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/EngineTime.h"
 #include "engine/input/Cursor.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -148,6 +149,8 @@ TEST_F(LevelTool, ALauncherRefusesBadNumbersAndMissingFilesAndKeepsTheInputs) {
 
 TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
     WriteStage(FightPlayMode::FightDefence, 1, 2);
+    // The tool alone reaches no online service; the game beside it does, as it would anywhere.
+    EXPECT_FALSE(Platform::Current().IsNetworkReachable);
     TypeInto("InputChapter", "1");
     TypeInto("InputStage", "2");
     int edits = 0;
@@ -156,6 +159,7 @@ TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
     EXPECT_EQ(edits, 0);
     EXPECT_EQ(Sight::Find("InputChapter").at(0)->Get<InputField>()->Value(), "");
     EXPECT_EQ(TextOf("InApp"), "게임 종료");
+    EXPECT_TRUE(Platform::Current().IsNetworkReachable);
     ASSERT_TRUE(player_.WaitUntil([] { return Scenes::IsLoaded("FightDefenceScene"); }, 20));
     game_.Run(1);
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LevelTool", "FightDefenceScene"));
@@ -172,6 +176,7 @@ TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
     EXPECT_EQ(GameClock::TimeScale(), 1);
     EXPECT_EQ(TextOf("InApp"), "게임 실행");
     EXPECT_FALSE(ToolSideGame::IsRunning());
+    EXPECT_FALSE(Platform::Current().IsNetworkReachable);
     EXPECT_EQ(Message(), "");  // stopping starts nothing, and says nothing
 }
 
