@@ -213,8 +213,16 @@ void FightFieldViewLogic::OnRemoveFieldObject(FightFieldViewObject& object) {
 }
 
 void FightFieldViewLogic::RetireRemoved() {
+    // They lie all over the heap, and a busy frame retires dozens: ask for all of them at once, and for each one's
+    // node a step ahead.
+    for (const Ref<FightFieldViewObject>& queued : removed_) {
+        if (const FightFieldViewObject* object = queued.Get()) Prefetch(*object, sizeof(FightFieldViewObject));
+    }
     // Retiring one may queue others, and one may have been queued twice.
     for (std::size_t i = 0; i < removed_.size(); ++i) {
+        if (i + 1 < removed_.size()) {
+            if (const FightFieldViewObject* next = removed_[i + 1].Get()) Prefetch(next->GetNode(), sizeof(Node));
+        }
         FightFieldViewObject* object = removed_[i].Get();
         if (object && object->IsAllocated() && objects_.HasValue(object->GetFieldObjectIdentifier())) Retire(*object);
     }
