@@ -73,6 +73,10 @@ void FightBulletBarrageWorkerLogic::FlyAll(float deltaTime) {
             const Flight& ahead = flights_[i + 2 * PrefetchDistance];
             if (ahead.Where) Prefetch(*ahead.Where, CacheLine);  // where its pose lies
             ahead.Bullet.Life().PrefetchLife();                  // and whether it still lives
+            // One that ends in this walk has not been looked at since it was fired.
+            if (ahead.Path.IsExpired) {
+                if (const FightBulletBarrageObject* ending = ahead.Bullet.Get()) Prefetch(*ending);
+            }
         }
         Flight& flight = flights_[i];
         if (flight.Bullet) {
