@@ -68,8 +68,9 @@ auto FightBulletBarrageWorkerLogic::SpaceOf(const Node& node) -> Space {
 // the nodes are asked for ahead, since the nodes lie all over the heap. Nothing in the walk moves the bullets' parent.
 void FightBulletBarrageWorkerLogic::FlyAll(float deltaTime) {
     Space space;
-    for (std::size_t i = 0; i < flights_.size(); ++i) {
-        if (i + 2 * PrefetchDistance < flights_.size()) {
+    // Only a bullet that ends can change the count, by firing others.
+    for (std::size_t i = 0, count = flights_.size(); i < count; ++i) {
+        if (i + 2 * PrefetchDistance < count) {
             const Flight& ahead = flights_[i + 2 * PrefetchDistance];
             if (ahead.Where) Prefetch(*ahead.Where, CacheLine);  // where its pose lies
             ahead.Bullet.Life().PrefetchLife();                  // and whether it still lives
@@ -80,7 +81,12 @@ void FightBulletBarrageWorkerLogic::FlyAll(float deltaTime) {
         }
         Flight& flight = flights_[i];
         if (flight.Bullet) {
-            Fly(flight, deltaTime, &space);
+            if (flight.Path.IsExpired) [[unlikely]] {
+                Expire(flight);
+                count = flights_.size();
+            } else {
+                Fly(flight, deltaTime, &space);
+            }
         } else if (flight.Where) {  // destroyed in the air
             flight = {};
             gaps_.push_back(i);
