@@ -67,8 +67,11 @@ Tween TweenOf(const TransformTweenStep& step, Node& node) {
 Tween PlayStep(const std::shared_ptr<const TransformTweenStep>& step, Node& node, const MotionListener& listener) {
     const Tween tween = TweenOf(*step, node).SetRelative().SetEase(ToEase(step->Ease));
     if (listener) {
+        // The update comes in every frame, and holds the reporter by a plain pointer, which a delegate keeps without
+        // counting references; the callback of the loops, which shares the tween's life, owns it.
         const auto reporter = std::make_shared<StepReporter>(step, listener);
-        tween.OnUpdate([reporter] { reporter->OnUpdate(); }).OnLoop([reporter] { reporter->OnLoop(); });
+        StepReporter* const updated = reporter.get();
+        tween.OnUpdate([updated] { updated->OnUpdate(); }).OnLoop([reporter] { reporter->OnLoop(); });
     }
     return Looped(tween, step->LoopType, step->LoopCount);
 }

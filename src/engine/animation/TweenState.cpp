@@ -13,18 +13,10 @@ constexpr std::int64_t MaxLoopsAtOnce = 1000;
 /// Successive swings of a shake turn by this angle, which never repeats a direction.
 constexpr float GoldenAngle = 137.5f;
 
-bool IsGone(Handle object) {
-    return object.WasEverSet() && !object.IsAlive();
-}
-
 }  // namespace
 
 TweenState::TweenState(Kind kind, float seconds)
     : What(kind), Duration(seconds > 0 ? seconds : 0), Curve(kind == Kind::Value ? Ease::OutQuad : Ease::Linear) {}
-
-bool TweenState::HasLiveTarget() const {
-    return !IsGone(Subject) && !IsGone(Target);
-}
 
 void TweenState::Add(TweenState& step) {
     if (What != Kind::Sequence || elapsed_ > 0 || step.elapsed_ > 0 || step.sequence_ || &step == this) {
@@ -116,8 +108,12 @@ double TweenState::LoopFraction() const {
 }
 
 void TweenState::Seek(double progress, Report report) {
-    if (Survives() && !std::exchange(started_, true)) Call(OnStart);
+    // Only a callback can end a tween that survived, so it is asked again only after one.
     if (!Survives()) return;
+    if (!std::exchange(started_, true)) {
+        Call(OnStart);
+        if (!Survives()) return;
+    }
 
     const double before = std::exchange(progress_, progress);
     if (What == Kind::Sequence) {

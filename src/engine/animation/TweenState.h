@@ -46,7 +46,7 @@ struct TweenState : Tracked {
     Action OnLoop;
     Action OnComplete;
 
-    bool HasLiveTarget() const;
+    bool HasLiveTarget() const { return !IsGone(Subject) && !IsGone(Target); }
     bool IsOutermost() const { return !sequence_; }
     /// Ended, and no longer a step of anything that runs.
     bool IsSpent() const { return spent_; }
@@ -61,6 +61,8 @@ struct TweenState : Tracked {
 
 private:
     enum class Report { No, Yes };
+
+    static bool IsGone(Handle object) { return object.WasEverSet() && !object.IsAlive(); }
 
     void Arrange();
     double End() const;

@@ -1,6 +1,7 @@
 #include "engine/physics/ContactFinder.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <box2d/b2_dynamic_tree.h>
 
@@ -263,6 +264,25 @@ std::size_t ContactFinder::PlaceOf(std::uint64_t key) const {
                                     contacts_.begin());
 }
 
+// A component is made as just its own class, and in every object of one class the listener lies at the same distance
+// from the component, or there is none: the cast is made once for each class. Casts across the hierarchy were most of
+// the cost of a report, and most components on a node with a collider are no listeners.
+IContactListener* ContactFinder::ListenerIn(Component& component) {
+    constexpr std::ptrdiff_t Unknown = std::numeric_limits<std::ptrdiff_t>::max();
+    constexpr std::ptrdiff_t None = std::numeric_limits<std::ptrdiff_t>::min();
+    static std::vector<std::ptrdiff_t> places;  // by the index of the class
+
+    const auto index = static_cast<std::size_t>(component.Type().Index());
+    if (index >= places.size()) places.resize(index + 1, Unknown);
+    std::byte* const start = reinterpret_cast<std::byte*>(&component);
+    std::ptrdiff_t& place = places[index];
+    if (place == Unknown) {
+        auto* const listener = dynamic_cast<IContactListener*>(&component);
+        place = listener ? reinterpret_cast<std::byte*>(listener) - start : None;
+    }
+    return place == None ? nullptr : reinterpret_cast<IContactListener*>(start + place);
+}
+
 void ContactFinder::Notify(const OpenContact& contact, Phase phase, const Touch& touch) {
     using Listener = IContactListener;
     static constexpr void (Listener::*Handlers[2][3])(const Contact&) = {
@@ -275,7 +295,7 @@ void ContactFinder::Notify(const OpenContact& contact, Phase phase, const Touch&
         if (!receiver.IsCurrent() || (phase != Phase::Exit && !other.Part)) return;
         const Contact report{other.Part, other.Id, touch.Point, normal};
         for (Component& component : receiver.Part->GetNode().Components()) {
-            Listener* listener = component.IsLive() ? dynamic_cast<Listener*>(&component) : nullptr;
+            Listener* listener = component.IsLive() ? ListenerIn(component) : nullptr;
             if (listener) Scheduler::Guard(component, [&] { (listener->*handler)(report); });
         }
     };

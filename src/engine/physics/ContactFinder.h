@@ -86,6 +86,7 @@ private:
     void CloseWhere(FunctionRef<bool(const OpenContact&)> condition);
     std::size_t PlaceOf(std::uint64_t key) const;
     static void Notify(const OpenContact& contact, Phase phase, const Touch& touch);
+    static IContactListener* ListenerIn(Component& component);
 
     std::array<std::uint32_t, Layer::Capacity> pairs_{};
     std::vector<Collider*> colliders_;

@@ -1,5 +1,7 @@
 #include "engine/physics/Shape.h"
 
+#include <algorithm>
+
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_time_of_impact.h>
@@ -60,6 +62,18 @@ float TimeOfImpact(const Shape& moving, Vec2 path, const Shape& still) {
     return output.t;
 }
 
+// Two circles that stay apart all along the path, by more than rounding could make up, touch nowhere on it. Many pairs
+// whose bounds meet are such: they need not search for a time of impact.
+bool StayApart(const Shape& moving, Vec2 path, const Shape& still) {
+    if (moving.Radius <= 0 || still.Radius <= 0) return false;
+    const Vec2 toStill = still.Centre - moving.Centre;
+    const float length = glm::dot(path, path);
+    const float along = length > 0 ? std::clamp(glm::dot(toStill, path) / length, 0.0f, 1.0f) : 0.0f;
+    const Vec2 nearest = toStill - path * along;
+    const float reach = (moving.Radius + still.Radius) * 1.001f + 1e-3f;
+    return glm::dot(nearest, nearest) > reach * reach;
+}
+
 }  // namespace
 
 bool Shape::IsDegenerate() const {
@@ -96,6 +110,7 @@ std::optional<Touch> Overlap(const Shape& first, const Shape& second) {
 }
 
 std::optional<Touch> Sweep(const Shape& moving, Vec2 path, const Shape& still) {
+    if (StayApart(moving, path, still)) return {};
     if (const std::optional<Touch> already = Overlap(moving, still)) return already;
 
     // Without an impact this is the end of the path, where the shapes then turn out to be apart.

@@ -68,8 +68,8 @@ struct FightBarrageMoverController {
     float RunTime = 0;
     bool IsExpired = false;
 
-    /// Answers the new position.
-    Vec2 Advance(float deltaTime) {
+    /// Answers the new position. Inlined, since thousands of bullets call it in one walk.
+    [[gnu::always_inline]] Vec2 Advance(float deltaTime) {
         RunTime += deltaTime;
         IsExpired = RunTime >= LifeTime;
         Vec2 position = Origin;

@@ -25,49 +25,74 @@ void FightBulletBarrageWorkerLogic::OnUpdateFrame(float deltaTime) {
     FlyAll(deltaTime);
 }
 
+// Inlined into the walk, with what few bullets do kept out of its way.
+[[gnu::always_inline]] inline void FightBulletBarrageWorkerLogic::Fly(Flight& flight, float deltaTime, Space* space) {
+    // A bullet that has been removed has left the record. The flight is gone once this has run.
+    if (flight.Path.IsExpired) [[unlikely]] {
+        return Expire(flight);
+    }
+    if (flight.Tracked) [[unlikely]] {
+        Follow(flight);
+    }
+    Node& node = *flight.Where;
+    const Vec2 position = flight.Path.Advance(deltaTime);
+    if (space && !(space->Parent && node.IsChildOf(*space->Parent))) [[unlikely]] {
+        *space = SpaceOf(node);
+    }
+    if (space && space->Parent) [[likely]] {
+        node.SetPosition(position, space->FromWorld);
+    } else {
+        node.SetPosition(position);
+    }
+    if (flight.Path.Sin) node.SetLocalRotation(flight.Path.Sin->Angle);
+}
+
+void FightBulletBarrageWorkerLogic::Expire(Flight& flight) {
+    flight.Bullet->OnFireSelfDestroy();
+}
+
+void FightBulletBarrageWorkerLogic::Follow(Flight& flight) {
+    if (flight.Tracked->IsRemoved()) {
+        flight.Tracked = nullptr;  // its next life is another monster
+    } else {
+        flight.Path.Origin = flight.Tracked->GetNode().Position();
+    }
+}
+
+auto FightBulletBarrageWorkerLogic::SpaceOf(const Node& node) -> Space {
+    const Ref<Node> parent = node.Parent();
+    return parent ? Space{parent.Get(), parent->FromWorld()} : Space();
+}
+
 // By index, since a bullet that ends may fire or ground others; what it fires flies in the same walk. The record and
 // the nodes are asked for ahead, since the nodes lie all over the heap. Nothing in the walk moves the bullets' parent.
 void FightBulletBarrageWorkerLogic::FlyAll(float deltaTime) {
     Space space;
-    for (std::size_t i = 0; i < flights_.size(); ++i) {
-        if (i + PrefetchDistance < flights_.size()) {
-            const Flight& ahead = flights_[i + PrefetchDistance];
+    // Only a bullet that ends can change the count, by firing others.
+    for (std::size_t i = 0, count = flights_.size(); i < count; ++i) {
+        if (i + 2 * PrefetchDistance < count) {
+            const Flight& ahead = flights_[i + 2 * PrefetchDistance];
             if (ahead.Where) Prefetch(*ahead.Where, CacheLine);  // where its pose lies
             ahead.Bullet.Life().PrefetchLife();                  // and whether it still lives
+            // One that ends in this walk has not been looked at since it was fired.
+            if (ahead.Path.IsExpired) {
+                if (const FightBulletBarrageObject* ending = ahead.Bullet.Get()) Prefetch(*ending);
+            }
         }
         Flight& flight = flights_[i];
         if (flight.Bullet) {
-            Fly(flight, deltaTime, &space);
+            if (flight.Path.IsExpired) [[unlikely]] {
+                Expire(flight);
+                count = flights_.size();
+            } else {
+                Fly(flight, deltaTime, &space);
+            }
         } else if (flight.Where) {  // destroyed in the air
             flight = {};
             gaps_.push_back(i);
         }
     }
     CloseGaps();
-}
-
-void FightBulletBarrageWorkerLogic::Fly(Flight& flight, float deltaTime, Space* space) {
-    // A bullet that has been removed has left the record. The flight is gone once this has run.
-    if (flight.Path.IsExpired) return flight.Bullet->OnFireSelfDestroy();
-    if (flight.Tracked) {
-        if (flight.Tracked->IsRemoved()) {
-            flight.Tracked = nullptr;  // its next life is another monster
-        } else {
-            flight.Path.Origin = flight.Tracked->GetNode().Position();
-        }
-    }
-    Node& node = *flight.Where;
-    const Vec2 position = flight.Path.Advance(deltaTime);
-    if (space && !(space->Parent && node.IsChildOf(*space->Parent))) {
-        const Ref<Node> parent = node.Parent();
-        *space = parent ? Space{parent.Get(), parent->FromWorld()} : Space();
-    }
-    if (space && space->Parent) {
-        node.SetPosition(position, space->FromWorld);
-    } else {
-        node.SetPosition(position);
-    }
-    if (flight.Path.Sin) node.SetLocalRotation(flight.Path.Sin->Angle);
 }
 
 void FightBulletBarrageWorkerLogic::OnUpdateBullet(const FightBulletBarrageObject& bullet, float deltaTime) {

@@ -65,6 +65,9 @@ private:
     void FlyAll(float deltaTime);
     /// Without a space, it works out the parent's pose itself.
     void Fly(Flight& flight, float deltaTime, Space* space);
+    [[gnu::noinline]] static void Expire(Flight& flight);
+    [[gnu::noinline]] static void Follow(Flight& flight);
+    [[gnu::noinline]] static Space SpaceOf(const Node& node);
     void CloseGaps();
 
     std::vector<Running> running_;

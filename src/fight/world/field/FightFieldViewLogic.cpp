@@ -196,7 +196,8 @@ void FightFieldViewLogic::Admit(FightFieldViewObject& object, Ref<Node> parent) 
 
 void FightFieldViewLogic::OnAddFieldObject(FightFieldViewObject& object) {
     if (!IsActiveLogic()) return;
-    if (objects_.Add(object.GetFieldObjectIdentifier(), object)) {
+    if (object.listedIn_ != Life() && objects_.Add(object.GetFieldObjectIdentifier(), object)) {
+        object.listedIn_ = Life();
         if (object.IsSteppedByField()) framed_.emplace_back(object);
         if (auto* stepped = dynamic_cast<IFightFixedStepObject*>(&object)) fixedStepped_.emplace_back(stepped);
     }
@@ -211,12 +212,27 @@ void FightFieldViewLogic::OnRemoveFieldObject(FightFieldViewObject& object) {
 }
 
 void FightFieldViewLogic::RetireRemoved() {
+    // They lie all over the heap, and a busy frame retires dozens: ask for all of them at once, for each one's node two
+    // steps ahead, and for the name of its pool one step ahead.
+    for (const Ref<FightFieldViewObject>& queued : removed_) {
+        if (const FightFieldViewObject* object = queued.Get()) Prefetch(*object, sizeof(FightFieldViewObject));
+    }
     // Retiring one may queue others, and one may have been queued twice.
     for (std::size_t i = 0; i < removed_.size(); ++i) {
+        if (i + 2 < removed_.size()) {
+            if (const FightFieldViewObject* ahead = removed_[i + 2].Get()) Prefetch(ahead->GetNode(), sizeof(Node));
+        }
+        if (i + 1 < removed_.size()) {
+            if (const FightFieldViewObject* next = removed_[i + 1].Get()) Prefetch(*next->GetNode().Name.data());
+        }
         FightFieldViewObject* object = removed_[i].Get();
-        if (object && object->IsAllocated() && objects_.HasValue(object->GetFieldObjectIdentifier())) Retire(*object);
+        if (object && object->IsAllocated() && IsListed(*object)) Retire(*object);
     }
     removed_.clear();
+}
+
+bool FightFieldViewLogic::IsListed(const FightFieldViewObject& object) const {
+    return object.listedIn_ == Life() || objects_.HasValue(object.GetFieldObjectIdentifier());
 }
 
 void FightFieldViewLogic::Retire(FightFieldViewObject& object) {

@@ -78,6 +78,7 @@ private:
     static void ForEachObject(const std::vector<Ref<FightFieldViewObject>>& objects, Step step);
     void FillPools();
     void RetireRemoved();
+    bool IsListed(const FightFieldViewObject& object) const;
     void Retire(FightFieldViewObject& object);
 
     Ref<Camera> camera_;

@@ -66,6 +66,11 @@ protected:
     virtual void WhenFreed() {}
 
 private:
+    friend class FightFieldViewLogic;
+
+    /// The field that lists it: one lists each of its objects from the first life there on, and for good. Asking this
+    /// spares every life a look-up in a table of thousands.
+    Handle listedIn_;
     bool isAllocated_ = false;
     bool isFromPool_ = true;
     bool isRemoved_ = false;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/scene/Template.h"
 #include "framework/containers/ObjectCache.h"
@@ -47,7 +47,13 @@ public:
     GameObjectFactoryWithPrefab* CreateFactory(std::string_view name, const Node& prefab);
 
 private:
-    std::map<std::string, GameObjectFactoryWithPrefab, std::less<>> pools_;
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+
+    // Hashed: every life of every bullet and effect looks its pool up twice, and the paths share long beginnings.
+    std::unordered_map<std::string, GameObjectFactoryWithPrefab, PathHash, std::equal_to<>> pools_;
 };
 
 }  // namespace Quondel
