@@ -9,6 +9,9 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFightBarragePatternEditor.h"
+#include "tools/leveleditor/windows/ToolFightBarrageShooterDetailEditorView.h"
+#include "tools/leveleditor/windows/ToolFightBarrageShooterTriggerDetailEditorView.h"
 
 namespace Quondel {
 
@@ -18,6 +21,8 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<ToolPropertyRow, ToolPropertyPanel, ToolListRow, ToolListView>();
     registry.Add<TooFightChapterEditor, TooFightStageEditor>();
     registry.Add<ToolFightFieldViewLogic>();
+    registry.Add<ToolFightBarragePatternEditor, ToolFightBarrageShooterDetailEditorView,
+                 ToolFightBarrageShooterTriggerDetailEditorView>();
 }
 
 }  // namespace Quondel

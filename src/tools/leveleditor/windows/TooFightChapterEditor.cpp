@@ -241,7 +241,7 @@ void TooFightChapterEditor::OnSaveChapters() {
 }
 
 bool TooFightChapterEditor::WriteLocalChapterConfigFile() const {
-    return IO::WriteChapterConfigsFile(*chapters_);
+    return static_cast<bool>(IO::WriteChapterConfigsFile(*chapters_));
 }
 
 }  // namespace Quondel
