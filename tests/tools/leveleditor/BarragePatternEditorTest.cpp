@@ -345,13 +345,16 @@ TEST_F(BarragePatternEditor, TheBulletIsChosenFromTheTemplatesAndAnUnknownNumber
     EXPECT_EQ(Stored<NwayShotScript>(*monster_->BarrageShot->front()).ResNumber, 3);
 
     auto odd = SavedShot("odd");
-    odd->JsonScript = R"({"Res":0,"Scale":1})";
+    odd->JsonScript = R"({"Res":0,"Scale":1,"StartPosition":"0,0,3"})";
     monster_->BarrageShot->push_back(odd);
     Open(monster_);  // bound anew: the lists are read again
     Editor().InternalOnFireOpenShooterConfig(odd);
     game_.Step();
+    // Only x and y of the start are edited.
+    ShooterView().Properties->RowOf("StartPosition")->InputY->SetValue("0.5");
     Tap("SaveShooter");
     EXPECT_EQ(Stored<NwayShotScript>(*odd).ResNumber, 0);
+    EXPECT_EQ(Stored<NwayShotScript>(*odd).StartPosition, Vec3(0, 0.5f, 3));
 }
 
 TEST_F(BarragePatternEditor, AShooterThatATriggerListsStaysAndAnOpenTriggerViewForgetsARemovedOne) {

@@ -113,6 +113,12 @@ void ToolFightBarrageShooterDetailEditorView::WhenCreated() {
     }
     InputResNumber->SetOptions(names);
     InputResNumber->Changed.Add({this, &ToolFightBarrageShooterDetailEditorView::InternalInputChangeValueResNumber});
+    // The form writes x and y of a position and zeroes z; a pattern's start keeps the depth it was read with.
+    Properties->Changed.Add({this, [this](std::string_view key) {
+                                 if (key != "StartPosition") return;
+                                 std::visit([this](BarrageShotScript& held) { held.StartPosition.z = loadedDepth_; },
+                                            *script_);
+                             }});
     if (!IsEditing()) GetNode().SetActive(false);
 }
 
@@ -132,6 +138,7 @@ void ToolFightBarrageShooterDetailEditorView::OpenEditorView(std::shared_ptr<Fig
         // A text that does not parse leaves the defaults, which the log reports.
         if (reading.BuildShooter() && reading.Shooter) *script_ = *reading.Shooter;
     }
+    loadedDepth_ = std::visit([](const BarrageShotScript& held) { return held.StartPosition.z; }, *script_);
     std::visit([this]<class Script>(Script& held) { Properties->Bind(std::shared_ptr<Script>(script_, &held)); },
                *script_);
     InternalOnUpdateView();

@@ -55,6 +55,7 @@ private:
     std::shared_ptr<FightBulletBarrageShotConfig> shot_;
     IToolFightBarragePatternEditorContext* context_ = nullptr;
     std::shared_ptr<AnyShotScript> script_ = std::make_shared<AnyShotScript>();
+    float loadedDepth_ = 0;
 };
 
 }  // namespace Quondel
