@@ -9,6 +9,7 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 #include "tools/leveleditor/windows/ToolFightBarragePatternEditor.h"
 #include "tools/leveleditor/windows/ToolFightBarrageShooterDetailEditorView.h"
 #include "tools/leveleditor/windows/ToolFightBarrageShooterTriggerDetailEditorView.h"
@@ -19,8 +20,9 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<LevelToolSceneLogic, DevToolEditor, ToolEditorMessageBox>();
     registry.Add<ToolWindowDraggablePanel, ToolWindosResizePanel>();
     registry.Add<ToolPropertyRow, ToolPropertyPanel, ToolListRow, ToolListView>();
-    registry.Add<TooFightChapterEditor, TooFightStageEditor>();
+    registry.Add<TooFightChapterEditor, TooFightStageEditor, DeployMonsterStatusCell>();
     registry.Add<ToolFightFieldViewLogic>();
+    registry.Add<ToolFieldPickCell, ToolFieldMonsterPickEditor, ToolFieldObstaclePickEditor>();
     registry.Add<ToolFightBarragePatternEditor, ToolFightBarrageShooterDetailEditorView,
                  ToolFightBarrageShooterTriggerDetailEditorView>();
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/GameClock.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 #include "config/resources/GameResources.h"
 #include "config/stages/FightStageConfigIOExtention.h"
@@ -26,23 +27,33 @@
 #include "lobby/title/LoadingSceneLogic.h"
 #include "playerdata/NetClientLogic.h"
 #include "tools/leveleditor/DevToolEditor.h"
+#include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
+#include "tools/leveleditor/stages/LocalStageFiles.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 
 namespace Quondel {
 namespace {
 
-struct Session {
+struct SideGameState {
     bool IsRunning = false;
     bool IsHooked = false;
     Event<> Changed;
 };
 
-EngineLocal<Session> session;
+EngineLocal<SideGameState> sideGame;
 
 void ResetClocks() {
     EngineTime::SetScale(1);
     GameClock::SetTimeScale(1);
     GameClock::SetAnimationTimeScale(1);
+}
+
+/// The preview field stands where the game shows itself, and steps aside for it.
+void ShowField(bool shown) {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    if (const Ref<ToolFightFieldViewLogic> field = editor ? editor->FieldViewLogic() : nullptr) {
+        field->OnFireExtraFightScene(!shown);
+    }
 }
 
 using FightLoader = void (*)(Ref<PX::SceneLogic>, int, int, int, bool);
@@ -59,21 +70,22 @@ FightLoader LoaderOf(FightPlayMode mode) {
 
 }  // namespace
 
-bool ToolGameSession::IsRunning() {
-    return session->IsRunning;
+bool ToolSideGame::IsRunning() {
+    return sideGame->IsRunning;
 }
 
-void ToolGameSession::Start(const Action& load) {
-    session->IsRunning = true;
+void ToolSideGame::Start(const Action& load) {
+    sideGame->IsRunning = true;
     ResetClocks();
     const Ref<NetClientLogic> logic = AppContext::NetLogic();
     // Only the title makes a new player, and a test play does not pass through it.
     if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart([](bool) {});
     load();
-    session->Changed.Fire();
+    ShowField(false);
+    sideGame->Changed.Fire();
 }
 
-void ToolGameSession::Stop(bool fadeMusic) {
+void ToolSideGame::Stop(bool fadeMusic) {
     const std::vector<std::string> scenes = Scenes::LoadedNames();
     const bool hasGame =
         std::ranges::any_of(scenes, [](const std::string& name) { return name != LevelToolSceneLogic::SceneName; });
@@ -91,12 +103,13 @@ void ToolGameSession::Stop(bool fadeMusic) {
     }
     // A game left paused or on its result would leave the preview standing still.
     ResetClocks();
-    session->IsRunning = false;
-    session->Changed.Fire();
+    sideGame->IsRunning = false;
+    ShowField(true);
+    sideGame->Changed.Fire();
 }
 
-Event<>& ToolGameSession::Changed() {
-    return session->Changed;
+Event<>& ToolSideGame::Changed() {
+    return sideGame->Changed;
 }
 
 void LevelToolSceneLogic::Describe(Fields<LevelToolSceneLogic>& fields) {
@@ -119,9 +132,11 @@ void LevelToolSceneLogic::Describe(Fields<LevelToolSceneLogic>& fields) {
 void LevelToolSceneLogic::WhenCreated() {
     // Games come and go beside the tool; their replacing loads leave this scene alone.
     Scenes::SetResident(std::string(SceneName));
-    if (!std::exchange(session->IsHooked, true)) Scenes::AfterLoad().Add(&SceneManagerSceneLoaded);
-    ToolGameSession::Changed().Add({this, &LevelToolSceneLogic::OnUpdateView});
-    // The preview field goes to the registry here, once it exists.
+    if (!std::exchange(sideGame->IsHooked, true)) Scenes::AfterLoad().Add(&SceneManagerSceneLoaded);
+    ToolSideGame::Changed().Add({this, &LevelToolSceneLogic::OnUpdateView});
+    // The tool edits local copies only; on a machine without them it starts from the shipped stages.
+    for (const std::string& error : LocalStageFiles::CopyShippedStagesWhenNoLocalList().Errors)
+        Log::Error("{0}", error);
 }
 
 void LevelToolSceneLogic::WhenStarted() {
@@ -131,7 +146,7 @@ void LevelToolSceneLogic::WhenStarted() {
 }
 
 void LevelToolSceneLogic::Launch(FightPlayMode mode) {
-    if (IsActiveInGameApp()) return ToolGameSession::Stop(false);
+    if (IsActiveInGameApp()) return ToolSideGame::Stop(false);
 
     const std::optional<int> chapter = ParseInt(InputChapter->Value());
     const std::optional<int> stage = ParseInt(InputStage->Value());
@@ -143,18 +158,18 @@ void LevelToolSceneLogic::Launch(FightPlayMode mode) {
         InputChapter->SetValueSilently("");
         InputStage->SetValueSilently("");
         const FightLoader loader = LoaderOf(mode);
-        ToolGameSession::Start([&] { loader(nullptr, *chapter, *stage, 0, true); });
+        ToolSideGame::Start([&] { loader(nullptr, *chapter, *stage, 0, true); });
     }
     OnUpdateView();
 }
 
 void LevelToolSceneLogic::InGameStartWithWindows() {
-    if (IsActiveInGameApp()) return ToolGameSession::Stop(true);
-    ToolGameSession::Start([] { MainSceneLogic::LoadLevel(nullptr, PageView::FightNormalView); });
+    if (IsActiveInGameApp()) return ToolSideGame::Stop(true);
+    ToolSideGame::Start([] { MainSceneLogic::LoadLevel(nullptr, PageView::FightNormalView); });
 }
 
 void LevelToolSceneLogic::OpenChapterEditor() {
-    if (IsActiveInGameApp()) ToolGameSession::Stop(true);
+    if (IsActiveInGameApp()) ToolSideGame::Stop(true);
     Editor->OpenEditor<TooFightChapterEditor>("FightChapterEditor");
 }
 

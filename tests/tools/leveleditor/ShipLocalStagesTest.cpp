@@ -81,21 +81,29 @@ TEST_F(ShipStages, OneStageThatFailsTheCheckOrIsMissingStopsTheWholeCopy) {
     other->HPModify = 7;
     ASSERT_TRUE(Files::WriteLocalStageConfigFile(FightNormal, 1, *other));
     ASSERT_TRUE(Files::DeleteLocalStageConfigFile(FightDefence, 1, 2));
+    ASSERT_TRUE(Files::WriteCopyLocalStageConfigFile(FightChallenge, 1, 5, *other));  // stage 5's file holds 1
+    std::filesystem::rename(Local(Files::LocalStagePath(FightChallenge, 1, 5)),
+                            Local(Files::LocalStagePath(FightChallenge, 1, 4)));
+    ASSERT_TRUE(Files::WriteCopyLocalStageConfigFile(FightChallenge, 1, 5, *other));
     const std::string before = Shipped("Levels/Fight/Shooting/Chapter/001/0001.json");
 
     const auto result = Ship();
     EXPECT_FALSE(result.IsShipped());
     EXPECT_THAT(result.Refused,
                 ElementsAre(HasSubstr("Shooting/Chapter/002/0003.txt: 서브스테이지1에 몬스터["),
+                            "Levels/Fight/ShootingSelectPlay/Chapter/001/0004.txt: The file of stage 4 holds stage 5",
                             "Levels/Fight/Defence/Chapter/001/0002.txt: 스테이지 파일이 없거나 읽을 수 없습니다."));
     EXPECT_TRUE(result.Written.empty());
     EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0001.json"), before);
 }
 
-TEST_F(ShipStages, WithoutALocalChapterListNothingIsCopied) {
+TEST_F(ShipStages, WithoutAListThatCanBeShippedNothingIsCopied) {
     fs::remove(Local(Files::LocalChapterListPath));
     const auto result = Ship();
     EXPECT_THAT(result.Refused, ElementsAre(HasSubstr("no readable local chapter list")));
+
+    WriteLocal(Files::LocalChapterListPath, R"({"StoryChapters": [{"Number": 2, "MaxStage": 100000}]})");
+    EXPECT_THAT(Ship().Refused, ElementsAre("FightStoryMode chapter 2: 챕터의 스테이지 수가 9999를 넘습니다."));
 }
 
 }  // namespace

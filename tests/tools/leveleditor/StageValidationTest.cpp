@@ -102,6 +102,17 @@ TEST_F(StageValidation, TheFirstProblemOfTheWavesAndTheirMonstersIsReportedInThe
     for (const auto& [stage, message] : cases) EXPECT_EQ(MessageOf(stage), message) << stage;
 }
 
+TEST_F(StageValidation, TheOpenStagesCheckNeedsAChapterAndSaysWhenAllIsWell) {
+    const auto stage = Stage(Monster(""));
+    const FightChapterConfig chapter{.ChapterNumber = 1};
+    const MonsterAnimNameTable& names = Check::MonsterAnimNames();
+    EXPECT_EQ(Check::ValidCheckOpenStageMessage(nullptr, stage.get(), names), "스테이지가 유효하지 않습니다.");
+    EXPECT_EQ(Check::ValidCheckOpenStageMessage(&chapter, stage.get(), names), "아직까진 문제가 없는것 같습니다..");
+    stage->SubStages[1]->Monsters[0]->MaxHp = -3;
+    EXPECT_EQ(Check::ValidCheckOpenStageMessage(&chapter, stage.get(), names),
+              "서브스테이지2에 몬스터[]체력이 0 이하입니다.");
+}
+
 TEST_F(StageValidation, AnEmptyTriggerListPassesWhereAnAbsentOneFails) {
     const auto stage = Stage(Monster(R"(, "Barrage": [{"Uniqe": "s", "Type": "NWAY", "Json": "{}"}])"));
     FightMonsterBuilderConfig& monster = *stage->SubStages[0]->Monsters[0];
@@ -133,6 +144,12 @@ TEST_F(StageValidation, TheAllStageCheckNamesEveryLocalStageThatFailsOrIsMissing
                                      Check::StageProblem{1, 4, "스테이지 파일이 없거나 읽을 수 없습니다."}));
     EXPECT_EQ(Check::AllStageReport(problems), "- 문제가 있는 스테이지 리스트 -\n1-2, 1-3, 1-4, ");
     EXPECT_EQ(log_.TakeErrors().size(), 1u) << "the unreadable stage";
+
+    // A count typed with a few digits too many is checked as far as stage files can be numbered.
+    WriteLocal("Levels/Fight/ChapterConfg.txt", R"({"BossChapters": [{"Number": 3, "MaxStage": 2000000000}]})");
+    const auto many = Check::CheckAllLocalStages(FightBoss, Check::MonsterAnimNames());
+    ASSERT_EQ(many.size(), 9999u);
+    EXPECT_EQ(many.back(), (Check::StageProblem{3, 2000000000, "챕터의 스테이지 수가 9999를 넘습니다."}));
 }
 
 TEST_F(StageValidation, EveryShippedStageOfEveryModePasses) {

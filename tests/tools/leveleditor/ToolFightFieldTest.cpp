@@ -168,8 +168,8 @@ TEST_F(ToolFightField, PlacesRecordsUnderTheirGroupsByName) {
 TEST_F(ToolFightField, ACopiedMonstersPartsAreKeptApartFromTheOriginals) {
     const auto first = Monster("m1", {-2, 0});
     const auto second = Monster("m2", {2, 0});
-    first->CollisionObjects = Rows<FightMonsterCollisionObjectConfig>{Part("p", "m1", {0.5f, 0})};
-    second->CollisionObjects = Rows<FightMonsterCollisionObjectConfig>{Part("p", "m2", {0.5f, 0})};
+    first->CollisionObjects = {Part("p", "m1", {0.5f, 0})};
+    second->CollisionObjects = {Part("p", "m2", {0.5f, 0})};
     field_->OnRestoreMonsterChar(first);
     field_->OnRestoreMonsterChar(second);
     field_->SetSelectLineLinkObject(Ref(field_->FindMonsterChar("m2")->GetNode()),
@@ -297,6 +297,14 @@ TEST_F(ToolFightField, AMeasureDraggedOutOfTheViewPutsTheObjectBackAndStaysPendi
 
     RightDrag(start, start + Vec2(30, 0));
     EXPECT_EQ(measures, 1);
+
+    // One that is called off reports nothing, and the next right drag is an ordinary one.
+    field_->GetObjectLocalMoveDistance("m1", [&](Vec3) { ++measures; });
+    field_->CancelObjectLocalMoveDistance();
+    RightDrag(start, start + Vec2(30, 0));
+    EXPECT_EQ(measures, 1);
+    EXPECT_THAT(moved_, ElementsAre(Report{"m1", Kind::Monster}));
+    EXPECT_GT(monster->Position.x, 0.1f);
 }
 
 TEST_F(ToolFightField, ANormalDragThatLeavesTheViewWritesBackWhereItLeft) {
@@ -424,7 +432,7 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     monster->BarrageShot = Rows<FightBulletBarrageShotConfig>{Shot("a"), Shot("b")};
     field_->OnCreateMonsterChar(monster);
     int ends = 0;
-    ASSERT_TRUE(field_->OnFireBarrageShoot(*monster, (*monster->BarrageShot)[0], [&] { ++ends; }));
+    ASSERT_TRUE(field_->OnFireBarrageShoot(*monster, monster->BarrageShot->at(0), [&] { ++ends; }));
     game_.Step();
     ASSERT_EQ(field_->FieldObjects().size(), 1u);
     const auto bullet = field_->FieldObjects()[0].As<FightBulletBarrageObject>();
@@ -437,7 +445,9 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     game_.Run(3);
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(field_->FieldObjects(), IsEmpty());  // every bullet has run its life, and its effect too
-    EXPECT_FALSE(field_->OnFireBarrageShoot(*Monster("nobody", {0, 0}), (*monster->BarrageShot)[0]));
+    EXPECT_FALSE(field_->OnFireBarrageShoot(*Monster("nobody", {0, 0}), monster->BarrageShot->at(0)));
+    EXPECT_TRUE(field_->OnFireBarrageShoot(*monster, OptionalRows<FightBulletBarrageShotConfig>(), [&] { ++ends; }));
+    EXPECT_EQ(ends, 2);  // nothing to fire ends at once
 
     // A trigger fires the shots that it names; stopping ends what flies from the shooters.
     MonsterFightBulletBarrageShotTriggerConfig trigger;
@@ -448,7 +458,7 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     EXPECT_EQ(field_->FieldObjects().size(), 2u);
     EXPECT_TRUE(field_->OnFireStopPreviewActiveShooterEditor(*monster));
     game_.Run(3);
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(ToolFightField, TheAllObjectPreviewPlaysFromTheRecordsAndTheCancelPutsThemBack) {

@@ -197,6 +197,12 @@ void ToolFightFieldViewLogic::GetObjectLocalMoveDistance(std::string_view name, 
     reservedName_ = name;
 }
 
+void ToolFightFieldViewLogic::CancelObjectLocalMoveDistance() {
+    if (!reservedName_.empty() && followed_) std::exchange(followed_, nullptr)->SetLocalPosition(reservedPosition_);
+    reservedName_.clear();
+    measureCallback_ = nullptr;
+}
+
 void ToolFightFieldViewLogic::OnZoomReset() {
     if (hasInitialFieldOfView_) camera_->SetFieldOfView(initialFieldOfView_);
     isZoomed_ = false;
@@ -278,7 +284,8 @@ void ToolFightFieldViewLogic::Zoom(float notches) {
 void ToolFightFieldViewLogic::HandlePointer() {
     const bool left = Input::WasPressed(MouseButton::Left);
     const bool right = Input::WasPressed(MouseButton::Right);
-    if ((left || right) && !followed_) return Pick(left, right);
+    if ((left || right) && !followed_) Pick(left, right);
+    // A quick click may press and release in one frame.
     if (!followed_ || !Input::WasReleased(MouseButton::Right)) return;
     if (reservedName_.empty()) return WriteBack();
     EndMeasure();
@@ -383,9 +390,10 @@ void ToolFightFieldViewLogic::Retire(FightFieldViewObject& object) {
 
 // Objects from records
 
+// The records keep a depth of scale of 0; the objects keep theirs at 1.
 void ToolFightFieldViewLogic::PlaceFrom(Node& node, const FightBuilderConfig& record) {
     node.SetLocalPosition(record.Position);
-    node.SetLocalScale(record.Scale);
+    node.SetLocalScale({record.Scale.x, record.Scale.y, 1});
 }
 
 Ref<FightMonsterCharObject> ToolFightFieldViewLogic::OnCreateMonsterChar(const MonsterRecord& record) {

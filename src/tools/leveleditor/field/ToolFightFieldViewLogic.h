@@ -94,6 +94,8 @@ public:
     void SetGameTimeScaleValue(float value);
     /// Measure mode: the next right drag of that object reports how far it went and puts it back.
     void GetObjectLocalMoveDistance(std::string_view name, std::function<void(Vec3)> callback);
+    /// Forgets a pending measure and its receiver, and puts an object that is being measured back.
+    void CancelObjectLocalMoveDistance();
     void OnZoomReset();
     void OnTogglePause();
 
@@ -137,6 +139,11 @@ public:
                             const std::shared_ptr<FightBulletBarrageShotConfig>& shot, Action onEnd = nullptr);
     bool OnFireBarrageShoot(const FightMonsterBuilderConfig& monster, const Rows<FightBulletBarrageShotConfig>& shots,
                             Action onEnd = nullptr);
+    /// An absent list fires nothing, but still stops the monster's barrage.
+    bool OnFireBarrageShoot(const FightMonsterBuilderConfig& monster,
+                            const OptionalRows<FightBulletBarrageShotConfig>& shots, Action onEnd = nullptr) {
+        return OnFireBarrageShoot(monster, RowsOrNone(shots), std::move(onEnd));
+    }
     bool OnFireBarrageShootTrigger(const FightMonsterBuilderConfig& monster,
                                    MonsterFightBulletBarrageShotTriggerConfig& trigger, Action onEnd = nullptr);
     bool OnFireStopPreviewActiveShooterEditor(const FightMonsterBuilderConfig& monster);

@@ -1,7 +1,8 @@
 #include "tools/leveleditor/stages/FightStageValidation.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
-#include "config/resources/GameResources.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/Resources.h"
 #include "engine/animation/SkeletonRenderer.h"
@@ -137,6 +138,13 @@ std::optional<std::string> FightStageValidation::InternalGetValidCheckStageConfi
     return std::nullopt;
 }
 
+std::string FightStageValidation::ValidCheckOpenStageMessage(const FightChapterConfig* chapter,
+                                                             const FightCommonStageConfig* stage,
+                                                             const MonsterAnimNameTable& names) {
+    if (!chapter || !stage) return std::string(NoStageMessage);
+    return InternalGetValidCheckStageConfigMessage(*stage, names).value_or(std::string(NoProblemMessage));
+}
+
 std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLocalStages(
     FightPlayMode mode, const MonsterAnimNameTable& names) {
     namespace Files = FightStageConfigIOExtention;
@@ -145,7 +153,7 @@ std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLo
     const auto chapters = Files::ReadChapterConfigsFile(true);
     if (!chapters) return problems;
     for (const auto& chapter : chapters->Chapters(mode)) {
-        for (int number = 1; number <= chapter->MaxStageCount; ++number) {
+        for (int number = 1; number <= std::min(chapter->MaxStageCount, MaxStageNumber); ++number) {
             const auto stage = Files::ReadStageConfigFile(mode, chapter->ChapterNumber, number, true);
             if (!stage) {
                 problems.push_back({chapter->ChapterNumber, number, std::string(MissingStageMessage)});
@@ -153,6 +161,8 @@ std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLo
                 problems.push_back({chapter->ChapterNumber, stage->StageNumber, std::move(*message)});
             }
         }
+        if (chapter->MaxStageCount > MaxStageNumber)
+            problems.push_back({chapter->ChapterNumber, chapter->MaxStageCount, std::string(TooManyStagesMessage)});
     }
     return problems;
 }
