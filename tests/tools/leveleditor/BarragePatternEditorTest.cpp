@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "engine/EngineTime.h"
 #include "engine/animation/Tweens.h"
 #include "engine/render/Screen.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
 #include "framework/json/JsonReader.h"
+#include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
@@ -577,6 +579,36 @@ TEST_F(BarragePatternEditor, OpeningForAnotherMonsterShowsItsOwnListsAndAMonster
     away->BarrageShot = ::Quondel::Rows<FightBulletBarrageShotConfig>{SavedShot("Z")};
     Open(away);
     EXPECT_THAT(Rows("Shooters"), IsEmpty());
+}
+
+// Random use
+
+TEST_F(BarragePatternEditor, RandomUseKeepsEveryTriggerOnPatternsThatExist) {
+    monster_->BarrageShot = ::Quondel::Rows<FightBulletBarrageShotConfig>{SavedShot("A"), SavedShot("B")};
+    Open(monster_);
+    InsertTrigger("T");
+    Tap("AddShooter");
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        Monkey monkey(player_, seed);
+        for (int i = 0; i < 400; ++i) {
+            // Names to insert, which the monkey cannot type.
+            if (i % 10 == 0) {
+                Named<InputField>("ShooterName").SetValue(Format("s{0}_{1}", seed, i));
+                Named<InputField>("TriggerName").SetValue(Format("t{0}_{1}", seed, i));
+            }
+            monkey.Act();
+            if (!Editor().IsVisible()) Open(monster_);
+        }
+    }
+    for (const auto& trigger : RowsOrNone(monster_->BarrageShotTrigger)) {
+        for (const std::string& name : trigger->BarrageShotScript) {
+            EXPECT_TRUE(monster_->TryFindShotConfig(name)) << name;
+        }
+    }
+    std::vector<std::string> names;
+    for (const auto& shot : RowsOrNone(monster_->BarrageShot)) names.push_back(shot->UniqueName);
+    std::ranges::sort(names);
+    EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
 }
 
 }  // namespace
