@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/io/AppData.h"
@@ -23,6 +24,7 @@
 #include "support/TestPlayer.h"
 #include "tools/leveleditor/DevToolEditor.h"
 #include "tools/leveleditor/LevelToolSceneLogic.h"
+#include "tools/leveleditor/base/ToolListView.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
@@ -188,6 +190,21 @@ TEST_F(LevelTool, StoppingWhileTheLoadingSceneRunsLeavesOnlyTheTool) {
     EXPECT_EQ(EngineTime::Scale(), 1);
     ASSERT_TRUE(player_.WaitUntil([] { return Scenes::IsLoaded("MainScene"); }, 20));
     EXPECT_TRUE(Scenes::IsLoaded("LevelTool"));
+}
+
+TEST(LevelToolOnAFreshMachine, AGameStartedFromTheToolBeginsWithANewPlayer) {
+    const LogCapture log;
+    TestPlayer game(TestPlayer::Game::None);
+    Screen::SetWindowSize({1600, 900});
+    Scenes::Load("LevelTool");
+    game.Run(0.5f);
+    ASSERT_TRUE(game.Logic().IsNewbiUser());
+
+    Sight::Find("InApp").at(0)->Get<Button>()->Click();
+    EXPECT_FALSE(game.Logic().IsNewbiUser());
+    EXPECT_TRUE(game.Logic().IsOnStartupGame());
+    Player player(*game);
+    EXPECT_TRUE(player.WaitUntil([] { return Scenes::IsLoaded("MainScene"); }, 20));
 }
 
 TEST_F(LevelTool, ChaptersAreMadeOncePerModeAndSavedWithAllModes) {
@@ -389,6 +406,34 @@ TEST_F(LevelTool, AFormWritesWhatParsesAndFitsAndRefusesTheRest) {
     form->Refresh();
     game_.Step();
     EXPECT_EQ(TextOf("Count/Input"), "9");
+}
+
+TEST_F(LevelTool, AListTellsWhichRowWasChosenOrAskedToGo) {
+    const Ref<ToolListView> list =
+        game_.Build(R"(<ToolList name="Waves" size="300,200"/>)", Sight::Find("ChildView").at(0))->Get<ToolListView>();
+    std::vector<std::string> waves{"01", "02", "03"};
+    std::vector<int> chosen;
+    list->Chosen.Add([&](int index) { chosen.push_back(index); });
+    // The owner removes the record and gives the labels anew, from inside the row's own click.
+    list->Removed.Add([&](int index) {
+        waves.erase(waves.begin() + index);
+        list->SetRows(waves);
+    });
+    list->SetRows(waves);
+    game_.Step(2);
+
+    Tap("Waves/Row[3]/Select");
+    EXPECT_THAT(chosen, ElementsAre(2));
+    EXPECT_EQ(list->Selected(), 2);
+    EXPECT_TRUE(Shows("Waves/Row[3]/Mark"));
+
+    Tap("Waves/Row[1]/Remove");
+    EXPECT_THAT(waves, ElementsAre("02", "03"));
+    EXPECT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->Selected(), 1);  // still "03"
+    EXPECT_TRUE(Shows("Waves/Row[2]/Mark"));
+    EXPECT_FALSE(Shows("Waves/Row[1]/Mark"));
+    EXPECT_THAT(Sight::TextsOf(*Sight::Find("Waves").at(0)), ElementsAre("02", "-", "03", "-"));
 }
 
 TEST_F(LevelTool, HandlesMoveAndSizeAWindowWithinItsLimits) {
