@@ -38,6 +38,8 @@ public:
     std::string_view DefaultText;
     std::optional<double> Minimum;
     std::optional<double> Maximum;
+    /// A decimal field that such a form takes as a whole number.
+    bool IsWhole = false;
 
     bool IsProperty() const { return !address_; }
 
@@ -69,6 +71,10 @@ public:
     Field& Range(double minimum, double maximum) {
         Minimum = minimum;
         Maximum = maximum;
+        return *this;
+    }
+    Field& Whole() {
+        IsWhole = true;
         return *this;
     }
     /// Whether a number may be stored in the field.

@@ -10,6 +10,9 @@
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
 #include "tools/leveleditor/windows/ToolFieldPickEditor.h"
+#include "tools/leveleditor/windows/ToolFightBarragePatternEditor.h"
+#include "tools/leveleditor/windows/ToolFightBarrageShooterDetailEditorView.h"
+#include "tools/leveleditor/windows/ToolFightBarrageShooterTriggerDetailEditorView.h"
 
 namespace Quondel {
 
@@ -20,6 +23,8 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<TooFightChapterEditor, TooFightStageEditor, DeployMonsterStatusCell>();
     registry.Add<ToolFightFieldViewLogic>();
     registry.Add<ToolFieldPickCell, ToolFieldMonsterPickEditor, ToolFieldObstaclePickEditor>();
+    registry.Add<ToolFightBarragePatternEditor, ToolFightBarrageShooterDetailEditorView,
+                 ToolFightBarrageShooterTriggerDetailEditorView>();
 }
 
 }  // namespace Quondel

@@ -105,7 +105,7 @@ void ToolPropertyPanel::BindView(RecordView view, std::shared_ptr<void> keepAliv
     record_ = std::move(keepAlive);
     view.ForEach([&](const Field& field, void* owner) {
         const bool wanted = keys.empty() ? !field.LabelText.empty() : std::ranges::find(keys, field.Key) != keys.end();
-        const Ref<ToolPropertyRow> source = wanted ? TemplateOf(*field.Type) : nullptr;
+        const Ref<ToolPropertyRow> source = !wanted ? nullptr : field.IsWhole ? IntegerRow : TemplateOf(*field.Type);
         if (!source) return;
         const Ref<ToolPropertyRow> row = source->GetNode().Clone(Rows)->Get<ToolPropertyRow>();
         row->GetNode().Name = std::string(field.Key);
@@ -209,10 +209,20 @@ bool ToolPropertyPanel::Write(const Binding& binding, int part, const std::strin
     const Field& field = *binding.Member;
     const ValueKind kind = field.Type->Kind;
     bool written = false;
-    if (IsInteger(kind)) {
+    if (IsInteger(kind) || (field.IsWhole && IsDecimal(kind))) {
         const std::optional<std::int64_t> value = ParseNumber<std::int64_t>(text, NumberStyle::Integer);
         if (!value || !field.Accepts(static_cast<double>(*value))) return false;
-        field.Set(binding.Owner, [&](void* member) { written = StoreInteger(kind, member, *value); });
+        field.Set(binding.Owner, [&](void* member) {
+            if (kind == ValueKind::Float) {
+                *static_cast<float*>(member) = static_cast<float>(*value);
+                written = true;
+            } else if (kind == ValueKind::Double) {
+                *static_cast<double*>(member) = static_cast<double>(*value);
+                written = true;
+            } else {
+                written = StoreInteger(kind, member, *value);
+            }
+        });
     } else if (IsDecimal(kind)) {
         const std::optional<float> value = ParseDecimal(field, text);
         if (!value) return false;
