@@ -51,11 +51,18 @@ protected:
     }
     /// Types into the count prompt and presses its OK.
     void Answer(std::string_view text) {
-        Sight::Find("CountPopup/MainView/InputField").at(0)->Get<InputField>()->SetValue(std::string(text));
+        TypeInto("CountPopup/MainView/InputField", text);
         Tap("CountPopup/MainView/Button");
     }
     void SetInput(std::string_view path, std::string text) {
         Sight::Find(path).at(0)->Get<InputField>()->SetValue(std::move(text));
+    }
+    /// Empties a field and types into it key by key, as a developer does.
+    void TypeInto(std::string_view path, std::string_view text) {
+        SetInput(path, "");
+        Tap(path);
+        player_.Type(text);
+        game_.Run(0.1f);
     }
 
     static bool Shows(std::string_view path) { return !Sight::Find(path).empty(); }
@@ -172,13 +179,15 @@ TEST_F(DevConsole, TheLauncherStartsOnlyAStageWithAFileAndTheLocalSwitchChoosesW
         const char* Chapter;
         const char* Stage;
     };
-    for (const Case bad : {Case{"2.5", "1"}, Case{"", "1"}, Case{"1", "x"}, Case{"1", "99"}}) {
-        SetInput("GameView/Chapter", bad.Chapter);
-        SetInput("GameView/Stage", bad.Stage);
+    // Typed key by key: a fraction or a letter is kept as it is, not read as another stage.
+    for (const Case bad : {Case{"2.5", "1"}, Case{"", "1"}, Case{"1", "x"}, Case{" 1", "1.0"}, Case{"1", "99"}}) {
+        TypeInto("GameView/Chapter", bad.Chapter);
+        TypeInto("GameView/Stage", bad.Stage);
         Tap("GameView/FireFight");
         game_.Run(0.5f);
         EXPECT_TRUE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName)) << bad.Chapter << " " << bad.Stage;
         EXPECT_EQ(InputOf("GameView/Chapter"), bad.Chapter) << "the inputs keep what was typed";
+        EXPECT_EQ(InputOf("GameView/Stage"), bad.Stage);
     }
 
     // Stage 99 exists only as the level editor's copy.
