@@ -13,6 +13,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "framework/debug/LogHistory.h"
 #include "framework/io/AppData.h"
+#include "framework/io/DataFileManager.h"
+#include "framework/widgets/ButtonControl.h"
 #include "lobby/MainSceneLogic.h"
 #include "playerdata/SaveFile.h"
 #include "playtest/Player.h"
@@ -134,13 +136,13 @@ TEST_F(DevConsole, BackGoesHomeFromEveryPageAndThenToTheLobbyOnLine) {
     for (const char* page : {"GameView", "ItemView", "GhostView", "CommonItemView", "LogHistoryView"}) {
         Go(page);
         EXPECT_EQ(Console().CurrentView()->GetViewName(), page);
-        Tap("TopBar/Back");
+        Tap("TopBar/BackBtn");
         EXPECT_EQ(Console().CurrentView()->GetViewName(), "HomeView");
     }
     Go("NoSuchView");
     EXPECT_EQ(Console().CurrentView()->GetViewName(), "HomeView");
 
-    Tap("TopBar/Back");
+    Tap("TopBar/BackBtn");
     game_.Run(1);
     EXPECT_TRUE(Scenes::IsLoaded(MainSceneLogic::SceneUniqName));
     EXPECT_FALSE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName));
@@ -164,7 +166,7 @@ TEST(DevConsoleOnTop, LeavesTheGameBelowItsCameraNetworkAndTweens) {
     Scenes::ForEachTopNode([&](Node& top) { cameras += top.Tag == "MainCamera" && top.IsActiveInHierarchy(); });
     EXPECT_EQ(cameras, 1) << "the console's own camera is off";
 
-    player.Tap("TopBar/Back");
+    player.Tap("TopBar/BackBtn");
     game.Run(0.5f);
     EXPECT_FALSE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName));
     EXPECT_TRUE(Scenes::IsLoaded(MainSceneLogic::SceneUniqName));
@@ -271,7 +273,7 @@ TEST_F(DevConsole, GrantsGoThroughTheRulesAndShowAtOnce) {
 TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
     game_.SetAmount(PossessionType::Gold, 900);
     Platform::Current().Preferences.SetInt("audio", 1);
-    Tap("RemoveGameData");
+    Tap("RemoveGameDataBtn");
     game_.Run(1.1f);
     EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "성공적으로 삭제 하였습니다.\n게임을 재시작해주세요");
     EXPECT_TRUE(DevConsoleSceneLogic::IsRemoveUserDataFile);
@@ -283,6 +285,24 @@ TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
     EXPECT_TRUE(game_.Logic().IsNewbiUser());
     EXPECT_FALSE(Platform::Current().Preferences.Has("audio"));
     DevConsoleSceneLogic::IsRemoveUserDataFile = false;
+}
+
+TEST_F(DevConsole, TheOverrideWorkbookCanBeRemovedOnlyWhileThereIsOne) {
+    const auto removable = [] {
+        return Sight::Find("RemoveConfigDownloadBtn").at(0)->Get<ButtonControl>()->IsInteractable();
+    };
+    EXPECT_FALSE(removable());
+    PX::IO::DataFileManager::WriteFile(GameConfigLoader::JsonDataFile, "{}");
+    Go("GameView");
+    Tap("TopBar/BackBtn");
+    ASSERT_TRUE(removable()) << "the home page looks again each time it is shown";
+
+    Tap("RemoveConfigDownloadBtn");
+    game_.Run(1.1f);
+    EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "성공적으로 삭제 하였습니다.\n게임을 재시작해주세요");
+    EXPECT_FALSE(PX::IO::DataFileManager::HasFile(GameConfigLoader::JsonDataFile));
+    Tap("OkPopup/MainView/Button");
+    EXPECT_TRUE(game_->IsQuitRequested());
 }
 
 TEST_F(DevConsole, AFileThatCannotBeDeletedIsNotReportedAsDeleted) {
