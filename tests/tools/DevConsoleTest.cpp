@@ -215,6 +215,29 @@ TEST_F(DevConsole, TheBossButtonStartsABossFight) {
     EXPECT_TRUE(Scenes::IsLoaded("FightBossModeScene"));
 }
 
+TEST_F(DevConsole, TheDamageMultiplierTakesAnyWholeNumberAndSaysSo) {
+    Go("GameView");
+    for (const char* bad : {"", "1.5", "x2"}) {
+        TypeInto("GameView/Damage", bad);
+        Tap("GameView/FireFightDamage");
+        game_.Run(1.1f);
+        EXPECT_FALSE(Shows("OkPopup/MainView/Button")) << bad;
+        EXPECT_EQ(DevConsoleSceneLogic::FightDamageAmplify, 1) << bad;
+    }
+    for (const auto& [typed, amp] :
+         {std::pair{"0", 0LL}, std::pair{"-3", -3LL}, std::pair{" 5000000000", 5000000000LL}}) {
+        TypeInto("GameView/Damage", typed);
+        Tap("GameView/FireFightDamage");
+        game_.Run(1.1f);
+        EXPECT_EQ(TextOf("OkPopup/MainView/Message"), Format("데미지 배율이 {0}로 설정되었습니다.", amp)) << typed;
+        EXPECT_EQ(DevConsoleSceneLogic::FightDamageAmplify, amp);
+        Tap("OkPopup/MainView/Button");
+        EXPECT_FALSE(game_->IsQuitRequested()) << "this box quits nothing";
+        EXPECT_EQ(InputOf("GameView/Damage"), typed) << "the field keeps its text";
+    }
+    DevConsoleSceneLogic::FightDamageAmplify = 1;
+}
+
 TEST_F(NewDevConsole, WithoutASavedGameTheProgressIsEmptyAndGrantsDoNothing) {
     Go("GameView");
     EXPECT_EQ(InputOf("GameView/SaveChapter"), "");
