@@ -13,6 +13,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "framework/debug/LogHistory.h"
 #include "framework/io/AppData.h"
+#include "framework/io/DataFileManager.h"
+#include "framework/widgets/ButtonControl.h"
 #include "lobby/MainSceneLogic.h"
 #include "playerdata/SaveFile.h"
 #include "playtest/Player.h"
@@ -51,11 +53,18 @@ protected:
     }
     /// Types into the count prompt and presses its OK.
     void Answer(std::string_view text) {
-        Sight::Find("CountPopup/MainView/InputField").at(0)->Get<InputField>()->SetValue(std::string(text));
+        TypeInto("CountPopup/MainView/InputField", text);
         Tap("CountPopup/MainView/Button");
     }
     void SetInput(std::string_view path, std::string text) {
         Sight::Find(path).at(0)->Get<InputField>()->SetValue(std::move(text));
+    }
+    /// Empties a field and types into it key by key, as a developer does.
+    void TypeInto(std::string_view path, std::string_view text) {
+        SetInput(path, "");
+        Tap(path);
+        player_.Type(text);
+        game_.Run(0.1f);
     }
 
     static bool Shows(std::string_view path) { return !Sight::Find(path).empty(); }
@@ -127,13 +136,13 @@ TEST_F(DevConsole, BackGoesHomeFromEveryPageAndThenToTheLobbyOnLine) {
     for (const char* page : {"GameView", "ItemView", "GhostView", "CommonItemView", "LogHistoryView"}) {
         Go(page);
         EXPECT_EQ(Console().CurrentView()->GetViewName(), page);
-        Tap("TopBar/Back");
+        Tap("TopBar/BackBtn");
         EXPECT_EQ(Console().CurrentView()->GetViewName(), "HomeView");
     }
     Go("NoSuchView");
     EXPECT_EQ(Console().CurrentView()->GetViewName(), "HomeView");
 
-    Tap("TopBar/Back");
+    Tap("TopBar/BackBtn");
     game_.Run(1);
     EXPECT_TRUE(Scenes::IsLoaded(MainSceneLogic::SceneUniqName));
     EXPECT_FALSE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName));
@@ -157,7 +166,7 @@ TEST(DevConsoleOnTop, LeavesTheGameBelowItsCameraNetworkAndTweens) {
     Scenes::ForEachTopNode([&](Node& top) { cameras += top.Tag == "MainCamera" && top.IsActiveInHierarchy(); });
     EXPECT_EQ(cameras, 1) << "the console's own camera is off";
 
-    player.Tap("TopBar/Back");
+    player.Tap("TopBar/BackBtn");
     game.Run(0.5f);
     EXPECT_FALSE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName));
     EXPECT_TRUE(Scenes::IsLoaded(MainSceneLogic::SceneUniqName));
@@ -172,13 +181,15 @@ TEST_F(DevConsole, TheLauncherStartsOnlyAStageWithAFileAndTheLocalSwitchChoosesW
         const char* Chapter;
         const char* Stage;
     };
-    for (const Case bad : {Case{"2.5", "1"}, Case{"", "1"}, Case{"1", "x"}, Case{"1", "99"}}) {
-        SetInput("GameView/Chapter", bad.Chapter);
-        SetInput("GameView/Stage", bad.Stage);
+    // Typed key by key: a fraction or a letter is kept as it is, not read as another stage.
+    for (const Case bad : {Case{"2.5", "1"}, Case{"", "1"}, Case{"1", "x"}, Case{" 1", "1.0"}, Case{"1", "99"}}) {
+        TypeInto("GameView/Chapter", bad.Chapter);
+        TypeInto("GameView/Stage", bad.Stage);
         Tap("GameView/FireFight");
         game_.Run(0.5f);
         EXPECT_TRUE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName)) << bad.Chapter << " " << bad.Stage;
         EXPECT_EQ(InputOf("GameView/Chapter"), bad.Chapter) << "the inputs keep what was typed";
+        EXPECT_EQ(InputOf("GameView/Stage"), bad.Stage);
     }
 
     // Stage 99 exists only as the level editor's copy.
@@ -202,6 +213,29 @@ TEST_F(DevConsole, TheBossButtonStartsABossFight) {
     Tap("GameView/FireFightBoss");
     game_.Run(3);
     EXPECT_TRUE(Scenes::IsLoaded("FightBossModeScene"));
+}
+
+TEST_F(DevConsole, TheDamageMultiplierTakesAnyWholeNumberAndSaysSo) {
+    Go("GameView");
+    for (const char* bad : {"", "1.5", "x2"}) {
+        TypeInto("GameView/Damage", bad);
+        Tap("GameView/FireFightDamage");
+        game_.Run(1.1f);
+        EXPECT_FALSE(Shows("OkPopup/MainView/Button")) << bad;
+        EXPECT_EQ(DevConsoleSceneLogic::FightDamageAmplify, 1) << bad;
+    }
+    for (const auto& [typed, amp] :
+         {std::pair{"0", 0LL}, std::pair{"-3", -3LL}, std::pair{" 5000000000", 5000000000LL}}) {
+        TypeInto("GameView/Damage", typed);
+        Tap("GameView/FireFightDamage");
+        game_.Run(1.1f);
+        EXPECT_EQ(TextOf("OkPopup/MainView/Message"), Format("데미지 배율이 {0}로 설정되었습니다.", amp)) << typed;
+        EXPECT_EQ(DevConsoleSceneLogic::FightDamageAmplify, amp);
+        Tap("OkPopup/MainView/Button");
+        EXPECT_FALSE(game_->IsQuitRequested()) << "this box quits nothing";
+        EXPECT_EQ(InputOf("GameView/Damage"), typed) << "the field keeps its text";
+    }
+    DevConsoleSceneLogic::FightDamageAmplify = 1;
 }
 
 TEST_F(NewDevConsole, WithoutASavedGameTheProgressIsEmptyAndGrantsDoNothing) {
@@ -262,7 +296,7 @@ TEST_F(DevConsole, GrantsGoThroughTheRulesAndShowAtOnce) {
 TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
     game_.SetAmount(PossessionType::Gold, 900);
     Platform::Current().Preferences.SetInt("audio", 1);
-    Tap("RemoveGameData");
+    Tap("RemoveGameDataBtn");
     game_.Run(1.1f);
     EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "성공적으로 삭제 하였습니다.\n게임을 재시작해주세요");
     EXPECT_TRUE(DevConsoleSceneLogic::IsRemoveUserDataFile);
@@ -274,6 +308,24 @@ TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
     EXPECT_TRUE(game_.Logic().IsNewbiUser());
     EXPECT_FALSE(Platform::Current().Preferences.Has("audio"));
     DevConsoleSceneLogic::IsRemoveUserDataFile = false;
+}
+
+TEST_F(DevConsole, TheOverrideWorkbookCanBeRemovedOnlyWhileThereIsOne) {
+    const auto removable = [] {
+        return Sight::Find("RemoveConfigDownloadBtn").at(0)->Get<ButtonControl>()->IsInteractable();
+    };
+    EXPECT_FALSE(removable());
+    PX::IO::DataFileManager::WriteFile(GameConfigLoader::JsonDataFile, "{}");
+    Go("GameView");
+    Tap("TopBar/BackBtn");
+    ASSERT_TRUE(removable()) << "the home page looks again each time it is shown";
+
+    Tap("RemoveConfigDownloadBtn");
+    game_.Run(1.1f);
+    EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "성공적으로 삭제 하였습니다.\n게임을 재시작해주세요");
+    EXPECT_FALSE(PX::IO::DataFileManager::HasFile(GameConfigLoader::JsonDataFile));
+    Tap("OkPopup/MainView/Button");
+    EXPECT_TRUE(game_->IsQuitRequested());
 }
 
 TEST_F(DevConsole, AFileThatCannotBeDeletedIsNotReportedAsDeleted) {

@@ -131,7 +131,7 @@ void DevConsoleSceneLogic::FadeOutAndHide(CanvasGroup& group) {
                                                     }});
 }
 
-void DevConsoleSceneLogic::OnProcGetInputCount(std::string message, Delegate<void(int)> callback) {
+void DevConsoleSceneLogic::OnFireInputCountPopup(std::string message, Delegate<void(int)> callback) {
     if (inputCountPopupView_->GetNode().IsActive()) {
         if (callback) callback(-1);
         return;

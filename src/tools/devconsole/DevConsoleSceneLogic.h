@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/DeveloperScenes.h"
@@ -42,7 +43,9 @@ public:
     void GoHome() override {}
     void GoView(std::string_view name) override { OnSelectView(name); }
     void RemoveUserDataFile() override { IsRemoveUserDataFile = true; }
-    void OnProcGetInputCount(std::string message, Delegate<void(int)> callback) override;
+    void OnProcGetInputCount(std::string message, Delegate<void(int)> callback) override {
+        OnFireInputCountPopup(std::move(message), std::move(callback));
+    }
     void OnFireShowMessage(std::string message) override;
     void OnFireShowOkMessage(std::string message, Action callback) override;
     void ToggleShowScreenDevInfo() override { ShowScreenDevInfo = !ShowScreenDevInfo; }
@@ -52,6 +55,8 @@ public:
     void OnSelectView(std::string_view name);
     /// The back button's: home from any other page; from the home page, out of the console.
     void OnBackAction();
+    /// The count prompt, for one question at a time.
+    void OnFireInputCountPopup(std::string message, Delegate<void(int)> callback);
 
     void WhenCreated() override;
     void WhenStarted() override;
