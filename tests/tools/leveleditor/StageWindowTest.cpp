@@ -313,6 +313,36 @@ TEST_F(StageWindow, TheOverviewShowsEveryMonsterWithTheHealthAFightGivesIt) {
     EXPECT_TRUE(Sight::Find("DeployCell").empty());
 }
 
+TEST_F(StageWindow, TheOverviewOpensAtItsFirstMonsterAfterItWasScrolledToTheLast) {
+    auto& monsters = Window().EditStage()->SubStages[0]->Monsters;
+    for (int i = 0; i < 20; ++i) {
+        auto monster = FightMonsterBuilderConfig::CreateNewBuilder("001");
+        monster->UniqueName = Format("Extra{0}", i);
+        monsters.push_back(monster);
+    }
+    Window().OpenDeployStatusView();
+    game_.Step(2);
+    const auto cells = Sight::Find("DeployCell");
+    ASSERT_EQ(cells.size(), 23u);
+    EXPECT_TRUE(Sight::ReachablePoint(*cells.front()));
+    EXPECT_FALSE(Sight::ReachablePoint(*cells.back()));
+
+    // Dragged a little at a time, as a designer would.
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 middle = *Sight::ReachablePoint(*Sight::Find("DeployStatus/List").at(0));
+        player_.DragBetween(middle - Vec2(0, 200), middle + Vec2(0, 200), 0.1f);
+    }
+    game_.Run(1);
+    EXPECT_TRUE(Sight::ReachablePoint(*cells.back()));
+    EXPECT_FALSE(Sight::ReachablePoint(*cells.front()));
+
+    // Opened again, the overview starts at the top.
+    Tap("CloseDeployStatus");
+    Window().OpenDeployStatusView();
+    game_.Step(2);
+    EXPECT_TRUE(Sight::ReachablePoint(*Sight::Find("DeployCell").front()));
+}
+
 TEST_F(StageWindow, AMissingStageLeavesTheWindowClosed) {
     Open(99);
     EXPECT_EQ(Message(), "해당스테이지파일이 없습니다.");
