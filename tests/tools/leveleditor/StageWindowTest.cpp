@@ -219,6 +219,14 @@ TEST_F(StageWindow, ATestPlayStartsAtTheChosenWavesPlaceAndTheExitStopsIt) {
     game_.Step(2);
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LevelTool"));
     EXPECT_TRUE(Field().GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(Sight::Find("ExitFightCurrentStage").empty());
+
+    // Stopped from the top bar, the game takes the window's exit button with it.
+    Tap("FightCurrentStage");
+    EXPECT_FALSE(Sight::Find("ExitFightCurrentStage").empty());
+    Tap("FightNormal");
+    EXPECT_FALSE(ToolSideGame::IsRunning());
+    EXPECT_TRUE(Sight::Find("ExitFightCurrentStage").empty());
 }
 
 TEST_F(StageWindow, ObjectsArePlacedCopiedAndRemovedInTheChosenWaveAndOnTheField) {

@@ -148,6 +148,11 @@ void TooFightStageEditor::WhenCreated() {
     MonsterObjectSelecterNames->Changed.Add({this, &TooFightStageEditor::InternalOnSelectedMonsterObjectName});
     SubStageDropDownList->Changed.Add({this, &TooFightStageEditor::InternalSubStageSelectionChanged});
     HeroStatusToggle->Changed.Add({this, &TooFightStageEditor::InternalOnChangeToggleHeroStatusView});
+    ToolSideGame::Changed().Add({this, &TooFightStageEditor::OnSideGameChanged});
+}
+
+void TooFightStageEditor::OnSideGameChanged() {
+    if (!ToolSideGame::IsRunning()) FightCurrentStageMenuView->SetActive(false);
 }
 
 Ref<ToolFightFieldViewLogic> TooFightStageEditor::Field() const {

@@ -143,6 +143,8 @@ public:
     static std::vector<MonsterPoolSetting> ParseMonsterPool(std::string_view text);
 
 private:
+    /// The test play's menu goes when its game does, whichever button stopped it.
+    void OnSideGameChanged();
     void WhenCreated() override;
     void OnWillOpenEditor() override;
     void OnWillCloseEditor() override;
