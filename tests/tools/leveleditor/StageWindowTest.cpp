@@ -121,6 +121,26 @@ TEST_F(StageWindow, ItShowsTheStageAndItsPoolAndWritesTheSettingsAsTheyAreTyped)
     EXPECT_EQ(IO::ReadStageConfigFile(FightPlayMode::FightDefence, 1, 9, true)->HPModify, 1.5f);
 }
 
+TEST_F(StageWindow, TheBackgroundListSetsTheStagesBackgroundAndItsEmptyEntryClearsNothing) {
+    Dropdown& list = *Sight::Find("TooFightStageEditor/Background").at(0)->Get<Dropdown>();
+    ASSERT_EQ(list.Options().size(), 33u);
+    EXPECT_EQ(list.Options()[20], "Prefab/FightBG/Shooting/01_Boss");
+    EXPECT_EQ(list.Options()[32], "Prefab/FightBG/FightDefence/01");
+    list.SetValue(20);
+    game_.Step();
+    EXPECT_EQ(Window().EditStage()->FightBGFileName, "Prefab/FightBG/Shooting/01_Boss");
+    EXPECT_EQ(Field().FightBGFileName(), "Prefab/FightBG/Shooting/01_Boss");
+    const Ref<Node> shown = Field().FightBGView();
+    ASSERT_TRUE(shown);
+
+    list.SetValue(0);
+    game_.Step();
+    EXPECT_EQ(Window().EditStage()->FightBGFileName, "Prefab/FightBG/Shooting/01_Boss");
+    list.SetValue(20);  // the stored one again: the picture stays
+    game_.Step();
+    EXPECT_EQ(Field().FightBGView(), shown);
+}
+
 TEST_F(StageWindow, AFailedSaveKeepsTheOldFileAndSaysSo) {
     Set("HPModify/Input", "3");
     {
