@@ -309,6 +309,16 @@ TEST_F(LevelToolChapter, ANewStageIsWrittenAtOnceAndOpened) {
     EXPECT_EQ(Message(), "이미 존재하는 스테이지 데이터입니다.");
 }
 
+TEST_F(LevelToolChapter, RemovingAStageDeletesItsFileClosesItsWindowAndTakesItOffTheList) {
+    Choose("FightChapterEditor/Stage", "0003");
+    Tap("TooFightStageEditor/RemoveStage");
+    EXPECT_EQ(Message(), "스테이지를 삭제하였습니다.");
+    EXPECT_FALSE(IO::IsExistsStageConfigFile(FightPlayMode::FightNormal, 1, 3, true));
+    EXPECT_FALSE(Shows("TooFightStageEditor"));
+    EXPECT_THAT(Sight::Find("FightChapterEditor/Stage").at(0)->Get<Dropdown>()->Options(),
+                ElementsAre("선택하지않음", "0001"));
+}
+
 TEST_F(LevelToolChapter, AStageIsCopiedAcrossModesUnderItsNewNumber) {
     Choose("FightChapterEditor/CopyMode", "보스모드");
     TypeInto("CopyChapter", "1");

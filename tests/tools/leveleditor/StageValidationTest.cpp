@@ -122,6 +122,14 @@ TEST_F(StageValidation, AnEmptyTriggerListPassesWhereAnAbsentOneFails) {
     EXPECT_FALSE(Check::InternalGetValidCheckStageConfigMessage(*stage, Check::MonsterAnimNames()));
 }
 
+TEST_F(StageValidation, AChapterListThatCannotBeReadIsNoPass) {
+    WriteLocal("Levels/Fight/ChapterConfg.txt", R"({"BossChapters": [{"Number": 1,)");
+    EXPECT_EQ(Check::InternalGetValidCheckAllStage(FightBoss, Check::MonsterAnimNames()),
+              "챕터 목록 파일을 읽을 수 없어 검증하지 못했습니다. 읽지 못한 파일은 따로 옮겨 두었습니다.");
+    EXPECT_TRUE(std::filesystem::exists(Local("Levels/Fight/ChapterConfg.txt.unreadable")));
+    log_.TakeErrors();
+}
+
 TEST_F(StageValidation, TheAllStageCheckNamesEveryLocalStageThatFailsOrIsMissingByChapterAndNumber) {
     EXPECT_EQ(Check::InternalGetValidCheckAllStage(FightBoss, Check::MonsterAnimNames()), "검증 통과하였습니다.");
     EXPECT_TRUE(std::filesystem::is_directory(Local("Levels/Fight")));

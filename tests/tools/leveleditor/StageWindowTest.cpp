@@ -121,6 +121,26 @@ TEST_F(StageWindow, ItShowsTheStageAndItsPoolAndWritesTheSettingsAsTheyAreTyped)
     EXPECT_EQ(IO::ReadStageConfigFile(FightPlayMode::FightDefence, 1, 9, true)->HPModify, 1.5f);
 }
 
+TEST_F(StageWindow, TheBackgroundListSetsTheStagesBackgroundAndItsEmptyEntryClearsNothing) {
+    Dropdown& list = *Sight::Find("TooFightStageEditor/Background").at(0)->Get<Dropdown>();
+    ASSERT_EQ(list.Options().size(), 33u);
+    EXPECT_EQ(list.Options()[20], "Prefab/FightBG/Shooting/01_Boss");
+    EXPECT_EQ(list.Options()[32], "Prefab/FightBG/FightDefence/01");
+    list.SetValue(20);
+    game_.Step();
+    EXPECT_EQ(Window().EditStage()->FightBGFileName, "Prefab/FightBG/Shooting/01_Boss");
+    EXPECT_EQ(Field().FightBGFileName(), "Prefab/FightBG/Shooting/01_Boss");
+    const Ref<Node> shown = Field().FightBGView();
+    ASSERT_TRUE(shown);
+
+    list.SetValue(0);
+    game_.Step();
+    EXPECT_EQ(Window().EditStage()->FightBGFileName, "Prefab/FightBG/Shooting/01_Boss");
+    list.SetValue(20);  // the stored one again: the picture stays
+    game_.Step();
+    EXPECT_EQ(Field().FightBGView(), shown);
+}
+
 TEST_F(StageWindow, AFailedSaveKeepsTheOldFileAndSaysSo) {
     Set("HPModify/Input", "3");
     {
@@ -219,6 +239,14 @@ TEST_F(StageWindow, ATestPlayStartsAtTheChosenWavesPlaceAndTheExitStopsIt) {
     game_.Step(2);
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LevelTool"));
     EXPECT_TRUE(Field().GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(Sight::Find("ExitFightCurrentStage").empty());
+
+    // Stopped from the top bar, the game takes the window's exit button with it.
+    Tap("FightCurrentStage");
+    EXPECT_FALSE(Sight::Find("ExitFightCurrentStage").empty());
+    Tap("FightNormal");
+    EXPECT_FALSE(ToolSideGame::IsRunning());
+    EXPECT_TRUE(Sight::Find("ExitFightCurrentStage").empty());
 }
 
 TEST_F(StageWindow, ObjectsArePlacedCopiedAndRemovedInTheChosenWaveAndOnTheField) {
@@ -311,6 +339,36 @@ TEST_F(StageWindow, TheOverviewShowsEveryMonsterWithTheHealthAFightGivesIt) {
 
     Tap("CloseDeployStatus");
     EXPECT_TRUE(Sight::Find("DeployCell").empty());
+}
+
+TEST_F(StageWindow, TheOverviewOpensAtItsFirstMonsterAfterItWasScrolledToTheLast) {
+    auto& monsters = Window().EditStage()->SubStages[0]->Monsters;
+    for (int i = 0; i < 20; ++i) {
+        auto monster = FightMonsterBuilderConfig::CreateNewBuilder("001");
+        monster->UniqueName = Format("Extra{0}", i);
+        monsters.push_back(monster);
+    }
+    Window().OpenDeployStatusView();
+    game_.Step(2);
+    const auto cells = Sight::Find("DeployCell");
+    ASSERT_EQ(cells.size(), 23u);
+    EXPECT_TRUE(Sight::ReachablePoint(*cells.front()));
+    EXPECT_FALSE(Sight::ReachablePoint(*cells.back()));
+
+    // Dragged a little at a time, as a designer would.
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 middle = *Sight::ReachablePoint(*Sight::Find("DeployStatus/List").at(0));
+        player_.DragBetween(middle - Vec2(0, 200), middle + Vec2(0, 200), 0.1f);
+    }
+    game_.Run(1);
+    EXPECT_TRUE(Sight::ReachablePoint(*cells.back()));
+    EXPECT_FALSE(Sight::ReachablePoint(*cells.front()));
+
+    // Opened again, the overview starts at the top.
+    Tap("CloseDeployStatus");
+    Window().OpenDeployStatusView();
+    game_.Step(2);
+    EXPECT_TRUE(Sight::ReachablePoint(*Sight::Find("DeployCell").front()));
 }
 
 TEST_F(StageWindow, AMissingStageLeavesTheWindowClosed) {

@@ -1,12 +1,14 @@
 #include "tools/leveleditor/stages/FightStageValidation.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/Format.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/Resources.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/scene/Template.h"
+#include "framework/io/AppData.h"
 #include "tools/leveleditor/stages/LocalStageFiles.h"
 
 namespace Quondel {
@@ -150,8 +152,14 @@ std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLo
     namespace Files = FightStageConfigIOExtention;
     std::vector<StageProblem> problems;
     LocalStageFiles::EnsureLocalFolder();
+    std::error_code ignored;
+    const bool listed = std::filesystem::exists(PX::IO::FilePath(Files::LocalChapterListPath), ignored);
     const auto chapters = Files::ReadChapterConfigsFile(true);
-    if (!chapters) return problems;
+    if (!chapters) {
+        // No list has no stages to check; a list that cannot be read is no pass.
+        if (listed) problems.push_back({0, 0, std::string(UnreadableChapterListMessage)});
+        return problems;
+    }
     for (const auto& chapter : chapters->Chapters(mode)) {
         for (int number = 1; number <= std::min(chapter->MaxStageCount, MaxStageNumber); ++number) {
             const auto stage = Files::ReadStageConfigFile(mode, chapter->ChapterNumber, number, true);
@@ -169,6 +177,7 @@ std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLo
 
 std::string FightStageValidation::AllStageReport(const std::vector<StageProblem>& problems) {
     if (problems.empty()) return std::string(AllPassedMessage);
+    if (problems.front().Chapter == 0) return problems.front().Message;
     std::string report = "- 문제가 있는 스테이지 리스트 -\n";
     for (const StageProblem& problem : problems) report += Format("{0}-{1}, ", problem.Chapter, problem.Stage);
     return report;

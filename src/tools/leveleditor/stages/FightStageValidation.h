@@ -24,7 +24,8 @@ public:
     /// A stage of a chapter list that fails, with the first problem found, or why it could not be read.
     struct StageProblem {
         int Chapter = 0;
-        /// The stage's own number, or the number it was looked for under when it could not be read.
+        /// The stage's own number, or the number it was looked for under when it could not be read. Chapter and stage
+        /// are 0 when the chapter list itself could not be read, and nothing was checked.
         int Stage = 0;
         std::string Message;
 
@@ -67,6 +68,8 @@ public:
     static constexpr std::string_view NoProblemMessage = "아직까진 문제가 없는것 같습니다..";
     static constexpr std::string_view AllPassedMessage = "검증 통과하였습니다.";
     static constexpr std::string_view MissingStageMessage = "스테이지 파일이 없거나 읽을 수 없습니다.";
+    static constexpr std::string_view UnreadableChapterListMessage =
+        "챕터 목록 파일을 읽을 수 없어 검증하지 못했습니다. 읽지 못한 파일은 따로 옮겨 두었습니다.";
     static constexpr std::string_view TooManyStagesMessage = "챕터의 스테이지 수가 9999를 넘습니다.";
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
 #include "tools/leveleditor/LevelToolSceneLogic.h"
@@ -117,6 +118,7 @@ void TooFightStageEditor::Describe(Fields<TooFightStageEditor>& fields) {
     fields.Add("DeployViewMonsterStatusBoxUi", &TooFightStageEditor::DeployViewMonsterStatusBoxUi);
     fields.Add("DeployViewHpModifyText", &TooFightStageEditor::DeployViewHpModifyText);
     fields.Add("DeployViewInvincibleTimeText", &TooFightStageEditor::DeployViewInvincibleTimeText);
+    fields.Add("DeployStatusScrollView", &TooFightStageEditor::DeployStatusScrollView);
     fields.Method("InternalCreateFieldMonsterPick", &TooFightStageEditor::InternalCreateFieldMonsterPick);
     fields.Method("InternalCreateFieldObstaclePick", &TooFightStageEditor::InternalCreateFieldObstaclePick);
     fields.Method("OpenDeployStatusView", &TooFightStageEditor::OpenDeployStatusView);
@@ -146,6 +148,11 @@ void TooFightStageEditor::WhenCreated() {
     MonsterObjectSelecterNames->Changed.Add({this, &TooFightStageEditor::InternalOnSelectedMonsterObjectName});
     SubStageDropDownList->Changed.Add({this, &TooFightStageEditor::InternalSubStageSelectionChanged});
     HeroStatusToggle->Changed.Add({this, &TooFightStageEditor::InternalOnChangeToggleHeroStatusView});
+    ToolSideGame::Changed().Add({this, &TooFightStageEditor::OnSideGameChanged});
+}
+
+void TooFightStageEditor::OnSideGameChanged() {
+    if (!ToolSideGame::IsRunning()) FightCurrentStageMenuView->SetActive(false);
 }
 
 Ref<ToolFightFieldViewLogic> TooFightStageEditor::Field() const {
@@ -334,6 +341,7 @@ void TooFightStageEditor::OpenDeployStatusView() {
             deployCells_.push_back(cell);
         }
     }
+    DeployStatusScrollView->ScrollToTop();
 }
 
 void TooFightStageEditor::CloseDeployStatusView() {

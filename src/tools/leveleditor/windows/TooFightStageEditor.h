@@ -15,6 +15,7 @@ namespace Quondel {
 class Button;
 class Dropdown;
 class InputField;
+class ScrollView;
 class Toggle;
 class ToolPropertyPanel;
 
@@ -77,6 +78,8 @@ public:
     Ref<DeployMonsterStatusCell> DeployViewMonsterStatusBoxUi;
     Ref<Text> DeployViewHpModifyText;
     Ref<Text> DeployViewInvincibleTimeText;
+    /// Back at its top on every opening.
+    Ref<ScrollView> DeployStatusScrollView;
 
     /// Binds the window to a stage of a chapter, read from its local file. An open window is closed first and opened
     /// on the new stage; a stage that cannot be read leaves the window closed.
@@ -140,6 +143,8 @@ public:
     static std::vector<MonsterPoolSetting> ParseMonsterPool(std::string_view text);
 
 private:
+    /// The test play's menu goes when its game does, whichever button stopped it.
+    void OnSideGameChanged();
     void WhenCreated() override;
     void OnWillOpenEditor() override;
     void OnWillCloseEditor() override;
