@@ -126,7 +126,10 @@ void ToolPropertyPanel::BindView(RecordView view, std::shared_ptr<void> keepAliv
         if (row.Choice) {
             const EnumInfo& info = bindings_[i].Member->Type->As<EnumType>().Info();
             std::vector<std::string> options;
-            for (const EnumMember& member : info.Members) options.emplace_back(member.Name);
+            // As files spell the member, where they spell it otherwise: a level is its digit.
+            for (const EnumMember& member : info.Members) {
+                options.emplace_back(member.Texts.empty() ? member.Name : member.Texts.front());
+            }
             row.Choice->SetOptions(std::move(options));
             row.Choice->Changed.Add({this, [this, i](int choice) { Choose(i, choice); }});
         }
