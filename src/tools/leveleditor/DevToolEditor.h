@@ -82,6 +82,7 @@ public:
     Ref<ToolFightFieldViewLogic> FieldViewLogic() const { return fieldViewLogic_; }
     void SetFieldViewLogic(Ref<ToolFightFieldViewLogic> field) { fieldViewLogic_ = std::move(field); }
 
+    bool HasEditor(std::string_view name) const { return editors_.contains(name); }
     /// Null, with an error logged, for a name that is not registered.
     Ref<ToolEditorWindow> FindEditor(std::string_view name) const;
     /// Brings the window to the front, lets `beforeOpen` bind it (also when it is open already), and opens it.

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/GameClock.h"
+#include "base/Log.h"
 #include "base/Parse.h"
 #include "config/resources/GameResources.h"
 #include "config/stages/FightStageConfigIOExtention.h"
@@ -26,6 +27,8 @@
 #include "lobby/title/LoadingSceneLogic.h"
 #include "playerdata/NetClientLogic.h"
 #include "tools/leveleditor/DevToolEditor.h"
+#include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
+#include "tools/leveleditor/stages/LocalStageFiles.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 
 namespace Quondel {
@@ -43,6 +46,14 @@ void ResetClocks() {
     EngineTime::SetScale(1);
     GameClock::SetTimeScale(1);
     GameClock::SetAnimationTimeScale(1);
+}
+
+/// The preview field stands where the game shows itself, and steps aside for it.
+void ShowField(bool shown) {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    if (const Ref<ToolFightFieldViewLogic> field = editor ? editor->FieldViewLogic() : nullptr) {
+        field->OnFireExtraFightScene(!shown);
+    }
 }
 
 using FightLoader = void (*)(Ref<PX::SceneLogic>, int, int, int, bool);
@@ -70,6 +81,7 @@ void ToolGameSession::Start(const Action& load) {
     // Only the title makes a new player, and a test play does not pass through it.
     if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart([](bool) {});
     load();
+    ShowField(false);
     session->Changed.Fire();
 }
 
@@ -92,6 +104,7 @@ void ToolGameSession::Stop(bool fadeMusic) {
     // A game left paused or on its result would leave the preview standing still.
     ResetClocks();
     session->IsRunning = false;
+    ShowField(true);
     session->Changed.Fire();
 }
 
@@ -121,7 +134,9 @@ void LevelToolSceneLogic::WhenCreated() {
     Scenes::SetResident(std::string(SceneName));
     if (!std::exchange(session->IsHooked, true)) Scenes::AfterLoad().Add(&SceneManagerSceneLoaded);
     ToolGameSession::Changed().Add({this, &LevelToolSceneLogic::OnUpdateView});
-    // The preview field goes to the registry here, once it exists.
+    // The tool edits local copies only; on a machine without them it starts from the shipped stages.
+    for (const std::string& error : LocalStageFiles::CopyShippedStagesWhenNoLocalList().Errors)
+        Log::Error("{0}", error);
 }
 
 void LevelToolSceneLogic::WhenStarted() {

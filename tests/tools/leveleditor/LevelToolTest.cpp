@@ -113,6 +113,11 @@ TEST_F(LevelTool, TheRegistryOpensAWindowOnceAndRunsItsCloseActionFirst) {
     EXPECT_THAT(log_.TakeErrors(), ElementsAre("FindEditor Error NoSuchWindow"));
 }
 
+TEST_F(LevelTool, OnAFreshMachineItStartsFromTheShippedStages) {
+    EXPECT_TRUE(IO::ReadChapterConfigsFile(true));
+    EXPECT_TRUE(IO::IsExistsStageConfigFile(FightPlayMode::FightNormal, 1, 1, true));
+}
+
 TEST_F(LevelTool, TheNewestMessageWinsAndOneClickDismissesIt) {
     int dismissed = 0;
     DevToolEditor::ShowOKMessageBox("하나", [&] { ++dismissed; });
@@ -207,6 +212,8 @@ TEST_F(LevelTool, ChaptersAreMadeOncePerModeAndSavedWithAllModes) {
 class LevelToolChapter : public LevelTool {
 protected:
     LevelToolChapter() {
+        // In place of the shipped stages, which the tool copied as it started.
+        std::filesystem::remove_all(PX::IO::FilePath("Levels/Fight"));
         FightCommonChapterConfigDirector chapters;
         auto chapter = std::make_shared<FightChapterConfig>();
         chapter->ChapterNumber = 1;

@@ -432,7 +432,7 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     monster->BarrageShot = {Shot("a"), Shot("b")};
     field_->OnCreateMonsterChar(monster);
     int ends = 0;
-    ASSERT_TRUE(field_->OnFireBarrageShoot(*monster, monster->BarrageShot[0], [&] { ++ends; }));
+    ASSERT_TRUE(field_->OnFireBarrageShoot(*monster, (*monster->BarrageShot)[0], [&] { ++ends; }));
     game_.Step();
     ASSERT_EQ(field_->FieldObjects().size(), 1u);
     const auto bullet = field_->FieldObjects()[0].As<FightBulletBarrageObject>();
@@ -445,7 +445,7 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     game_.Run(3);
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(field_->FieldObjects(), IsEmpty());  // every bullet has run its life, and its effect too
-    EXPECT_FALSE(field_->OnFireBarrageShoot(*Monster("nobody", {0, 0}), monster->BarrageShot[0]));
+    EXPECT_FALSE(field_->OnFireBarrageShoot(*Monster("nobody", {0, 0}), (*monster->BarrageShot)[0]));
 
     // A trigger fires the shots that it names; stopping ends what flies from the shooters.
     MonsterFightBulletBarrageShotTriggerConfig trigger;

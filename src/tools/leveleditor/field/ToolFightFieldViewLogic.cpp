@@ -513,7 +513,7 @@ Ref<FightMonsterCharObject> ToolFightFieldViewLogic::OnRestoreMonsterChar(const 
     if (!record) return nullptr;
     OnDeleteMonsterChar(record->UniqueName);
     const Ref<FightMonsterCharObject> monster = OnCreateMonsterChar(record);
-    for (const CollisionRecord& part : record->CollisionObjects) OnCreateMonsterCollisionObject(part);
+    for (const CollisionRecord& part : RowsOrNone(record->CollisionObjects)) OnCreateMonsterCollisionObject(part);
     return monster;
 }
 
@@ -581,8 +581,8 @@ void ToolFightFieldViewLogic::OnExecAllPreviewTweenMotion() {
         monster->OnFireCleanupFightBulletBarrage();
         PlaceFrom(monster->GetNode(), *record);
         monster->ExecTweenMotion(record->TransformTween);
-        monster->OnUpdateBulletBarrage(record->BarrageShotTrigger, record->BarrageShot);
-        for (const CollisionRecord& partRecord : record->CollisionObjects) {
+        monster->OnUpdateBulletBarrage(RowsOrNone(record->BarrageShotTrigger), RowsOrNone(record->BarrageShot));
+        for (const CollisionRecord& partRecord : RowsOrNone(record->CollisionObjects)) {
             const auto part = partRecord ? FindMonsterCharCollisionObject(name, partRecord->UniqueName) : nullptr;
             if (!part) continue;
             PlaceFrom(part->GetNode(), *partRecord);
@@ -605,7 +605,7 @@ void ToolFightFieldViewLogic::OnCancelAllTweenMotion() {
         monster->OnFireCleanupFightBulletBarrage();
         monster->OnFireCancelCurrentMotion();
         PlaceFrom(monster->GetNode(), *record);
-        for (const CollisionRecord& partRecord : record->CollisionObjects) {
+        for (const CollisionRecord& partRecord : RowsOrNone(record->CollisionObjects)) {
             const auto part = partRecord ? FindMonsterCharCollisionObject(name, partRecord->UniqueName) : nullptr;
             if (!part) continue;
             part->OnFireCancelCurrentMotion();
@@ -648,7 +648,7 @@ bool ToolFightFieldViewLogic::OnFireBarrageShootTrigger(const FightMonsterBuilde
                                                         MonsterFightBulletBarrageShotTriggerConfig& trigger,
                                                         Action onEnd) {
     if (!IsActiveLogic()) return false;
-    trigger.BuildShotConfig(record.BarrageShot);
+    trigger.BuildShotConfig(RowsOrNone(record.BarrageShot));
     // Copied: firing rebuilds the monster's triggers, this one among them.
     const Rows<FightBulletBarrageShotConfig> shots = trigger.BuildShotConfigList;
     return OnFireBarrageShoot(record, shots, std::move(onEnd));

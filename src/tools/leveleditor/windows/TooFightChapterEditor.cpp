@@ -20,7 +20,6 @@ namespace {
 namespace IO = FightStageConfigIOExtention;
 
 constexpr std::string_view NoChoice = "선택하지않음";
-constexpr std::string_view ModeFolders[] = {"Shooting", "ShootingSelectPlay", "ShootingBoss", "StoryMode", "Defence"};
 
 std::vector<std::string> ModeLabels() {
     return {"일반모드", "도전모드", "보스모드", "스토리모드", "습격모드"};
@@ -28,10 +27,6 @@ std::vector<std::string> ModeLabels() {
 
 FightPlayMode ModeAt(int index) {
     return static_cast<FightPlayMode>(std::clamp(index, 0, static_cast<int>(FightPlayMode::NumValues) - 1));
-}
-
-std::filesystem::path StageFolder(FightPlayMode mode, int chapter) {
-    return PX::IO::FilePath(Format("Levels/Fight/{0}/Chapter/{1:D3}", ModeFolders[ToNumber(mode)], chapter));
 }
 
 void Say(const std::string& message) {
@@ -101,16 +96,9 @@ void TooFightChapterEditor::RebuildChapterList() {
 
 void TooFightChapterEditor::RebuildStageList() {
     std::vector<std::string> options{std::string(NoChoice)};
-    std::error_code unreadable;
-    const std::filesystem::path folder = chapter_ ? StageFolder(mode_, chapter_->ChapterNumber) : "";
-    if (chapter_ && std::filesystem::is_directory(folder, unreadable)) {
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) files.push_back(entry.path());
-        std::ranges::sort(files);
-        for (const std::filesystem::path& file : files) {
-            if (const std::optional<int> number = ParseInt(file.stem().string())) {
-                options.push_back(Format("{0:D4}", *number));
-            }
+    if (chapter_) {
+        for (const int number : IO::ListLocalStageNumbers(mode_, chapter_->ChapterNumber)) {
+            options.push_back(Format("{0:D4}", number));
         }
     }
     DropdownSeletedStage->SetOptions(std::move(options));
@@ -203,8 +191,8 @@ void TooFightChapterEditor::OnCreateStage() {
     stage.StageNumber = *number;
     stage.FightLimiteTime = -1;
     stage.Type = FightStageType::Normal;
-    if (!IO::WriteLocalStageConfigFile(mode_, chapter_->ChapterNumber, stage)) {
-        return Say("스테이지 파일을 쓰지 못했습니다.");
+    if (const auto written = IO::WriteLocalStageConfigFile(mode_, chapter_->ChapterNumber, stage); !written) {
+        return Say("스테이지 파일을 쓰지 못했습니다. " + written.Error);
     }
     OpenStage(*number);
 }
@@ -227,8 +215,9 @@ void TooFightChapterEditor::OnCopyStage() {
     const std::shared_ptr<FightCommonStageConfig> source =
         IO::ReadStageConfigFile(from, *fromChapter, *fromStage, true);
     if (!source) return Say("스테이지 파일을 읽지 못했습니다.");
-    if (!IO::WriteCopyLocalStageConfigFile(mode_, chapter_->ChapterNumber, *toStage, *source)) {
-        return Say("스테이지 파일을 쓰지 못했습니다.");
+    if (const auto written = IO::WriteCopyLocalStageConfigFile(mode_, chapter_->ChapterNumber, *toStage, *source);
+        !written) {
+        return Say("스테이지 파일을 쓰지 못했습니다. " + written.Error);
     }
     RebuildStageList();
     OnUpdateView();
@@ -236,12 +225,13 @@ void TooFightChapterEditor::OnCopyStage() {
 }
 
 void TooFightChapterEditor::OnSaveChapters() {
-    if (!WriteLocalChapterConfigFile()) return Say("챕터 데이터를 저장하지 못했습니다.");
+    const auto written = IO::WriteChapterConfigsFile(*chapters_);
+    if (!written) return Say("챕터 데이터를 저장하지 못했습니다. " + written.Error);
     Say("챕터 데이터를 저장하였습니다.");
 }
 
 bool TooFightChapterEditor::WriteLocalChapterConfigFile() const {
-    return IO::WriteChapterConfigsFile(*chapters_);
+    return static_cast<bool>(IO::WriteChapterConfigsFile(*chapters_));
 }
 
 }  // namespace Quondel
