@@ -81,12 +81,17 @@ TEST_F(ShipStages, OneStageThatFailsTheCheckOrIsMissingStopsTheWholeCopy) {
     other->HPModify = 7;
     ASSERT_TRUE(Files::WriteLocalStageConfigFile(FightNormal, 1, *other));
     ASSERT_TRUE(Files::DeleteLocalStageConfigFile(FightDefence, 1, 2));
+    ASSERT_TRUE(Files::WriteCopyLocalStageConfigFile(FightChallenge, 1, 5, *other));  // stage 5's file holds 1
+    std::filesystem::rename(Local(Files::LocalStagePath(FightChallenge, 1, 5)),
+                            Local(Files::LocalStagePath(FightChallenge, 1, 4)));
+    ASSERT_TRUE(Files::WriteCopyLocalStageConfigFile(FightChallenge, 1, 5, *other));
     const std::string before = Shipped("Levels/Fight/Shooting/Chapter/001/0001.json");
 
     const auto result = Ship();
     EXPECT_FALSE(result.IsShipped());
     EXPECT_THAT(result.Refused,
                 ElementsAre(HasSubstr("Shooting/Chapter/002/0003.txt: 서브스테이지1에 몬스터["),
+                            "Levels/Fight/ShootingSelectPlay/Chapter/001/0004.txt: The file of stage 4 holds stage 5",
                             "Levels/Fight/Defence/Chapter/001/0002.txt: 스테이지 파일이 없거나 읽을 수 없습니다."));
     EXPECT_TRUE(result.Written.empty());
     EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0001.json"), before);

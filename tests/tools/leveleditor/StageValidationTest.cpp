@@ -102,6 +102,17 @@ TEST_F(StageValidation, TheFirstProblemOfTheWavesAndTheirMonstersIsReportedInThe
     for (const auto& [stage, message] : cases) EXPECT_EQ(MessageOf(stage), message) << stage;
 }
 
+TEST_F(StageValidation, TheOpenStagesCheckNeedsAChapterAndSaysWhenAllIsWell) {
+    const auto stage = Stage(Monster(""));
+    const FightChapterConfig chapter{.ChapterNumber = 1};
+    const MonsterAnimNameTable& names = Check::MonsterAnimNames();
+    EXPECT_EQ(Check::ValidCheckOpenStageMessage(nullptr, stage.get(), names), "스테이지가 유효하지 않습니다.");
+    EXPECT_EQ(Check::ValidCheckOpenStageMessage(&chapter, stage.get(), names), "아직까진 문제가 없는것 같습니다..");
+    stage->SubStages[1]->Monsters[0]->MaxHp = -3;
+    EXPECT_EQ(Check::ValidCheckOpenStageMessage(&chapter, stage.get(), names),
+              "서브스테이지2에 몬스터[]체력이 0 이하입니다.");
+}
+
 TEST_F(StageValidation, AnEmptyTriggerListPassesWhereAnAbsentOneFails) {
     const auto stage = Stage(Monster(R"(, "Barrage": [{"Uniqe": "s", "Type": "NWAY", "Json": "{}"}])"));
     FightMonsterBuilderConfig& monster = *stage->SubStages[0]->Monsters[0];

@@ -429,10 +429,10 @@ TEST_F(ToolFightField, BackgroundsByChapterAndByPath) {
 
 TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     const auto monster = Monster("m1", {0, 2});
-    monster->BarrageShot = {Shot("a"), Shot("b")};
+    monster->BarrageShot = Rows<FightBulletBarrageShotConfig>{Shot("a"), Shot("b")};
     field_->OnCreateMonsterChar(monster);
     int ends = 0;
-    ASSERT_TRUE(field_->OnFireBarrageShoot(*monster, (*monster->BarrageShot)[0], [&] { ++ends; }));
+    ASSERT_TRUE(field_->OnFireBarrageShoot(*monster, monster->BarrageShot->at(0), [&] { ++ends; }));
     game_.Step();
     ASSERT_EQ(field_->FieldObjects().size(), 1u);
     const auto bullet = field_->FieldObjects()[0].As<FightBulletBarrageObject>();
@@ -445,7 +445,9 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     game_.Run(3);
     EXPECT_EQ(ends, 1);
     EXPECT_THAT(field_->FieldObjects(), IsEmpty());  // every bullet has run its life, and its effect too
-    EXPECT_FALSE(field_->OnFireBarrageShoot(*Monster("nobody", {0, 0}), (*monster->BarrageShot)[0]));
+    EXPECT_FALSE(field_->OnFireBarrageShoot(*Monster("nobody", {0, 0}), monster->BarrageShot->at(0)));
+    EXPECT_TRUE(field_->OnFireBarrageShoot(*monster, OptionalRows<FightBulletBarrageShotConfig>(), [&] { ++ends; }));
+    EXPECT_EQ(ends, 2);  // nothing to fire ends at once
 
     // A trigger fires the shots that it names; stopping ends what flies from the shooters.
     MonsterFightBulletBarrageShotTriggerConfig trigger;
@@ -456,7 +458,7 @@ TEST_F(ToolFightField, ABarrageFliesFromItsMonsterAndEnds) {
     EXPECT_EQ(field_->FieldObjects().size(), 2u);
     EXPECT_TRUE(field_->OnFireStopPreviewActiveShooterEditor(*monster));
     game_.Run(3);
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(ToolFightField, TheAllObjectPreviewPlaysFromTheRecordsAndTheCancelPutsThemBack) {

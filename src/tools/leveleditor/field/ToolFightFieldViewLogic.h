@@ -139,6 +139,11 @@ public:
                             const std::shared_ptr<FightBulletBarrageShotConfig>& shot, Action onEnd = nullptr);
     bool OnFireBarrageShoot(const FightMonsterBuilderConfig& monster, const Rows<FightBulletBarrageShotConfig>& shots,
                             Action onEnd = nullptr);
+    /// An absent list fires nothing, but still stops the monster's barrage.
+    bool OnFireBarrageShoot(const FightMonsterBuilderConfig& monster,
+                            const OptionalRows<FightBulletBarrageShotConfig>& shots, Action onEnd = nullptr) {
+        return OnFireBarrageShoot(monster, RowsOrNone(shots), std::move(onEnd));
+    }
     bool OnFireBarrageShootTrigger(const FightMonsterBuilderConfig& monster,
                                    MonsterFightBulletBarrageShotTriggerConfig& trigger, Action onEnd = nullptr);
     bool OnFireStopPreviewActiveShooterEditor(const FightMonsterBuilderConfig& monster);

@@ -1,7 +1,6 @@
 #include "tools/leveleditor/stages/FightStageValidation.h"
 
 #include "base/Format.h"
-#include "config/resources/GameResources.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/Resources.h"
 #include "engine/animation/SkeletonRenderer.h"
@@ -135,6 +134,13 @@ std::optional<std::string> FightStageValidation::InternalGetValidCheckStageConfi
         }
     }
     return std::nullopt;
+}
+
+std::string FightStageValidation::ValidCheckOpenStageMessage(const FightChapterConfig* chapter,
+                                                             const FightCommonStageConfig* stage,
+                                                             const MonsterAnimNameTable& names) {
+    if (!chapter || !stage) return std::string(NoStageMessage);
+    return InternalGetValidCheckStageConfigMessage(*stage, names).value_or(std::string(NoProblemMessage));
 }
 
 std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLocalStages(

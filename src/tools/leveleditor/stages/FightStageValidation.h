@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/GameEnums.h"
+#include "config/stages/FightCommonChapterConfigDirector.h"
 #include "config/stages/FightCommonStageConfig.h"
 
 namespace Quondel {
@@ -46,6 +47,12 @@ public:
     static std::optional<std::string> InternalGetValidCheckStageConfigMessage(const FightCommonStageConfig& stage,
                                                                               const MonsterAnimNameTable& names);
 
+    /// What the stage window's check of its open stage says: that there is no stage without a chapter, else the first
+    /// problem or that there is none.
+    static std::string ValidCheckOpenStageMessage(const FightChapterConfig* chapter,
+                                                  const FightCommonStageConfig* stage,
+                                                  const MonsterAnimNameTable& names);
+
     /// Every stage that the local chapter list gives the mode, read from its local copy. A stage that is missing or
     /// cannot be read is a problem too.
     static std::vector<StageProblem> CheckAllLocalStages(FightPlayMode mode, const MonsterAnimNameTable& names);
@@ -53,6 +60,7 @@ public:
     static std::string InternalGetValidCheckAllStage(FightPlayMode mode, const MonsterAnimNameTable& names);
     static std::string AllStageReport(const std::vector<StageProblem>& problems);
 
+    static constexpr std::string_view NoStageMessage = "스테이지가 유효하지 않습니다.";
     static constexpr std::string_view NoProblemMessage = "아직까진 문제가 없는것 같습니다..";
     static constexpr std::string_view AllPassedMessage = "검증 통과하였습니다.";
     static constexpr std::string_view MissingStageMessage = "스테이지 파일이 없거나 읽을 수 없습니다.";

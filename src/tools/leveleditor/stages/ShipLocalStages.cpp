@@ -109,8 +109,6 @@ void Queue(const fs::path& contentFolder, const std::string& path, const Documen
     if (ShippedForm<Document>(file) != written) pending.push_back({file, std::move(written)});
 }
 
-constexpr std::string_view ModeFolders[] = {"Shooting", "ShootingSelectPlay", "ShootingBoss", "StoryMode", "Defence"};
-
 }  // namespace
 
 ShipResult ShipLocalStages(const fs::path& contentFolder, const MonsterAnimNameTable& names) {
@@ -158,9 +156,10 @@ ShipResult ShipLocalStages(const fs::path& contentFolder, const MonsterAnimNameT
             result.Refused.emplace_back(error.what());
         }
     }
-    for (const std::string_view folder : ModeFolders) {
+    for (const FightPlayMode mode : EnumValues<FightPlayMode>()) {
+        const fs::path modeFolder = fs::path(Files::StageResourcePath(mode, 1, 1)).parent_path().parent_path();
         std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(contentFolder / "Levels/Fight" / folder, error)) {
+        for (const auto& entry : fs::recursive_directory_iterator(contentFolder / modeFolder, error)) {
             if (entry.path().extension() == ".json" && !listed.contains(entry.path()))
                 result.Unlisted.push_back(fs::relative(entry.path(), contentFolder).generic_string());
         }
