@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/EngineTime.h"
 #include "engine/animation/Tweens.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
+#include "tools/leveleditor/windows/TooFightStageEditor.h"
 #include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
 #include "tools/leveleditor/windows/ToolFightFieldViewTweenEditor.h"
 
@@ -92,6 +94,13 @@ protected:
     void Dismiss() { Tap("MessageBox/OK"); }
 
     Vec2 ScreenOf(const Node& node) const { return camera_->WorldToScreen(node.Position()); }
+
+    void LeftClick(Vec2 point) {
+        Input::Move(point);
+        Input::Press(point);
+        Input::Release(point);
+        game_.Step(2);
+    }
 
     void RightDrag(Vec2 from, Vec2 to) {
         Input::Move(from);
@@ -472,6 +481,105 @@ TEST_F(ToolObjectWindows, TheObstacleWindowRunsBothPreviewsAndItsFlagsChangeOnly
     EXPECT_EQ(TextOf("ToolFieldObstacleEditor/Preview/Text"), "미리보기");
     EXPECT_EQ(TextOf("ToolFieldObstacleEditor/AllPreview/Text"), "전체 미리보기");
     EXPECT_FALSE(window->ExecPreview());
+}
+
+TEST(ToolStepStart, OnlyABackAndForthLoopPlayedAnEvenNumberOfTimesComesHome) {
+    struct Case {
+        TransformTweenLoopType Loop;
+        int Count;
+        Vec3 Expected;
+    };
+    const Case cases[] = {
+        {TransformTweenLoopType::Yoyo, 2, {1, 0, 0}},    {TransformTweenLoopType::Yoyo, 3, {1, 5, 0}},
+        {TransformTweenLoopType::Yoyo, 0, {1, 5, 0}},    {TransformTweenLoopType::Yoyo, -2, {1, 5, 0}},
+        {TransformTweenLoopType::Restart, 2, {1, 5, 0}}, {TransformTweenLoopType::None, 2, {1, 5, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << EnumName(test.Loop) << " " << test.Count);
+        TransformTweenSequenceConfig motion;
+        motion.Insert(Move("A", {1, 0, 0}));
+        const auto b = Move("B", {0, 5, 0});
+        b->LoopType = test.Loop;
+        b->LoopCount = test.Count;
+        motion.Insert(b);
+        const auto grow = std::make_shared<TransformTweenScale>();
+        grow->Name = "C";
+        grow->Offset = {9, 9, 0};
+        motion.Insert(grow);
+        motion.Insert(Move("C", {2, 2, 0}));
+        EXPECT_EQ(ToolFightFieldViewTweenViewUI::FindPreviousLastMovePosition(motion, TransformTweenType::MovePos, "C",
+                                                                              {0, 0, 0}),
+                  test.Expected);
+    }
+    // A jump counts as a move; the first step, and a step that is not in the order, start where the object stands.
+    TransformTweenSequenceConfig motion;
+    const auto hop = std::make_shared<TransformTweenJump>();
+    hop->Name = "hop";
+    hop->Offset = {0, 2, 0};
+    hop->LoopType = TransformTweenLoopType::None;
+    motion.Insert(hop);
+    motion.Insert(Move("go", {1, 0, 0}));
+    using View = ToolFightFieldViewTweenViewUI;
+    EXPECT_EQ(View::FindPreviousLastMovePosition(motion, TransformTweenType::MovePos, "go", {1, 1, 0}), Vec3(1, 3, 0));
+    EXPECT_EQ(View::FindPreviousLastMovePosition(motion, TransformTweenType::Jump, "hop", {1, 1, 0}), Vec3(1, 1, 0));
+}
+
+TEST_F(ToolObjectWindows, TheStageWindowOpensTheWindowOfWhatIsClickedOnTheFieldAndTheyEditItsWave) {
+    FightCommonStageConfig stage;
+    stage.StageNumber = 901;
+    auto wave = std::make_shared<FightSubStageConfig>();
+    wave->SubStageNumber = 1;
+    const auto monster = FightMonsterBuilderConfig::CreateNewBuilder("001");
+    monster->Position = {1, 2, 0};
+    wave->Monsters.push_back(monster);
+    const auto obstacle = FightObstacleBuilderConfig::CreateNewBuilder("Crate");
+    obstacle->Position = {-2, -3, 0};
+    wave->Obstacles.push_back(obstacle);
+    stage.SubStages.push_back(wave);
+    ASSERT_TRUE(FightStageConfigIOExtention::WriteLocalStageConfigFile(FightPlayMode::FightNormal, 1, stage));
+    auto chapter = std::make_shared<FightChapterConfig>();
+    chapter->ChapterNumber = 1;
+    const auto stageWindow = DevToolEditor::Instance()->OpenEditor<TooFightStageEditor>(
+        TooFightStageEditor::WindowName,
+        [&](TooFightStageEditor& window) { window.TryInit(FightPlayMode::FightNormal, chapter, 901); });
+    game_.Step(2);
+    ASSERT_TRUE(stageWindow && stageWindow->IsVisible());
+    stageWindow->SubStageDropDownList->SetValue(1);
+    game_.Step(2);
+    ASSERT_TRUE(stageWindow->EditSubStage());
+    const std::string name = stageWindow->EditSubStage()->Monsters.at(0)->UniqueName;
+    const auto onField = field_->FindMonsterChar(name);
+    ASSERT_TRUE(onField);
+
+    LeftClick(ScreenOf(onField->GetNode()));
+    const auto monsterWindow = DevToolEditor::Instance()->FindEditor(ToolFightMonsterEditor::WindowName);
+    ASSERT_TRUE(monsterWindow->IsVisible());
+    EXPECT_EQ(monsterWindow.As<ToolFightMonsterEditor>()->Config()->UniqueName, name);
+
+    // A new part opens its own window; going to its monster comes back.
+    Tap("ToolFightMonsterEditor/AddPart");
+    const auto& parts = stageWindow->EditSubStage()->Monsters.at(0)->CollisionObjects;
+    ASSERT_TRUE(parts && parts->size() == 1u);
+    const auto partWindow = DevToolEditor::Instance()->FindEditor(ToolFightMonsterCollisionObjEditor::WindowName);
+    EXPECT_TRUE(partWindow->IsVisible());
+    EXPECT_FALSE(monsterWindow->IsVisible());
+    EXPECT_EQ(partWindow.As<ToolFightMonsterCollisionObjEditor>()->Config(), parts->front());
+    Tap("ToolFightMonsterCollisionEditor/GoMonster");
+    EXPECT_FALSE(partWindow->IsVisible());
+    EXPECT_TRUE(monsterWindow->IsVisible());
+
+    // Removing the monster takes it out of the wave and the field, and closes its window.
+    Tap("ToolFightMonsterEditor/Remove");
+    EXPECT_TRUE(stageWindow->EditSubStage()->Monsters.empty());
+    EXPECT_FALSE(field_->FindMonsterChar(name));
+    EXPECT_FALSE(monsterWindow->IsVisible());
+
+    // Picking is on again: the obstacle opens its window, and its copy joins the wave.
+    LeftClick(ScreenOf(field_->FindObstacleObject(obstacle->UniqueName)->GetNode()));
+    const auto obstacleWindow = DevToolEditor::Instance()->FindEditor(ToolFieldObstacleEditor::WindowName);
+    ASSERT_TRUE(obstacleWindow->IsVisible());
+    Tap("ToolFieldObstacleEditor/Copy");
+    EXPECT_EQ(stageWindow->EditSubStage()->Obstacles.size(), 2u);
 }
 
 }  // namespace
