@@ -25,6 +25,7 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
 #include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 #include "tools/leveleditor/windows/ToolFightFieldViewTweenEditor.h"
 
 namespace Quondel {
@@ -250,6 +251,34 @@ TEST_F(ToolObjectWindows, APreviewThatEndsByItselfLeavesTheMonsterHomeAndTheWind
     EXPECT_EQ(MonsterNode().LocalPosition(), monster_->Position);
 }
 
+TEST_F(ToolObjectWindows, ANewLookComesFromThePickerAndTheColliderSwitchesOnTheFieldOnly) {
+    const auto window = Open<ToolFightMonsterEditor>(monster_);
+    Tap("ToolFightMonsterEditor/ChangeLook");
+    const auto picker = DevToolEditor::Instance()->FindEditor(ToolFieldMonsterPickEditor::WindowName);
+    ASSERT_TRUE(picker->IsVisible());
+    EXPECT_FALSE(window->CharViewParent->IsActiveInHierarchy());  // hidden while the picker is open
+    Tap("ToolFieldMonsterPickEditor/002/Button");
+    EXPECT_FALSE(picker->IsVisible());
+    EXPECT_EQ(monster_->ViewResources, "002");
+    EXPECT_EQ(*field_->FindMonsterCharResName(monster_->UniqueName), "002");
+    EXPECT_TRUE(window->CharViewParent->IsActiveInHierarchy());
+    EXPECT_EQ(window->CharView()->Name, "002");
+
+    // Closing the picker without a pick keeps the look.
+    Tap("ToolFightMonsterEditor/ChangeLook");
+    Tap("ToolFieldMonsterPickEditor/Exit");
+    EXPECT_EQ(monster_->ViewResources, "002");
+    EXPECT_TRUE(window->CharViewParent->IsActiveInHierarchy());
+
+    const auto fieldMonster = field_->FindMonsterChar(monster_->UniqueName);
+    EXPECT_EQ(TextOf("ToolFightMonsterEditor/Collider/Text"), "충돌체크끄기");
+    Tap("ToolFightMonsterEditor/Collider");
+    EXPECT_FALSE(fieldMonster->IsActiveMainCollider());
+    EXPECT_EQ(TextOf("ToolFightMonsterEditor/Collider/Text"), "충돌체크켜기");
+    Tap("ToolFightMonsterEditor/Collider");
+    EXPECT_TRUE(fieldMonster->IsActiveMainCollider());
+}
+
 TEST_F(ToolObjectWindows, ChoosingAnotherMonsterReopensTheWindowOnIt) {
     const auto other = FightMonsterBuilderConfig::CreateNewBuilder("001");
     other->Position = {-1, -2, 0};
@@ -290,6 +319,16 @@ TEST_F(ToolObjectWindows, TheStepEditorStartsWhereTheEarlierStepsEndAndEditsTheS
     EXPECT_EQ(c->Offset, Vec3(2, 1.5f, 0));
     TypeInto("ToolFightFieldViewTweenEditor/MoveView/Values/X", "abc");
     EXPECT_EQ(c->Offset, Vec3(2, 1.5f, 0));
+
+    // The arrow keys step the numbers.
+    Tap("ToolFightFieldViewTweenEditor/MoveView/Time/Duration");
+    player_.Press(Key::Up);
+    player_.Press(Key::Up);
+    EXPECT_FLOAT_EQ(c->Duration, 0.7f);
+    Tap("ToolFightFieldViewTweenEditor/MoveView/Time/LoopCount");
+    player_.Press(Key::Down);
+    EXPECT_EQ(c->LoopCount, -1);
+    player_.Press(Key::Enter);
 
     // Another row while open shows that step, from the monster's own place.
     b->LoopType = TransformTweenLoopType::Restart;

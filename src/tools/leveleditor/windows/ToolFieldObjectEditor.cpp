@@ -280,6 +280,7 @@ void ToolFieldObjectEditor::InternalOnUpdateCharView() {
     const auto prefab = path ? Resources::TryLoad<Template>(*path) : nullptr;
     if (!prefab) return;
     charView_ = prefab->Instantiate(CharViewParent);
+    charView_->Name = path->substr(path->rfind('/') + 1);
     charView_->SetActive(true);
     charView_->SetLocalScale(kind_.PortraitScale);
     charView_->SetLocalPosition(Vec3(0));
@@ -465,14 +466,7 @@ void ToolFieldObjectEditor::PutBack(Node& target) const {
 void ToolFieldObjectEditor::InternalOnPreviewTweenAnimation() {
     if (!config_ || !config_->TransformTween) return;
     const Ref<Node> target = FindFieldObject();
-    if (Tweens::IsTweening(PreviewTag)) {
-        Tweens::Kill(PreviewTag);
-        SetPreviewIdle();
-        if (!target) return;
-        PutBack(*target);
-        if (const auto monster = target->Get<FightMonsterCharObject>()) monster->OnFireCleanupFightBulletBarrage();
-        return;
-    }
+    if (Tweens::IsTweening(PreviewTag)) return StopSinglePreview();
     if (!target) return;
     IFieldTweenMotionObject* motion = MotionPartOf(*target);
     if (!motion) return;
@@ -495,6 +489,15 @@ void ToolFieldObjectEditor::InternalOnPreviewTweenAnimation() {
                                                                                    }});
 }
 
+void ToolFieldObjectEditor::StopSinglePreview() {
+    Tweens::Kill(PreviewTag);
+    SetPreviewIdle();
+    const Ref<Node> target = FindFieldObject();
+    if (!target) return;
+    PutBack(*target);
+    if (const auto monster = target->Get<FightMonsterCharObject>()) monster->OnFireCleanupFightBulletBarrage();
+}
+
 void ToolFieldObjectEditor::InternalOnAllPreviewTweenAnimation() {
     if (!config_ || !config_->TransformTween || !viewLogic_) return;
     if (allExecPreview_) {
@@ -512,14 +515,7 @@ void ToolFieldObjectEditor::InternalOnAllPreviewTweenAnimation() {
 
 void ToolFieldObjectEditor::StopPreviews() {
     if (!config_ || !config_->TransformTween) return;
-    if (execPreview_ || Tweens::IsTweening(PreviewTag)) {
-        execPreview_ = true;
-        if (Tweens::IsTweening(PreviewTag)) {
-            InternalOnPreviewTweenAnimation();
-        } else {
-            SetPreviewIdle();
-        }
-    }
+    if (execPreview_) StopSinglePreview();
     if (allExecPreview_) InternalOnAllPreviewTweenAnimation();
 }
 
@@ -637,9 +633,8 @@ void ToolFightMonsterEditor::InternalChangeMonsterResView(const std::string& nam
     const std::string chosen = name;  // the picker forgets its callback, and the name with it
     picker.CloseEditor();
     Record()->ViewResources = chosen;
-    ShowPortrait(false);
     if (ViewLogic()) ViewLogic()->OnRestoreMonsterChar(Record());
-    ShowPortrait(true);
+    // Closing the picker has shown the portrait again; this builds it in the new look.
     OnUpdateView();
 }
 

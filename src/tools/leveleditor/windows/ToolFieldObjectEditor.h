@@ -180,6 +180,8 @@ protected:
 private:
     void OnFieldObjectMoved(Node& node, ToolFightFieldViewLogic::ToolFieldObjectType type);
     void SetPreviewIdle();
+    /// Stops the single preview, wherever it was started, and puts the object back.
+    void StopSinglePreview();
     void PutBack(Node& target) const;
     void CreateTweenFrom(const Ref<InputField>& input, TransformTweenType type);
     void InternalOnChangeLoopType(int index);

@@ -126,6 +126,13 @@ void ToolFightFieldViewTweenViewUI::WhenCreated() {
         actions[i].FlipX->Changed.Add({this, [this, i](bool on) { InternalInputChangeValueFlipX(i, on); }});
         actions[i].Using->Changed.Add({this, [this, i](bool on) { InternalInputChangeValueUsingAction(i, on); }});
     }
+    // The arrow keys step the numbers; the animation time scales keep the widget's own step.
+    for (const Ref<InputField>& decimal : {x, y, InputDuration, InputJumpPower}) {
+        if (decimal) decimal->IncreaseValue = 0.1f;
+    }
+    for (const Ref<InputField>& count : {InputLoopCount, InputNumJumps}) {
+        if (count) count->IncreaseValue = 1;
+    }
     DropCurveEase->SetOptions(TransformTweenExtensions::TweenCurveEaseString());
     DropLoopType->SetOptions(TransformTweenExtensions::TweenLoopTypeString());
     PreviewButton->Clicked.Add({this, &V::InternalOnFirePreview});
