@@ -169,7 +169,8 @@ protected:
     template <class T>
     void OpenSubWindow(std::string_view name, Delegate<void(T&)> beforeOpen) {
         const Ref<DevToolEditor> editor = DevToolEditor::Instance();
-        if (!editor) return;
+        // A window that the scene lacks opens nothing, and the portrait stays.
+        if (!editor || !editor->HasEditor(name)) return;
         ShowPortrait(false);
         const Ref<ToolFieldObjectEditor> self = this;
         editor->OpenEditor<T>(name, std::move(beforeOpen), [self] {
