@@ -1,6 +1,7 @@
 #include "lobby/dialogs/defence/FightDefenceLeaderBoardPopupDialog.h"
 #include "lobby/dialogs/defence/FightDefenceModeMainPopupDialog.h"
 #include "lobby/dialogs/defence/FightDefenceModeMissionPopupDialog.h"
+#include "playerdata/records/Workbook.h"
 #include "support/TestScene.h"
 
 namespace Quondel {
@@ -21,6 +22,21 @@ struct DefenceDialogs : TestScene {
     UserFightDefenceModeInfo& Record() { return const_cast<PlayerGameDbSet&>(game_.Db().Dbset()).FightDefenceInfo; }
     void Settle() { game_.Run(0.6f); }
     static std::string TextAt(std::string_view path) { return Sight::Find(path).at(0)->Get<Text>()->Value; }
+
+    /// How often the dialog redraws in that many seconds, while the record changes what `shown` reads every frame.
+    int Redraws(float seconds, FunctionRef<std::string()> shown, FunctionRef<void()> change) {
+        int redraws = 0;
+        std::string last = shown();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            change();
+            game_.Step();
+            if (const std::string now = shown(); now != last) {
+                ++redraws;
+                last = now;
+            }
+        }
+        return redraws;
+    }
 
     std::vector<std::string> loaded;
 };
@@ -99,6 +115,70 @@ TEST_F(DefenceDialogs, AFinishedGroupShowsItsLastMissionDoneAndAFreshOneIsClaime
     Record().SeasonNum += 1;
     game_.Run(3.1f);
     EXPECT_FALSE(Shows("Inbase"));
+}
+
+// Each opening, event or claim asks for a refresh; only one stays pending, so the dialogs redraw every three seconds.
+TEST_F(DefenceDialogs, TheDialogsKeepOneRefreshPendingHoweverOftenTheyAreRedrawn) {
+    FightDefenceModeMainPopupDialog::TryOpenPopup();
+    Settle();
+    player_.Press(Key::Back);
+    Settle();
+    ASSERT_FALSE(Shows("Best"));
+    FightDefenceModeMainPopupDialog::TryOpenPopup();
+    Settle();
+    for (int event = 0; event < 3; ++event) {
+        Scenes::FindAll<FightDefenceModeMainPopupDialog>().at(0)->OnUpdateView();
+        game_.Run(0.7f);
+    }
+    const int mainRedraws = Redraws(
+        15, [] { return TextAt("Best"); }, [this] { ++Record().StageNumber; });
+    EXPECT_EQ(mainRedraws, 5);
+
+    // Two claims, and then the first group's last mission, counted every frame.
+    Record().MissionProgress[2] = 1;
+    Record().MissionProgress[3] = 1;
+    Record().MissionRewardInfo[1] = 4;
+    Tap("Missions");
+    for (int claim = 0; claim < 2; ++claim) {
+        Tap("BtnGet");
+        Tap("Btn_OK");
+    }
+    ASSERT_FALSE(Shows("BtnGet"));
+    const auto gauges = [] {
+        std::string all;
+        for (const auto& text : Sight::Find("Gauge/Desc")) all += text->Get<Text>()->Value;
+        return all;
+    };
+    const int missionRedraws = Redraws(15, gauges, [this] { ++Record().MissionProgress[1]; });
+    EXPECT_EQ(missionRedraws, 5);
+}
+
+TEST_F(DefenceDialogs, ItsPassButtonOpensTheDefencePassAndItsBadgeFollowsTheRewardsLeft) {
+    const int group = Workbook().DefenceModeConfigs().BaseConfig->PassGroupNumber;
+    const auto& first = *Workbook().FightModeConfigsManagement().GetPassConfigByIndex(group, 1);
+    Record().StageNumber = first.ConditionCount - 1;
+    FightDefenceModeMainPopupDialog::TryOpenPopup();
+    Settle();
+    EXPECT_FALSE(Shows("Pass/PassNew"));
+
+    // A wave reached while the dialog is open raises the badge at its next refresh.
+    Record().StageNumber = first.ConditionCount;
+    game_.Run(3.1f);
+    ASSERT_TRUE(Shows("Pass/PassNew"));
+
+    Tap("Pass");
+    ASSERT_TRUE(Shows(Format("PassPopupDialog{0:D2}", group)));
+    ASSERT_EQ(first.FreeReward.Reward, InGameRewardType::Skein);
+    const int skeins = game_.Amount(PossessionType::Skein);
+    Tap("Step[1]/FreePass/Get");
+    Tap("RewardView/Btn_Ok");
+    EXPECT_EQ(game_.Amount(PossessionType::Skein) - skeins, first.FreeReward.Count);
+    Tap("Step[1]/CashPass/Get");
+    Tap("RewardView/Btn_Ok");
+    Tap(Format("PassPopupDialog{0:D2}/Close", group));
+    game_.Run(3.1f);
+    EXPECT_TRUE(Shows("Best"));
+    EXPECT_FALSE(Shows("Pass/PassNew"));
 }
 
 TEST_F(DefenceDialogs, TheRankingShowsThePlayersOwnRow) {

@@ -10,6 +10,7 @@
 #include "lobby/dialogs/events/AchievementPopupDialog.h"
 #include "lobby/dialogs/events/PassPopupDialog.h"
 #include "lobby/dialogs/events/SingleStageRankRewardPopupDialog.h"
+#include "lobby/pages/NormalChapter.h"
 #include "playerdata/records/Workbook.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -156,6 +157,17 @@ protected:
         progress.ChapterNumber = 1;
         progress.StageNumber = stage;
     }
+    void Reach(const PassRewardConfig& step) {
+        auto& progress = const_cast<UserFightNormalInfo&>(*Logic().FightNormalInfo());
+        progress.ChapterNumber = step.Chapter;
+        progress.StageNumber = step.ConditionCount;
+    }
+    /// Marks every reward of the pass received, reached or not.
+    void ReceiveAll(int group) {
+        for (const auto& [index, step] : *Workbook().FightModeConfigsManagement().GetPassGroupRewardList(group)) {
+            for (const bool paid : {false, true}) Db().OnUpdatePassRewardInfo(paid, group, index);
+        }
+    }
     static const PassRewardConfig& Step(int index) {
         return *Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, index);
     }
@@ -220,6 +232,41 @@ TEST_F(PassDialog, EachTrackOfAReachedStepPaysOnceAndTheBadgeWaitsForBoth) {
     Tap("PassPopupDialog01/Close");
     EXPECT_FALSE(Shows("ClearRewardPassPopupBtn/New"));
     EXPECT_EQ(Amount(PossessionType::Gold) - gold, first.FreeReward.Count);
+}
+
+TEST_F(PassDialog, TheFightMenuIsMarkedWhileAnyChaptersPassHasARewardToReceive) {
+    // Each chapter's pass alone holds a reward: those before it are taken, those after it not reached.
+    for (int chapter = 1; Workbook().StageConfigsDirector().GetNormalChapterInfoConfig(chapter); ++chapter) {
+        const int group = NormalChapter::PassGroup(chapter);
+        Reach(*Workbook().FightModeConfigsManagement().GetPassConfigByIndex(group, 1));
+        OpenLobby();
+        Tap("Menu/Hero");
+        EXPECT_TRUE(Shows("Menu/Fight/New")) << chapter;
+        ReceiveAll(group);
+    }
+    OpenLobby();
+    EXPECT_FALSE(Shows("Menu/Fight/New"));
+}
+
+TEST_F(PassDialog, TheFightMenusMarkGoesWhenTheLastRewardOfAnotherChaptersPassIsTaken) {
+    ReceiveAll(NormalChapter::PassGroup(1));
+    const int second = NormalChapter::PassGroup(2);
+    Reach(*Workbook().FightModeConfigsManagement().GetPassConfigByIndex(second, 1));
+    OpenLobby();
+    ASSERT_TRUE(Shows("Menu/Fight/New"));
+
+    // The page opens on the chapter last fought, the first; the rewards are in the second one's pass.
+    EXPECT_FALSE(Shows("ClearRewardPassPopupBtn/New"));
+    Tap("Btn_Next");
+    EXPECT_TRUE(Shows("ClearRewardPassPopupBtn/New"));
+    OpenPass();
+    ASSERT_TRUE(Shows(Format("PassPopupDialog{0:D2}", second)));
+    Tap("Step[1]/FreePass/Get");
+    Tap("RewardView/Btn_Ok");
+    EXPECT_TRUE(Shows("Menu/Fight/New")) << "the bonus track is still to take";
+    Tap("Step[1]/CashPass/Get");
+    Tap("RewardView/Btn_Ok");
+    EXPECT_FALSE(Shows("Menu/Fight/New"));
 }
 
 TEST_F(PassDialog, ContentOpensAPassByItsGroupWrittenInDecimal) {

@@ -3,6 +3,7 @@
 #include "lobby/dialogs/story/StoryModeDialogs.h"
 #include "lobby/pages/MainPageContentsModeView.h"
 #include "playerdata/records/FightProgressRecords.h"
+#include "playerdata/records/Workbook.h"
 #include "support/TestScene.h"
 
 namespace Quondel {
@@ -109,6 +110,33 @@ TEST_F(StoryDialogs, TheStartDialogLocksStagesAheadAndEntersTheCurrentOne) {
     Tap("StoryModeMainPopupDialog_01/Episodes");
     EXPECT_FALSE(Shows("Episode01/Clear") || Shows("Episode01/Lock"));
     EXPECT_TRUE(Shows("Episode02/Lock"));
+}
+
+TEST_F(StoryDialogs, EachEpisodeLeadsToItsOwnStoryPassAndItsBadgeFollowsTheRewardsLeft) {
+    ReachNormal(2, 1);
+    const std::vector<int>& passes = Workbook().AppConfig().StoryModePassGroupList;
+    ASSERT_EQ(std::ssize(passes), std::ssize(Workbook().StoryModeConfigs().GetChapterList()));
+    for (int episode = 1; episode <= std::ssize(passes); ++episode) {
+        const int group = passes[episode - 1];
+        const auto& first = *Workbook().FightModeConfigsManagement().GetPassConfigByIndex(group, 1);
+        EXPECT_EQ(first.ConditionType, PassConditionType::StoryModeStage);
+        EXPECT_EQ(first.Chapter, episode);
+        // The episode's first stage cleared.
+        ReachStory(episode, 2, 1);
+        OpenEpisode();
+        const std::string map = Format("StoryModeMainPopupDialog_{0:D2}", episode);
+        EXPECT_TRUE(Shows(map + "/Pass/New")) << episode;
+        Tap(map + "/Pass");
+        const std::string pass = Format("PassPopupDialog{0:D2}", group);
+        ASSERT_TRUE(Shows(pass)) << episode;
+        EXPECT_THAT(TextsOf(pass + "/Title"), ElementsAre(Translate("pass/title/story"_key)));
+        for (const char* track : {"FreePass", "CashPass"}) {
+            Tap(Format("{0}/Step[1]/{1}/Get", pass, track));
+            Tap("RewardView/Btn_Ok");
+        }
+        Tap(pass + "/Close");
+        EXPECT_FALSE(Shows(map + "/Pass/New")) << episode;
+    }
 }
 
 TEST_F(StoryDialogs, TheModesPageOffersTheStoryOnceItIsOpenAndTheChallengeAlways) {

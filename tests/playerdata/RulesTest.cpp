@@ -460,13 +460,19 @@ TEST_F(GameRules, DrawsShowOnlyTheirOwnPrizesAndMoveThePlayersGuarantee) {
     EXPECT_THAT(shown, ElementsAre(10, 3));
 }
 
-TEST_F(GameRules, ACouponTypedEarlyIsStillGoodLater) {
+TEST_F(GameRules, ACouponTypedBeforeItsWindowPaysNothingAndIsStillGoodInItOnce) {
+    const auto tickets = [&] {
+        const auto stock = Logic().GetUserCommonItemInfo(1);
+        return stock ? stock->Count : 0;
+    };
     const DateTime today = game_.Now();
-    for (const DateTime date : {DateTime(2025, 12, 31), today}) {
-        game_.SetClock(date);
-        Logic().OnExecuteUseIngameCoupon("fullmoon", Note());
-    }
-    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+    game_.SetClock(DateTime(2025, 12, 31));
+    Logic().OnExecuteUseIngameCoupon("fullmoon", Note());
+    EXPECT_EQ(tickets(), 0);
+    game_.SetClock(today);
+    for (int use = 0; use < 2; ++use) Logic().OnExecuteUseIngameCoupon("fullmoon", Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true, false));
+    EXPECT_EQ(tickets(), 3);
 }
 
 TEST_F(GameRules, ADailyGiftThatIsUsedUpComesBackWithTheNextWindow) {

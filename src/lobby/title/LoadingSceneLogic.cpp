@@ -78,14 +78,16 @@ Routine LoadingSceneLogic::LoadSceneRt(std::string sceneName) {
 
     const Ref<SceneLoad> load = Scenes::Load(sceneName);
     load->AllowActivation = false;
+    // A tool beside the game may cancel the load, which leaves the Ref null.
     do {
         co_await NextFrame();
+        if (!load) co_return;
         progressBar_->SetFillAmount(load->Progress / HeldProgress);
         statusText_->Value = Format("LOADING...({0:N2}%)", progressBar_->FillAmount() * 100);
     } while (load->Progress < HeldProgress);
 
     co_await WaitUntil(&IsLoadingCompleted);
-    load->AllowActivation = true;
+    if (load) load->AllowActivation = true;
 }
 
 void LoadingSceneLogic::ShowProgress(bool shown) {

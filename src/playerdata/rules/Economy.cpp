@@ -141,6 +141,7 @@ void NetClientLogic::OnExecuteBuyLevelPackageProduct(const LevelingPackageConfig
 void NetClientLogic::OnExecuteUseIngameCoupon(std::string_view code, Delegate<void(bool, int)> done) {
     const auto coupon = HasGame() ? Workbook().FindIngameCouponRewardConfig(code) : nullptr;
     if (!coupon) return done(false, 0);
+    // The window first: a code typed outside it is not spent, and still pays once its window opens.
     if (!coupon->IsAvailableTime(TimeManager::Now()) || !accessor_->OnUpdateUseIngameCoupon(coupon->Type)) {
         return done(false, coupon->Type);
     }

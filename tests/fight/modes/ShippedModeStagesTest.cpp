@@ -1,8 +1,11 @@
+#include <map>
+
 #include "engine/EngineTime.h"
 #include "engine/scene/Scenes.h"
 #include "fight/modes/control/FightMainLogic.h"
 #include "fight/modes/scenes/FightBossModeSceneLogic.h"
 #include "fight/modes/scenes/FightChallengeModeSceneLogic.h"
+#include "fight/modes/scenes/FightStoryModeSceneLogic.h"
 #include "framework/dialogs/DialogUISystem.h"
 #include "playerdata/records/Workbook.h"
 #include "playtest/Autopilot.h"
@@ -13,8 +16,7 @@
 namespace Quondel {
 namespace {
 
-/// Every shipped chapter of the challenge and boss modes, played in its own scene by the autopilot with a hero that
-/// has come far: levelled, with every weapon, and its gold and hammers spent.
+/// Every shipped chapter of the challenge, boss and story modes, played in its own scene by the autopilot.
 class ModeStages : public testing::Test {
 protected:
     ModeStages() {
@@ -60,6 +62,7 @@ protected:
     Player player{*game};
 };
 
+/// A hero that has come far: levelled, with every weapon, and its gold and hammers spent.
 struct ShippedModeStages : ModeStages {
     ShippedModeStages() { ComeFar(); }
 };
@@ -90,6 +93,24 @@ TEST_F(NewModeStages, AHeroThatStandsStillLosesEachMode) {
     FightBossModeSceneLogic::LoadLevel(nullptr, 1, 1, 0, false);
     EXPECT_FALSE(Play(FightBossModeSceneLogic::SceneUniqName, 200, false));
     EXPECT_TRUE(Fight().IsGameOver());
+    game.Db().OnUpdateStoryModePlayStory(10'000);
+    FightStoryModeSceneLogic::LoadLevel(nullptr, 1, 3, 0, false);  // the first timed stage
+    EXPECT_FALSE(Play(FightStoryModeSceneLogic::SceneUniqName, 200, false));
+    EXPECT_TRUE(Fight().IsGameOver());
+}
+
+/// The story has no gate of its own past its opening, so each chapter is fought by the hero of the normal chapter with
+/// the same number, as the economy's curve grows it: level 17 on reaching chapter 2, level 40 in its middle. Neither
+/// has weapons.
+TEST_F(NewModeStages, TheAutopilotClearsEveryStoryStageWithTheHeroOfItsChapter) {
+    const std::map<int, int> heroLevels = {{1, 17}, {2, 40}};
+    game.Db().OnUpdateStoryModePlayStory(10'000);  // every dialogue seen, so that none holds the fight
+    NetClientLogic& logic = game.Logic();
+    for (const auto& stage : Workbook().StoryModeConfigs().StoryModeStageConfigs) {
+        logic.DevOnFireHeroLevel(logic.ActiveHeroNumber(), heroLevels.at(stage->Chapter), [](bool) {});
+        FightStoryModeSceneLogic::LoadLevel(nullptr, stage->Chapter, stage->Stage, 0, false);
+        EXPECT_TRUE(Play(FightStoryModeSceneLogic::SceneUniqName, 200)) << stage->Chapter << "-" << stage->Stage;
+    }
 }
 
 }  // namespace

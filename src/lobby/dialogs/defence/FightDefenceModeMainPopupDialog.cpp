@@ -8,6 +8,7 @@
 #include "framework/dialogs/MessageBox.h"
 #include "lobby/dialogs/defence/FightDefenceLeaderBoardPopupDialog.h"
 #include "lobby/dialogs/defence/FightDefenceModeMissionPopupDialog.h"
+#include "lobby/dialogs/events/PassPopupDialog.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
 #include "widgets/buttons/GrayScaleButtonControl.h"
@@ -30,9 +31,11 @@ void FightDefenceModeMainPopupDialog::Describe(Fields<FightDefenceModeMainPopupD
     fields.Add("PlayCountText", &Self::playCountText_);
     fields.Add("ModeStartButton", &Self::startButton_);
     fields.Add("MissionNewIcon", &Self::missionNewIcon_);
+    fields.Add("PassNewIcon", &Self::passNewIcon_);
     fields.Method("OnFireStartAction", &Self::OnFireStartAction);
     fields.Method("OnFireMissionAction", &Self::OnFireMissionAction);
     fields.Method("OnFireRankAction", &Self::OnFireRankAction);
+    fields.Method("OnFirePassAction", &Self::OnFirePassAction);
 }
 
 bool FightDefenceModeMainPopupDialog::IsAvailableStartDefenceMode() {
@@ -79,6 +82,7 @@ void FightDefenceModeMainPopupDialog::OnUpdateView() {
         return;
     }
 
+    passNewIcon_->SetActive(Logic().CheckPassRewardNoneReceive(Base().PassGroupNumber));
     missionNewIcon_->SetActive(IsUserMissionClearAvailable());
     startButton_->SetInteractable(record->RemainPlayCount > 0);
     playCountText_->Value = Format("{0}/{1}", record->RemainPlayCount, Base().DailyPlayCount);
@@ -103,6 +107,11 @@ void FightDefenceModeMainPopupDialog::OnFireMissionAction() {
 
 void FightDefenceModeMainPopupDialog::OnFireRankAction() {
     FightDefenceLeaderBoardPopupDialog::TryOpenPopup();
+}
+
+void FightDefenceModeMainPopupDialog::OnFirePassAction() {
+    // Its badge here catches up at the next refresh.
+    PassPopupDialog::OpenPopup(Base().PassGroupNumber);
 }
 
 }  // namespace Quondel

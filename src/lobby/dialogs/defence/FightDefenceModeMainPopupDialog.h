@@ -7,8 +7,8 @@ namespace Quondel {
 class GrayScaleButtonControl;
 class Text;
 
-/// The way into the defence mode: the best wave, the plays left today, and the season's missions and leaderboard.
-/// While open it keeps itself current.
+/// The way into the defence mode: the best wave, the plays left today, the season's missions and leaderboard, and the
+/// defence pass. While open it keeps itself current.
 class FightDefenceModeMainPopupDialog final : public GameDialog {
 public:
     static constexpr std::string_view Template = "Prefab/Popup/FightDefenceMode/FightDefenceModePopupDialog";
@@ -30,11 +30,13 @@ private:
     void OnFireStartAction();
     void OnFireMissionAction();
     void OnFireRankAction();
+    void OnFirePassAction();
 
     Ref<Text> bestStageText_;
     Ref<Text> playCountText_;
     Ref<GrayScaleButtonControl> startButton_;
     Ref<Node> missionNewIcon_;
+    Ref<Node> passNewIcon_;
 };
 
 }  // namespace Quondel
