@@ -457,9 +457,9 @@ void ToolFieldObjectEditor::SetPreviewIdle() {
     if (kind_.PreviewsLockEachOther) AllPreviewButton->Interactable = true;
 }
 
-void ToolFieldObjectEditor::PutBack(Node& target) const {
-    target.SetLocalPosition(config_->Position);
-    target.SetLocalScale(config_->Scale);
+void ToolFieldObjectEditor::PutBack(Node& target, const FightBuilderConfig& record) {
+    target.SetLocalPosition(record.Position);
+    target.SetLocalScale(record.Scale);
     if (IFieldTweenMotionObject* motion = MotionPartOf(target)) motion->OnFireCancelCurrentMotion();
 }
 
@@ -481,12 +481,14 @@ void ToolFieldObjectEditor::InternalOnPreviewTweenAnimation() {
             monster->OnUpdateBulletBarrage(RowsOrNone(record.BarrageShotTrigger), RowsOrNone(record.BarrageShot));
         }
     }
+    // The window may be on another record by the time the run ends: it puts back what it moved.
     const Ref<Node> moved = target;
-    motion->ExecTweenMotion(config_->TransformTween).SetId(PreviewTag).OnComplete({this, [this, moved] {
-                                                                                       if (moved && config_)
-                                                                                           PutBack(*moved);
-                                                                                       SetPreviewIdle();
-                                                                                   }});
+    const std::shared_ptr<FightBuilderConfig> record = config_;
+    const auto done = [this, moved, record] {
+        if (moved) PutBack(*moved, *record);
+        SetPreviewIdle();
+    };
+    motion->ExecTweenMotion(config_->TransformTween).SetId(PreviewTag).OnComplete({this, done});
 }
 
 void ToolFieldObjectEditor::StopSinglePreview() {
@@ -494,7 +496,7 @@ void ToolFieldObjectEditor::StopSinglePreview() {
     SetPreviewIdle();
     const Ref<Node> target = FindFieldObject();
     if (!target) return;
-    PutBack(*target);
+    PutBack(*target, *config_);
     if (const auto monster = target->Get<FightMonsterCharObject>()) monster->OnFireCleanupFightBulletBarrage();
 }
 

@@ -183,7 +183,7 @@ private:
     void SetPreviewIdle();
     /// Stops the single preview, wherever it was started, and puts the object back.
     void StopSinglePreview();
-    void PutBack(Node& target) const;
+    static void PutBack(Node& target, const FightBuilderConfig& record);
     void CreateTweenFrom(const Ref<InputField>& input, TransformTweenType type);
     void InternalOnChangeLoopType(int index);
     void InternalOnChangeLoopCount(const std::string& text);
