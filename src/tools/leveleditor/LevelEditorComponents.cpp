@@ -9,10 +9,12 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
 #include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 #include "tools/leveleditor/windows/ToolFightBarragePatternEditor.h"
 #include "tools/leveleditor/windows/ToolFightBarrageShooterDetailEditorView.h"
 #include "tools/leveleditor/windows/ToolFightBarrageShooterTriggerDetailEditorView.h"
+#include "tools/leveleditor/windows/ToolFightFieldViewTweenEditor.h"
 
 namespace Quondel {
 
@@ -25,6 +27,10 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<ToolFieldPickCell, ToolFieldMonsterPickEditor, ToolFieldObstaclePickEditor>();
     registry.Add<ToolFightBarragePatternEditor, ToolFightBarrageShooterDetailEditorView,
                  ToolFightBarrageShooterTriggerDetailEditorView>();
+    registry.Add<ToolTweenMotionSequenceBoxUI, ToolFightMonsterEditor, ToolFightMonsterCollisionObjEditor,
+                 ToolFieldObstacleEditor>();
+    registry.Add<ToolFightFieldViewTweenMovePosViewUI, ToolFightFieldViewTweenJumpViewUI,
+                 ToolFightFieldViewTweenScaleViewUI, ToolFightFieldViewTweenEditor>();
 }
 
 }  // namespace Quondel
