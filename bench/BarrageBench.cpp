@@ -14,7 +14,7 @@ constexpr int BulletLifeSeconds = 4;
 /// The real field, grown to its largest: 40 moving monsters keep `bullets` bullets in the air, ending and replacing
 /// them all the time, while the hero fires.
 void FillField(TestField& game, int bullets) {
-    game.AddHero().Init(FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal), nullptr, 1);
+    game.AddHero().Init(FightHeroCharInfo::ForActiveHero(game.Logic(), FightPlayMode::FightNormal), nullptr, 1);
     game.Hero->OnStartup();
     game.Hero->OnToggleInvisibleState(true);
 

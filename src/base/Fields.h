@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,6 +32,12 @@ public:
     const ValueType* Type = nullptr;
     /// Templates must bind every single reference that is not marked optional.
     bool IsOptional = false;
+    /// For an editor that lays out a form over the table: what the field is called there, what a new value starts
+    /// at, and the values it accepts. A field without a label is left out of such a form.
+    std::string_view LabelText;
+    std::string_view DefaultText;
+    std::optional<double> Minimum;
+    std::optional<double> Maximum;
 
     bool IsProperty() const { return !address_; }
 
@@ -50,6 +57,22 @@ public:
         IsOptional = true;
         return *this;
     }
+    /// The texts must be string literals.
+    Field& Label(std::string_view text) {
+        LabelText = text;
+        return *this;
+    }
+    Field& Default(std::string_view text) {
+        DefaultText = text;
+        return *this;
+    }
+    Field& Range(double minimum, double maximum) {
+        Minimum = minimum;
+        Maximum = maximum;
+        return *this;
+    }
+    /// Whether a number may be stored in the field.
+    bool Accepts(double value) const { return (!Minimum || value >= *Minimum) && (!Maximum || value <= *Maximum); }
 
 private:
     template <class>

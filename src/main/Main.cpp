@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "main/Composition.h"
+#include "main/DeveloperData.h"
 #include "main/StartCheck.h"
 
 namespace Quondel {
@@ -21,14 +22,18 @@ struct Options {
     bool Check = false;
 };
 
-/// The level editor and the developer console keep their saved game, preferences and local stages apart from the
-/// player's, so that neither a test play nor a console tool touches a real save.
 constexpr std::string_view DeveloperScenes[] = {"LevelTool", "DevConsole"};
 
 std::filesystem::path DataFolderFor(const Options& options) {
     if (!options.DataFolder.empty()) return options.DataFolder;
     if (std::ranges::find(DeveloperScenes, options.Scene) == std::end(DeveloperScenes)) return {};
-    return Platform::UserDataFolder() / "developer";
+    return DeveloperDataFolder();
+}
+
+/// The level editor stands beside the game, and wants a landscape window.
+std::optional<Int2> DefaultSizeFor(const Options& options) {
+    if (options.Scene == "LevelTool") return Int2{1600, 900};
+    return std::nullopt;
 }
 
 /// Answers the exit status.
@@ -37,7 +42,7 @@ int Play(const Options& options) {
     if (!size && !options.Size.empty()) throw std::invalid_argument("--size must be like 540x960, from 64 to 8192");
 
     Engine engine({.Platform = {.DataFolder = DataFolderFor(options)}});
-    Window window(engine, "Quondel", size);
+    Window window(engine, "Quondel", size ? size : DefaultSizeFor(options));
     if (!Scenes::Exists(options.Scene)) throw std::invalid_argument("There is no scene \"" + options.Scene + "\"");
 
     ComposeGame(engine);

@@ -71,23 +71,23 @@ TEST(StageContent, ACopiedMonsterSharesNoNameOrRecordEvenWithinOneTick) {
     const FakeConfigContext stoppedClock;
     const auto monster = ReadShared<FightMonsterBuilderConfig>(Monster);
     const auto copy = FightMonsterBuilderConfig::CreateCopyConfig(*monster);
-    const FightMonsterCollisionObjectConfig& part = *copy->CollisionObjects.at(0);
+    const FightMonsterCollisionObjectConfig& part = *copy->CollisionObjects->at(0);
 
     EXPECT_EQ(std::set<std::string>({"m", "p", copy->UniqueName, part.UniqueName}).size(), 4u);
     EXPECT_THAT(copy->UniqueName, testing::MatchesRegex("[0-9a-f]{15}"));
     EXPECT_EQ(part.TargetUniqueName, copy->UniqueName);
     EXPECT_EQ(WriteToString(*copy->TransformTween), WriteToString(*monster->TransformTween));
     EXPECT_NE(copy->TransformTween->Jump[0], monster->TransformTween->Jump[0]);
-    EXPECT_EQ(monster->CollisionObjects[0]->TargetUniqueName, "m");
+    EXPECT_EQ((*monster->CollisionObjects)[0]->TargetUniqueName, "m");
 }
 
 TEST(Barrage, ATriggerResolvesItsNamesAndLeavesOutWhatCannotFire) {
     LogCapture log;
     const auto monster = ReadShared<FightMonsterBuilderConfig>(Monster);
     const auto pattern = monster->TryFindShotConfig("a");
-    auto& trigger = *monster->BarrageShotTrigger[0];
+    auto& trigger = *(*monster->BarrageShotTrigger)[0];
 
-    trigger.BuildShotConfig(monster->BarrageShot);
+    trigger.BuildShotConfig(*monster->BarrageShot);
     EXPECT_THAT(trigger.BuildShotConfigList, ElementsAre(pattern, pattern));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("ERROR =[x]"));
     const auto& script = std::get<CircleShotScript>(pattern->Shooter.value());
@@ -96,14 +96,14 @@ TEST(Barrage, ATriggerResolvesItsNamesAndLeavesOutWhatCannotFire) {
     EXPECT_EQ(script.Scale, 0);
 
     pattern->JsonScript = "{";
-    trigger.BuildShotConfig(monster->BarrageShot);
+    trigger.BuildShotConfig(*monster->BarrageShot);
     EXPECT_TRUE(trigger.BuildShotConfigList.empty());
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Barrage a")));
 
     trigger.BarrageShotScript = {"a"};
     pattern->JsonScript.clear();
     pattern->ShooterType = static_cast<FightBulletBarrageShooterType>(7);
-    trigger.BuildShotConfig(monster->BarrageShot);
+    trigger.BuildShotConfig(*monster->BarrageShot);
     EXPECT_TRUE(trigger.BuildShotConfigList.empty());
 }
 

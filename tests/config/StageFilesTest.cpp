@@ -98,7 +98,7 @@ TEST_F(StageFiles, TheChapterListHoldsEachNumberOnceAMode) {
 
     ReplaceFile(Local("ChapterConfg.txt"), R"({"BossChapters": [{"Number": 1})");
     EXPECT_FALSE(ReadChapterConfigsFile(true));
-    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("msg=[Levels/Fight/ChapterConfg: ")));
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("msg=[Levels/Fight/ChapterConfg.txt: ")));
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ void ReadStageFile(std::string_view input) {
     FightStageConfigIOExtention::ReadStageConfigFile(FightPlayMode::FightNormal, 1, 1, true);
     ReplaceFile(folder / "ChapterConfg.txt", input);
     FightStageConfigIOExtention::ReadChapterConfigsFile(true);
+    // An unreadable copy is set aside; the next input would pile up another.
+    std::filesystem::remove(folder / "Shooting/Chapter/001/0001.txt.unreadable");
+    std::filesystem::remove(folder / "ChapterConfg.txt.unreadable");
 }
 
 /// The game translates whatever the load left, and then shows the title's verdict.

@@ -56,8 +56,8 @@ protected:
         return Workbook().GhostCollectionDirector().GhostCollection.at(0);
     }
 
-    static std::int64_t FightDamage() {
-        return FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal)->NormalDamage();
+    std::int64_t FightDamage() {
+        return FightHeroCharInfo::ForActiveHero(Logic(), FightPlayMode::FightNormal)->NormalDamage();
     }
 
     static std::string TextAt(std::string_view path) { return Sight::TextsOf(*Sight::Find(path).at(0)).at(0); }

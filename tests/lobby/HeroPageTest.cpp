@@ -102,7 +102,7 @@ TEST_F(HeroPage, ShowsTheNumbersThatTheFightWillUse) {
     Own(201, 3);
     Open();
 
-    const auto fight = FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal);
+    const auto fight = FightHeroCharInfo::ForActiveHero(Logic(), FightPlayMode::FightNormal);
     EXPECT_EQ(TextAt("Damage/Value"), Format("{0:N0}", fight->NormalDamage()));
     EXPECT_EQ(TextAt("Hp/Value"), Format("{0:N0}", fight->MaxHp()));
     EXPECT_EQ(TextAt("CriticalDamage/Value"), Format("{0:N0}%", fight->CriticalMultiplePer() + 100));
@@ -231,7 +231,7 @@ TEST_F(HeroPage, LevellingUpPaysAndRaisesTheNumbers) {
     EXPECT_EQ(Amount(next->Possession), 0);
     EXPECT_TRUE(Shows("LevelUpEff"));
     EXPECT_EQ(TextAt("Damage/Value"),
-              Format("{0:N0}", FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal)->NormalDamage()));
+              Format("{0:N0}", FightHeroCharInfo::ForActiveHero(Logic(), FightPlayMode::FightNormal)->NormalDamage()));
     Tap("LevelUp");  // grey now: nothing is paid
     EXPECT_EQ(TextAt("Level"), "Lv.2");
 }

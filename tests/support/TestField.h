@@ -37,14 +37,14 @@ public:
 
     explicit TestField(FightPlayMode mode = FightPlayMode::FightNormal) {
         AudioFx::Instance();  // the title has loaded the sounds long before any fight
-        Field->OnStartup(mode);
+        Field->OnStartup(mode, Logic().ActiveHeroNumber());
         Field->GetNode().Add<Driver>()->Field = Field;
     }
 
     /// Builds the hero from the saved game and lets it walk in. It holds fire until SetActiveFire(true).
     FightHeroCharObject& AddHero() {
         Hero = Field->CreateHeroChar();
-        Hero->Init(FightHeroCharInfo::ForActiveHero(Field->CurrentPlayMode()), Hud, 1);
+        Hero->Init(FightHeroCharInfo::ForActiveHero(Logic(), Field->CurrentPlayMode()), Hud, 1);
         Hero->OnStartup();
         for (int frame = 0; frame < 120 && !Hero->IsActiveFire(); ++frame) Step();
         Hero->SetActiveFire(false);

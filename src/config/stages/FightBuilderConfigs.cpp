@@ -90,7 +90,7 @@ void Describe(EnumTable<MonsterType>& table) {
 
 std::shared_ptr<FightBulletBarrageShotConfig> FightMonsterBuilderConfig::TryFindShotConfig(
     std::string_view name) const {
-    return FindRow(BarrageShot, &FightBulletBarrageShotConfig::UniqueName, name);
+    return FindRow(RowsOrNone(BarrageShot), &FightBulletBarrageShotConfig::UniqueName, name);
 }
 
 std::shared_ptr<FightMonsterBuilderConfig> FightMonsterBuilderConfig::CreateNewBuilder(std::string resources) {
@@ -100,7 +100,7 @@ std::shared_ptr<FightMonsterBuilderConfig> FightMonsterBuilderConfig::CreateNewB
 std::shared_ptr<FightMonsterBuilderConfig> FightMonsterBuilderConfig::CreateCopyConfig(
     const FightMonsterBuilderConfig& other) {
     auto copy = RenamedCopy(other);
-    for (const auto& part : copy->CollisionObjects) {
+    for (const auto& part : RowsOrNone(copy->CollisionObjects)) {
         part->UniqueName = NewUniqueName();
         part->TargetUniqueName = copy->UniqueName;
     }

@@ -71,9 +71,10 @@ struct FightMonsterBuilderConfig : FightBuilderConfig {
     /// Such a monster runs no motion, and so fires nothing.
     bool IsSelfAnimation = false;
     bool IsVisibleStatus = true;
-    Rows<FightMonsterCollisionObjectConfig> CollisionObjects;
-    Rows<MonsterFightBulletBarrageShotTriggerConfig> BarrageShotTrigger;
-    Rows<FightBulletBarrageShotConfig> BarrageShot;
+    // These three may be absent, which the level editor's check tells from empty. A file holds no empty list.
+    OptionalRows<FightMonsterCollisionObjectConfig> CollisionObjects;
+    OptionalRows<MonsterFightBulletBarrageShotTriggerConfig> BarrageShotTrigger;
+    OptionalRows<FightBulletBarrageShotConfig> BarrageShot;
     /// When not empty, the defence mode draws from this instead of the stage's pool.
     std::vector<MonsterPoolSetting> OverrideMonsterPool;
 

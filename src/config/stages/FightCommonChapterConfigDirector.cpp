@@ -10,7 +10,7 @@ void FightChapterConfig::Describe(Fields<FightChapterConfig>& fields) {
     fields.Add("Ver", &FightChapterConfig::Version);
     fields.Add("Number", &FightChapterConfig::ChapterNumber);
     fields.Add("Name", &FightChapterConfig::Name);
-    fields.Add("MaxStage", &FightChapterConfig::MaxStageCount);
+    fields.Add("MaxStage", &FightChapterConfig::MaxStageCount).Label("스테이지 수");
 }
 
 const Rows<FightChapterConfig>& FightCommonChapterConfigDirector::Chapters(FightPlayMode mode) const {

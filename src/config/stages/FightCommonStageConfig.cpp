@@ -40,14 +40,14 @@ std::string FightCommonStageConfig::LevelKey(FightLevel level) {
 void FightCommonStageConfig::Describe(Fields<FightCommonStageConfig>& fields) {
     fields.Add("Ver", &FightCommonStageConfig::Version);
     fields.Add("Stage", &FightCommonStageConfig::StageNumber);
-    fields.Add("Limite", &FightCommonStageConfig::FightLimiteTime);
-    fields.Add("Type", &FightCommonStageConfig::Type);
-    fields.Add("Level", &FightCommonStageConfig::Level);
+    fields.Add("Limite", &FightCommonStageConfig::FightLimiteTime).Label("제한 시간");
+    fields.Add("Type", &FightCommonStageConfig::Type).Label("스테이지 타입");
+    fields.Add("Level", &FightCommonStageConfig::Level).Label("난이도");
     fields.Add("SubStages", &FightCommonStageConfig::SubStages);
     fields.Add("FightBG", &FightCommonStageConfig::FightBGFileName);
-    fields.Add("InvincibleTime", &FightCommonStageConfig::InvincibleTime);
-    fields.Add("CharScale", &FightCommonStageConfig::CharScale);
-    fields.Add("HPModify", &FightCommonStageConfig::HPModify);
+    fields.Add("InvincibleTime", &FightCommonStageConfig::InvincibleTime).Label("무적 시간").Range(0, 60);
+    fields.Add("CharScale", &FightCommonStageConfig::CharScale).Label("캐릭터 크기").Range(0.01, 10);
+    fields.Add("HPModify", &FightCommonStageConfig::HPModify).Label("체력 배율").Range(0, 1000);
     fields.Add("MonsterPool", &FightCommonStageConfig::MonsterPool);
 }
 

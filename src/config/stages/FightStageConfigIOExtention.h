@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "config/stages/FightCommonChapterConfigDirector.h"
 #include "config/stages/FightCommonStageConfig.h"
@@ -8,20 +10,43 @@
 /// The chapter list and the stage files. Each exists as a shipped resource, which the game plays, and may exist as a
 /// local copy in the data folder, which the level editor works on.
 ///
-/// Nothing here raises: a failure is logged with the file's name, and answers null or false. A failed write leaves the
-/// old file. A missing stage or local copy is no failure. Every read makes new records.
+/// Nothing here raises: a failure is logged with the file's name, and answers null or false. A missing stage or local
+/// copy is no failure. Every read makes new records.
+///
+/// A write goes through a temporary file, so that a failure (a full disk, a read-only folder) leaves the old file as it
+/// was. A local copy that is there but cannot be read is set aside under its name with ".unreadable" added (then
+/// ".unreadable2", ...) before the read answers null, so that the next write cannot replace what it held.
 namespace Quondel::FightStageConfigIOExtention {
 
+/// A write's answer: true, or false with the reason, which a window may show.
+struct WriteResult {
+    std::string Error;
+
+    explicit operator bool() const { return Error.empty(); }
+};
+
 std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal);
-bool WriteChapterConfigsFile(const FightCommonChapterConfigDirector& chapters);
+WriteResult WriteChapterConfigsFile(const FightCommonChapterConfigDirector& chapters);
 
 bool IsExistsStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal);
 std::shared_ptr<FightCommonStageConfig> ReadStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal);
 /// The file is named after the stage's own number.
-bool WriteLocalStageConfigFile(FightPlayMode mode, int chapter, const FightCommonStageConfig& config);
+WriteResult WriteLocalStageConfigFile(FightPlayMode mode, int chapter, const FightCommonStageConfig& config);
 /// Writes a stage under another number.
-bool WriteCopyLocalStageConfigFile(FightPlayMode mode, int chapter, int stage, const FightCommonStageConfig& from);
+WriteResult WriteCopyLocalStageConfigFile(FightPlayMode mode, int chapter, int stage,
+                                          const FightCommonStageConfig& from);
 /// False when there was no such file.
 bool DeleteLocalStageConfigFile(FightPlayMode mode, int chapter, int stage);
+
+/// The numbers of the local stage files of a chapter, in the order of their names; a file whose name is no number is
+/// passed over. None when the folder is missing.
+std::vector<int> ListLocalStageNumbers(FightPlayMode mode, int chapter);
+
+/// The paths of the shipped resource and of the local copy, below the content and the data folder. Empty for what is
+/// no mode.
+std::string StageResourcePath(FightPlayMode mode, int chapter, int stage);
+std::string LocalStagePath(FightPlayMode mode, int chapter, int stage);
+inline constexpr std::string_view ChapterListResourcePath = "Levels/Fight/ChapterConfg";
+inline constexpr std::string_view LocalChapterListPath = "Levels/Fight/ChapterConfg.txt";
 
 }  // namespace Quondel::FightStageConfigIOExtention

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Quondel {
@@ -10,6 +11,17 @@ namespace Quondel {
 /// A table of records, in file order. Rows are shared because screens and fights outlive a reload or an edit.
 template <class Row>
 using Rows = std::vector<std::shared_ptr<Row>>;
+
+/// A list that a record may lack, which is not the same as an empty one.
+template <class Row>
+using OptionalRows = std::optional<Rows<Row>>;
+
+/// The rows of a list that may be absent; none for an absent one.
+template <class Row>
+const Rows<Row>& RowsOrNone(const OptionalRows<Row>& rows) {
+    static const Rows<Row> none;
+    return rows ? *rows : none;
+}
 
 /// The first row that matches, or null.
 template <class Row, class Predicate>

@@ -4,6 +4,7 @@
 #include "engine/EngineTime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 
 namespace Quondel {
 namespace {
@@ -53,6 +54,16 @@ std::vector<std::string> SkeletonRenderer::AnimationNames() const {
     if (!data_) return names;
     for (const SkeletonData::Animation& animation : data_->Animations()) names.push_back(animation.Name);
     return names;
+}
+
+std::optional<std::vector<std::string>> SkeletonRenderer::AnimationNamesIn(std::string_view templatePath,
+                                                                           std::string_view node) {
+    const auto loaded = Resources::TryLoad<Template>(templatePath);
+    if (!loaded) return std::nullopt;
+    const Node* found = node.empty() ? &loaded->Root() : loaded->Root().Find(node).Get();
+    const Ref<SkeletonRenderer> renderer = found ? found->Get<SkeletonRenderer>() : nullptr;
+    if (!renderer || !renderer->data_) return std::nullopt;
+    return renderer->AnimationNames();
 }
 
 std::string_view SkeletonRenderer::AnimationName() const {

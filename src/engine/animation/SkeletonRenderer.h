@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ public:
     const std::shared_ptr<SkeletonData>& Data() const { return data_; }
     /// Starts afresh, with the same animation and skin where the new skeleton has them, and else with its first.
     void SetData(std::shared_ptr<SkeletonData> data);
+
+    /// The animations of the skeleton that a node of a template shows, in the skeleton's order, read from the template
+    /// without cloning it: the path names the node below the root, and the empty path the root. None when the
+    /// template, the node, its renderer or its skeleton is missing.
+    static std::optional<std::vector<std::string>> AnimationNamesIn(std::string_view templatePath,
+                                                                    std::string_view node);
 
     bool HasAnimation(std::string_view name) const { return data_ && data_->FindAnimation(name); }
     std::vector<std::string> AnimationNames() const;

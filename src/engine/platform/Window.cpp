@@ -82,7 +82,20 @@ Window::~Window() {
     Close();
 }
 
+void Window::ShowCursor(CursorShape shape) {
+    if (shape == cursorShape_) return;
+    cursorShape_ = shape;
+    static constexpr SDL_SystemCursor systemCursors[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_SIZEALL,
+                                                         SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_HAND};
+    SDL_Cursor* const next = SDL_CreateSystemCursor(systemCursors[static_cast<int>(shape)]);
+    if (!next) return;
+    SDL_SetCursor(next);
+    if (cursor_) SDL_FreeCursor(cursor_);
+    cursor_ = next;
+}
+
 void Window::Close() {
+    if (cursor_) SDL_FreeCursor(std::exchange(cursor_, nullptr));
     Display::Attach(nullptr);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -101,6 +114,7 @@ void Window::Run() {
         const Clock::time_point now = Clock::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
         if (!minimised_ || platform.RunsInBackground) engine_.Step(elapsed.count());
+        ShowCursor(Cursor::Shape());
 
         // A frame that is late does not make the next ones hurry.
         const auto frame = Clock::duration(std::chrono::seconds(1)) / std::max(platform.FramesPerSecond, 1);

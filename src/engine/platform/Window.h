@@ -4,7 +4,9 @@
 #include <string>
 
 #include "base/Int2.h"
+#include "engine/input/Cursor.h"
 
+struct SDL_Cursor;
 struct SDL_Window;
 struct SDL_WindowEvent;
 union SDL_Event;
@@ -34,9 +36,13 @@ private:
     Vec2 ToScreen(Vec2 fraction) const;
     Vec2 MouseToScreen(int x, int y) const;
 
+    void ShowCursor(CursorShape shape);
+
     Engine& engine_;
     SDL_Window* window_ = nullptr;
     bool minimised_ = false;
+    SDL_Cursor* cursor_ = nullptr;
+    CursorShape cursorShape_ = CursorShape::Arrow;
 };
 
 }  // namespace Quondel

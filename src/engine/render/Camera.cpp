@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 #include "engine/EngineLocal.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +16,7 @@ EngineLocal<std::vector<Camera*>> liveCameras;
 void Camera::Describe(Fields<Camera>& fields) {
     fields.Inherit<Component>();
     fields.Add("HalfHeight", &Camera::HalfHeight);
+    fields.Add("Distance", &Camera::Distance);
     fields.Add("CoversWindow", &Camera::CoversWindow);
     fields.Add("Order", &Camera::Order);
     fields.Add("Background", &Camera::Background);
@@ -43,6 +46,15 @@ void Camera::SetLayers(std::vector<std::string> names) {
     layers_ = std::move(names);
     mask_ = 0;
     for (const std::string& name : layers_) mask_ |= Layer(name).Bit();
+}
+
+float Camera::FieldOfView() const {
+    return Distance > 0 ? Degrees(2 * std::atan(HalfHeight / Distance)) : 0;
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    if (!(degrees > 0 && degrees < 180)) return;
+    HalfHeight = Distance * std::tan(Radians(degrees) / 2);
 }
 
 Rect Camera::PixelRect() const {

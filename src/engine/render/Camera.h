@@ -23,6 +23,8 @@ public:
 
     /// In world units.
     float HalfHeight = 5;
+    /// How far it stands before the picture, for those who would rather zoom by an angle of view.
+    float Distance = 10;
     /// Where it draws, as fractions of the screen. Templates write ViewportMin and ViewportMax.
     Rect Viewport{Vec2(0), Vec2(1)};
     /// Measures the viewport against the whole window instead, for tools that stand beside the game.
@@ -36,6 +38,12 @@ public:
     const std::vector<std::string>& Layers() const { return layers_; }
     void SetLayers(std::vector<std::string> names);
     bool Sees(Layer layer) const { return layers_.empty() || (mask_ & layer.Bit()) != 0; }
+
+    /// In degrees: the angle that a camera at Distance would need to see HalfHeight above and below its centre.
+    float FieldOfView() const;
+    /// Sets HalfHeight to Distance x tan(degrees / 2). An angle outside 0 to 180, or one that is not a number,
+    /// changes nothing.
+    void SetFieldOfView(float degrees);
 
     /// The viewport in screen points.
     Rect PixelRect() const;

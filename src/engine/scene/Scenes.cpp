@@ -51,6 +51,18 @@ bool Scenes::IsLoaded(std::string_view name) {
     return std::ranges::any_of(state->Roots, [name](const auto& root) { return root->Name == name; });
 }
 
+std::vector<std::string> Scenes::LoadedNames() {
+    std::vector<std::string> names;
+    for (const Node& root : OwnedRange(state->Roots)) {
+        if (!root.Name.empty()) names.push_back(root.Name);
+    }
+    return names;
+}
+
+void Scenes::CancelPendingLoads() {
+    state->Loads.clear();
+}
+
 std::string Scenes::ActiveName() {
     return state->Active ? state->Active->Name : "";
 }

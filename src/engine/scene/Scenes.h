@@ -28,6 +28,10 @@ public:
     static void Unload(std::string name);
     static bool Exists(std::string_view name);
     static bool IsLoaded(std::string_view name);
+    /// In the order they came in.
+    static std::vector<std::string> LoadedNames();
+    /// Forgets every load that has not come in yet, also one held back. Their Refs read as null.
+    static void CancelPendingLoads();
     /// The scene that takes new top nodes: the one that came in with the last replacing load.
     static std::string ActiveName();
 

@@ -1,9 +1,25 @@
 #include "tools/leveleditor/LevelEditorComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "tools/leveleditor/DevToolEditor.h"
+#include "tools/leveleditor/LevelToolSceneLogic.h"
+#include "tools/leveleditor/ToolWindowChrome.h"
+#include "tools/leveleditor/base/ToolListView.h"
+#include "tools/leveleditor/base/ToolPropertyPanel.h"
+#include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
+#include "tools/leveleditor/windows/TooFightChapterEditor.h"
+#include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 
 namespace Quondel {
 
-void RegisterLevelEditorComponents(ComponentRegistry&) {}
+void RegisterLevelEditorComponents(ComponentRegistry& registry) {
+    registry.Add<LevelToolSceneLogic, DevToolEditor, ToolEditorMessageBox>();
+    registry.Add<ToolWindowDraggablePanel, ToolWindosResizePanel>();
+    registry.Add<ToolPropertyRow, ToolPropertyPanel, ToolListRow, ToolListView>();
+    registry.Add<TooFightChapterEditor, TooFightStageEditor>();
+    registry.Add<ToolFightFieldViewLogic>();
+    registry.Add<ToolFieldPickCell, ToolFieldMonsterPickEditor, ToolFieldObstaclePickEditor>();
+}
 
 }  // namespace Quondel

@@ -133,5 +133,16 @@ TEST_F(SkeletonTest, EveryShippedSkeletonLoads) {
     for (const std::string& path : paths) EXPECT_TRUE(Resources::Load<SkeletonData>(path)) << path;
 }
 
+TEST_F(SkeletonTest, ATemplateTellsItsSkeletonsAnimationsWithoutBeingCloned) {
+    engine.AddContent("Puppet.xml", R"(<Node><Node name="View"><SkeletonRenderer Data="Doll"/></Node>
+        <Node name="Bare"/><Node name="Empty"><SkeletonRenderer/></Node></Node>)");
+    EXPECT_THAT(SkeletonRenderer::AnimationNamesIn("Puppet", "View"), testing::Optional(ElementsAre("idle", "wave")));
+    for (const char* node : {"", "Bare", "Empty", "Missing"}) {
+        EXPECT_EQ(SkeletonRenderer::AnimationNamesIn("Puppet", node), std::nullopt) << node;
+    }
+    EXPECT_EQ(SkeletonRenderer::AnimationNamesIn("NoSuchTemplate", "View"), std::nullopt);
+    EXPECT_TRUE(log.TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace Quondel

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
@@ -145,6 +148,25 @@ TEST_F(Drawing, TheEyeAndThePointerAgreeOnWhatIsOnTop) {
         ExpectPixels({{point, color}});
         EXPECT_EQ(TopmostAt(point.ToVector()), name) << point.ToString();
     }
+}
+
+TEST_F(Drawing, AFieldOfViewZoomsTheFlatViewAndThePointerFollows) {
+    engine.Build(R"(<Node><SpriteRenderer Sprite="Halves" PixelsPerUnit="1"/></Node>)");
+    camera->Distance = 160;
+    EXPECT_NEAR(camera->FieldOfView(), 90, 1e-3f);
+    for (const float refused : {0.0f, 180.0f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        camera->SetFieldOfView(refused);
+        EXPECT_EQ(camera->HalfHeight, 160) << refused;
+    }
+
+    camera->SetFieldOfView(Degrees(2 * std::atan(0.5f)));  // half as high: everything twice as large
+    EXPECT_NEAR(camera->HalfHeight, 80, 1e-3f);
+    engine.Step();
+    ExpectPixels({{{30, 30}, Red}, {{30, -30}, Blue}, {{45, 0}, Black}});
+    const Vec2 centre = camera->PixelRect().Centre();
+    const Vec2 world = camera->ScreenToWorld(centre + Vec2(30, -30));
+    EXPECT_NEAR(world.x, 15, 1e-3f);
+    EXPECT_NEAR(world.y, -15, 1e-3f);
 }
 
 TEST_F(Drawing, TheGameKeepsToItsPartOfTheWindowWithAToolBesideIt) {

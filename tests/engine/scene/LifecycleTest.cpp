@@ -146,6 +146,27 @@ TEST_F(Lifecycle, ALoadReplacesEverythingButKeptNodesAndTheResidentScene) {
     EXPECT_TRUE(kept && !lost && !load);
 }
 
+TEST_F(Lifecycle, ACancelledLoadNeverComesIn) {
+    for (const char* name : {"tool", "loading", "game"}) {
+        Game.AddContent(Format("Scenes/{0}.xml", name), R"(<Node><Node/></Node>)");
+    }
+    Scenes::SetResident("tool");
+    Scenes::Load("tool");
+    Game.Step();
+    Scenes::Load("loading");
+    Game.Step();
+    const Ref<SceneLoad> held = Scenes::Load("game");
+    held->AllowActivation = false;
+    Game.Step(2);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("tool", "loading"));
+
+    Scenes::CancelPendingLoads();
+    Scenes::Unload("loading");
+    EXPECT_FALSE(held);
+    Game.Step(3);
+    EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("tool"));
+}
+
 Routine Inner(bool fails) {
     trace += "inner ";
     co_await WaitSeconds(0.5f);

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(HeroTest, WalksInAndFiresASecondLaterUnlessPaused) {
     Hero = Field->CreateHeroChar();
-    Hero->Init(FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal), nullptr, 0.8f);
+    Hero->Init(FightHeroCharInfo::ForActiveHero(Logic(), FightPlayMode::FightNormal), nullptr, 0.8f);
     Hero->OnStartup();
     EXPECT_LT(Hero->CharPosition().y, -7);
     Run(2.4f);
@@ -186,7 +186,8 @@ TEST_F(HeroTest, WearsEveryCostumeAndFiresTheArrowOfEveryLevel) {
     AddHero();
     for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {
         Db().OnUpdateChangeHeroCostume(1, costume->Index);
-        Hero->CharView->SetSkin();
+        Hero->HeroInit(FightHeroCharInfo::ForActiveHero(Logic(), FightPlayMode::FightNormal));
+        Hero->CharView->SetSkin(Info().Costume);
         Step();
         EXPECT_EQ(Hero->CharView->Animation->SkinName(), costume->SkinName);
         EXPECT_EQ(Hero->CharView->GetNode().ChildCount(), costume->EffectObjectName.empty() ? 3 : 4);
@@ -194,7 +195,7 @@ TEST_F(HeroTest, WearsEveryCostumeAndFiresTheArrowOfEveryLevel) {
     for (const auto& level : Info().Config->LevelConfigs) {
         if (level->BulletLevel == Info().BulletLevel) continue;
         Db().OnUpdateHeroChar(1, level->Level);
-        Hero->HeroInit(FightHeroCharInfo::ForActiveHero(FightPlayMode::FightNormal));
+        Hero->HeroInit(FightHeroCharInfo::ForActiveHero(Logic(), FightPlayMode::FightNormal));
         EXPECT_EQ(NextShot().at(0)->GetNode().At<SkeletonRenderer>("View").SkinName(),
                   Format("{0:D3}", level->BulletLevel));
     }
@@ -211,7 +212,7 @@ TEST_F(HeroTest, EverySourceAddsToItsOwnBucket) {
     for (const int weapon : {101, 201}) Db().OnExecuteAddUserEquipItem(weapon, 1);
     Db().OnExecuteEquipUserEquipItem(1, Db().FindEquipItemByUniqueId(201)->Id, Logic().GetUserEquipedItemList()[0].X);
 
-    const auto info = FightHeroCharInfo::ForActiveHero(FightPlayMode::FightBoss);
+    const auto info = FightHeroCharInfo::ForActiveHero(Logic(), FightPlayMode::FightBoss);
     std::vector<StatBonusType> sources;
     info->ForeachFightStat([&](StatBonusType source, const FightCharacterStat&) { sources.push_back(source); });
     EXPECT_THAT(sources, ElementsAre(Base, InstantBuff, Equip, Ghost, Costume));
@@ -227,7 +228,8 @@ TEST_F(HeroTest, EverySourceAddsToItsOwnBucket) {
     ASSERT_EQ(info->SpecialArrows.size(), 1u);
     EXPECT_EQ(info->SpecialArrows[0]->AttrId, SteelArrow);
 
-    EXPECT_EQ(FightHeroCharInfo().CreateChar(9).BuildForFightData(FightPlayMode::FightBoss).MaxHp(), 0);
+    EXPECT_EQ(FightHeroCharInfo().CreateChar(Logic(), 9).BuildForFightData(Logic(), FightPlayMode::FightBoss).MaxHp(),
+              0);
 }
 
 TEST_F(HeroTest, ARepeatedPickRisesInLevelAndLeavesAWornArrowAlone) {

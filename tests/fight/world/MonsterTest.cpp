@@ -233,8 +233,8 @@ TEST_F(MonsterTest, AMonsterWithPartsIsHitOnlyThroughThem) {
     for (const float partX : {2.0f, 0.0f}) {
         FightMonsterBuilderConfig config = MonsterAt({0, 0});
         config.CollisionObjects = {FightMonsterCollisionObjectConfig::CreateNewBuilder("01", "")};
-        config.CollisionObjects[0]->Position = {partX, 1, 0};
-        config.CollisionObjects[0]->Scale = Vec3(1);
+        (*config.CollisionObjects)[0]->Position = {partX, 1, 0};
+        (*config.CollisionObjects)[0]->Scale = Vec3(1);
         FightMonsterCharObject& monster = Add(config);
         monster.InitChar(nullptr, config, monster.FightInfo);  // placing it again replaces the parts
         Run(2);

@@ -81,15 +81,16 @@ void CheckPath(const FightMonsterBuilderConfig& monster, FightPlayMode mode, con
 void CheckBarrages(const FightMonsterBuilderConfig& monster, const Place& place) {
     std::set<std::string> freeSteps;
     for (const auto& step : StepsOf(monster, place)) freeSteps.insert(step->Name);
-    for (const auto& trigger : monster.BarrageShotTrigger) {
+    for (const auto& trigger : RowsOrNone(monster.BarrageShotTrigger)) {
         place.Check(trigger->IsValid() && freeSteps.erase(trigger->TweenMotion), "a trigger needs a step of its own");
         for (const std::string& name : trigger->BarrageShotScript) {
             place.Check(monster.TryFindShotConfig(name) != nullptr, "there is no barrage " + name);
         }
     }
-    place.Check(monster.BarrageShot.empty() || !monster.BarrageShotTrigger.empty(), "nothing triggers its barrages");
+    place.Check(RowsOrNone(monster.BarrageShot).empty() || !RowsOrNone(monster.BarrageShotTrigger).empty(),
+                "nothing triggers its barrages");
 
-    for (const auto& shot : monster.BarrageShot) {
+    for (const auto& shot : RowsOrNone(monster.BarrageShot)) {
         const Place at = place.In("barrage " + shot->UniqueName);
         if (!at.Check(shot->IsValid() && shot->BuildShooter(), "it cannot be read")) continue;
         const auto check = [&](const auto& script) {
@@ -114,7 +115,7 @@ void CheckMonster(const FightMonsterBuilderConfig& monster, const FightCommonSta
     for (const auto& pool : {stage.MonsterPool, monster.OverrideMonsterPool}) {
         for (const MonsterPoolSetting& entry : pool) CheckAnimations(monster, entry.Num, place);
     }
-    for (const auto& part : monster.CollisionObjects) {
+    for (const auto& part : RowsOrNone(monster.CollisionObjects)) {
         CheckPlacement(*part, GameResources::CollisionObjectTemplate, place.In(part->UniqueName));
         place.Check(part->TargetUniqueName == monster.UniqueName, "a part's Target is its monster's name");
         place.Check(mode != FightDefence, "a monster with parts never reports the end line");

@@ -1,5 +1,6 @@
 #include "fight/modes/control/FightMainLogic.h"
 
+#include "app/AppContext.h"
 #include "app/GameClock.h"
 #include "base/Log.h"
 #include "config/stages/FightStageConfigIOExtention.h"
@@ -9,6 +10,7 @@
 #include "fight/world/field/FightFieldViewLogic.h"
 #include "fight/world/hero/FightHeroCharObject.h"
 #include "fight/world/hero/FightInputLogic.h"
+#include "playerdata/NetClientLogic.h"
 
 namespace Quondel {
 namespace {
@@ -66,7 +68,7 @@ bool FightMainLogic::OnPrepareStartGame(const FightSingleStartup& startup) {
 
     OnStartFight();
     Activate();
-    field_->OnStartup(Mode());
+    field_->OnStartup(Mode(), AppContext::NetLogic()->ActiveHeroNumber());
     CreateHero();
     Display().LoadFightBGView(*stage_);
     machine_.SetState(LogicState::Prepare);
@@ -86,7 +88,8 @@ void FightMainLogic::Activate() {
 
 void FightMainLogic::CreateHero() {
     HeroCharLogic = field_->CreateHeroChar();
-    HeroCharLogic->Init(FightHeroCharInfo::ForActiveHero(Mode()), Display(), stage_->CharScale);
+    HeroCharLogic->Init(FightHeroCharInfo::ForActiveHero(*AppContext::NetLogic(), Mode()), Display(),
+                        stage_->CharScale);
     HeroCharLogic->OnStartup();
     input_->OnCreatePlayerCharObject(HeroCharLogic);
 }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/AppContext.h"
 #include "base/Format.h"
 #include "base/Prefetch.h"
 #include "config/resources/GameResources.h"
@@ -19,7 +18,6 @@
 #include "fight/world/monsters/FightMonsterCharCollisionObject.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
 #include "fight/world/scenery/MapObstacleSpriteObject.h"
-#include "playerdata/NetClientLogic.h"
 
 namespace Quondel {
 namespace {
@@ -51,11 +49,11 @@ FightFieldViewLogic::FightFieldViewLogic() : barrages_(std::make_unique<FightBul
 
 FightFieldViewLogic::~FightFieldViewLogic() = default;
 
-void FightFieldViewLogic::OnStartup(FightPlayMode mode) {
+void FightFieldViewLogic::OnStartup(FightPlayMode mode, int heroNumber) {
     if (IsActiveLogic()) return;
     mode_ = mode;
     isActive_ = true;
-    heroNumber_ = AppContext::NetLogic()->ActiveHeroNumber();
+    heroNumber_ = heroNumber;
     if (IsActiveLogic() && IsFightMode(mode)) FillPools();
 }
 

@@ -32,8 +32,8 @@ public:
     /// Fires at the start of every life of every object.
     Event<FightFieldViewObject&> OnUpdateAddFieldObject;
 
-    /// Once.
-    void OnStartup(FightPlayMode mode);
+    /// Once. The hero's number chooses the hero and its special arrows.
+    void OnStartup(FightPlayMode mode, int heroNumber);
     bool IsActiveLogic() const { return isActive_ && IsActiveInHierarchy(); }
 
     /// Retires what was removed, then steps the barrages and every object.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
 #include "framework/util/MathUtil.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
@@ -26,9 +25,9 @@ void Describe(EnumTable<StatBonusType>& table) {
 
 // Building
 
-std::shared_ptr<FightHeroCharInfo> FightHeroCharInfo::ForActiveHero(FightPlayMode mode) {
+std::shared_ptr<FightHeroCharInfo> FightHeroCharInfo::ForActiveHero(const NetClientLogic& player, FightPlayMode mode) {
     auto info = std::make_shared<FightHeroCharInfo>();
-    info->CreateChar(AppContext::NetLogic()->ActiveHeroNumber()).BuildForFightData(mode);
+    info->CreateChar(player, player.ActiveHeroNumber()).BuildForFightData(player, mode);
     return info;
 }
 
@@ -39,21 +38,20 @@ void FightHeroCharInfo::OnCleanup() {
     SpecialArrows.clear();
 }
 
-FightHeroCharInfo& FightHeroCharInfo::CreateChar(int number) {
+FightHeroCharInfo& FightHeroCharInfo::CreateChar(const NetClientLogic& player, int number) {
     OnCleanup();
     UniqNumber = number;
     Config = Workbook().FindHeroConfig(number);
-    if (Config) AddBase(*AppContext::NetLogic());
+    if (Config) AddBase(player);
     return *this;
 }
 
-FightHeroCharInfo& FightHeroCharInfo::BuildForFightData(FightPlayMode mode) {
+FightHeroCharInfo& FightHeroCharInfo::BuildForFightData(const NetClientLogic& player, FightPlayMode mode) {
     if (UniqNumber <= 0 || !Config) return *this;
     stats_.Clear();
     SpecialArrows.clear();
     FightMode = mode;
 
-    const NetClientLogic& player = *AppContext::NetLogic();
     AddBase(player);
     AddLevel(player);
     AddGhosts(player);
@@ -66,6 +64,7 @@ void FightHeroCharInfo::AddBase(const NetClientLogic& player) {
     if (Config->HeroNumber() != UniqNumber) return;
     const auto firstLevel = Config->FindLevelConfig(0);
     Level = 0;
+    Costume = 0;
     CurrentHp = Config->BaseHP;
     stats_[StatBonusType::Base] = {
         .NormalDamage = firstLevel ? firstLevel->HitDamage : 0,
@@ -86,6 +85,7 @@ void FightHeroCharInfo::AddBase(const NetClientLogic& player) {
 
 void FightHeroCharInfo::AddLevel(const NetClientLogic& player) {
     const auto hero = player.FindUserHeroChar(UniqNumber);
+    if (hero) Costume = hero->Costume;
     const auto level = hero ? Config->FindLevelConfig(hero->Level) : nullptr;
     if (!level) return;
     Level = hero->Level;

@@ -41,6 +41,8 @@ public:
     /// May fall below 0.
     std::int64_t CurrentHp = 0;
     int Level = 0;
+    /// The costume the hero wears, 0 for none known.
+    int Costume = 0;
     int BulletLevel = 1;
     float BulletSpeed = 10;
     FightPlayMode FightMode = FightPlayMode::NumValues;
@@ -48,12 +50,12 @@ public:
     std::vector<std::shared_ptr<FightSpecialArrowInfo>> SpecialArrows;
 
     /// The player's active hero, fully built.
-    static std::shared_ptr<FightHeroCharInfo> ForActiveHero(FightPlayMode mode);
+    static std::shared_ptr<FightHeroCharInfo> ForActiveHero(const NetClientLogic& player, FightPlayMode mode);
 
     /// Starts afresh with a hero's base numbers and the player's timed buffs.
-    FightHeroCharInfo& CreateChar(int number);
+    FightHeroCharInfo& CreateChar(const NetClientLogic& player, int number);
     /// Builds it anew with the player's level, ghosts, weapons and costumes. Does nothing for an unknown hero.
-    FightHeroCharInfo& BuildForFightData(FightPlayMode mode);
+    FightHeroCharInfo& BuildForFightData(const NetClientLogic& player, FightPlayMode mode);
     /// Keeps the picked properties.
     void OnCleanup();
 

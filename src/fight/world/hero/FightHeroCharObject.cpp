@@ -60,7 +60,7 @@ void FightHeroCharObject::HeroInit(std::shared_ptr<FightHeroCharInfo> info) {
 
 void FightHeroCharObject::OnStartup() {
     isActive_ = true;
-    CharView->TryInit(Ref(*this), display_);
+    CharView->TryInit(Ref(*this), display_, CharFightInfo ? CharFightInfo->Costume : 0);
     CharView->OnFireMoving();
     Tweens::MoveLocalY(GetNode(), EntryY, EntrySeconds).From().OnComplete({this, [this] { SetActiveFire(true); }});
 }

@@ -1,6 +1,5 @@
 #include "fight/world/hero/FightHeroCharView.h"
 
-#include "app/AppContext.h"
 #include "base/Log.h"
 #include "config/resources/GameResources.h"
 #include "engine/animation/SkeletonRenderer.h"
@@ -8,7 +7,6 @@
 #include "fight/world/field/IFightCharacterLogic.h"
 #include "fight/world/hud/FightCharStatusUI.h"
 #include "fight/world/hud/IFightUIViewLogic.h"
-#include "playerdata/NetClientLogic.h"
 #include "playerdata/records/Workbook.h"
 
 namespace Quondel {
@@ -30,7 +28,7 @@ Vec3 FightHeroCharView::GetSubArrowBeginPos(int index) const {
     return BulletBeginPos() + Vec3(index % 2 == 0 ? distance : -distance, 0, 0);
 }
 
-void FightHeroCharView::TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIViewLogic> display) {
+void FightHeroCharView::TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIViewLogic> display, int costume) {
     hero_ = hero;
     display_ = display;
     status_ = display ? display->OnCreateCharStatueUI() : nullptr;
@@ -39,7 +37,7 @@ void FightHeroCharView::TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIView
         status_->OnPrepareHP(hero->CurrentHp());
         status_->OnStartup();
     }
-    SetSkin();
+    SetSkin(costume);
 }
 
 void FightHeroCharView::OnDestroyView() {
@@ -50,9 +48,8 @@ void FightHeroCharView::OnDestroyView() {
     Animation->SetEnabled(true);  // it may have gone in mid-blink
 }
 
-void FightHeroCharView::SetSkin() {
-    const auto hero = AppContext::NetLogic()->FindUserActiveHeroChar();
-    const auto costume = hero ? Workbook().GameItemDirector().FindCostumeItemConfig(hero->Costume) : nullptr;
+void FightHeroCharView::SetSkin(int costumeNumber) {
+    const auto costume = Workbook().GameItemDirector().FindCostumeItemConfig(costumeNumber);
     if (!costume) return Log::Error("Costume Id Invaild");
     if (!Animation->HasSkin(costume->SkinName)) {
         return Log::Error("Costume SkinName Invaild - Costume Id : {0}", costume->Index);

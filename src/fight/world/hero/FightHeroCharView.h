@@ -23,10 +23,10 @@ public:
     /// Beside it: right, left, further right, further left and so on.
     Vec3 GetSubArrowBeginPos(int index) const;
 
-    /// Takes an HP widget, and dresses the hero.
-    void TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIViewLogic> display);
-    /// Puts on the costume that the player's active hero wears, with its effect.
-    void SetSkin();
+    /// Takes an HP widget, and dresses the hero in the costume of that number.
+    void TryInit(Ref<IFightCharacterLogic> hero, Ref<IFightUIViewLogic> display, int costume);
+    /// Puts on the costume of that number, with its effect.
+    void SetSkin(int costume);
     /// Gives the widget back.
     void OnDestroyView();
 

@@ -58,12 +58,12 @@ void FightMonsterCharObject::InitChar(Ref<IFightUIViewLogic> display, const Figh
 
     CharView->OnCreateView(display, FightInfo);
     CharView->SetViewSortingLayer(config.OrderInLayer);
-    OnUpdateBulletBarrage(config.BarrageShotTrigger, config.BarrageShot);
+    OnUpdateBulletBarrage(RowsOrNone(config.BarrageShotTrigger), RowsOrNone(config.BarrageShot));
     if (!config.IsSelfAnimation && config.TransformTween) {
         if (config.TransformTween->HasScaleTween()) CharView->SetTargetUIViewScale(GetNode());
         ExecTweenMotion(config.TransformTween);
     }
-    BuildParts(config.CollisionObjects);
+    BuildParts(RowsOrNone(config.CollisionObjects));
     SetActiveMainCollider(parts_.empty());
 }
 

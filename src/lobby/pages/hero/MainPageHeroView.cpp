@@ -276,7 +276,7 @@ void MainPageHeroView::OnUpdateView(int hero) {
     ShowHeroFigure(currentHeroNumber_);
     const auto config = Workbook().FindHeroConfig(currentHeroNumber_);
     if (!config) return;
-    if (!std::exchange(isInitialized_, true)) fightInfo_.CreateChar(currentHeroNumber_);
+    if (!std::exchange(isInitialized_, true)) fightInfo_.CreateChar(logic, currentHeroNumber_);
 
     const auto row = config->FindLevelConfig(level);
     if (!row) return MessageBox::ShowMessage(Translate("error/dataerror2"_key), ToastSeconds);
@@ -289,7 +289,7 @@ void MainPageHeroView::OnUpdateView(int hero) {
     levelParticle_->Color = HeroGradeFxColor(row->Position);
     if (!std::exchange(isCanvasForceUpdate_, true)) Layout::Run(GetNode());
 
-    fightInfo_.BuildForFightData(FightPlayMode::NumValues);
+    fightInfo_.BuildForFightData(logic, FightPlayMode::NumValues);
     ReportProgress(row->Position);
     ShowNumbers();
     detailedDamageText_->Value = DetailInfoText();

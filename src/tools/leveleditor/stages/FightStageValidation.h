@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/GameEnums.h"
+#include "config/stages/FightCommonChapterConfigDirector.h"
+#include "config/stages/FightCommonStageConfig.h"
+
+namespace Quondel {
+
+/// The animations of each monster template's skeleton, by the template's name ("001").
+using MonsterAnimNameTable = std::map<std::string, std::set<std::string, std::less<>>, std::less<>>;
+
+/// The level editor's check of a stage, for mistakes that a fight would only show at play time. It reports in the
+/// editor's own Korean, and needs no window: the stage window, the copy back into the content and the tests all run it.
+class FightStageValidation {
+public:
+    /// A stage of a chapter list that fails, with the first problem found, or why it could not be read.
+    struct StageProblem {
+        int Chapter = 0;
+        /// The stage's own number, or the number it was looked for under when it could not be read.
+        int Stage = 0;
+        std::string Message;
+
+        bool operator==(const StageProblem&) const = default;
+    };
+
+    /// Made on first use, from every template directly in "Fight/Monster/"; a template added later is not seen until
+    /// ClearMonsterAnimNames.
+    static const MonsterAnimNameTable& MonsterAnimNames();
+    static void ClearMonsterAnimNames();
+    /// Reads the templates without cloning them. One without a "View" that shows a skeleton is left out.
+    static MonsterAnimNameTable BuildMonsterAnimNames();
+
+    /// False for a template that the table lacks.
+    static bool InternalHashMonsterObjectAnimation(const MonsterAnimNameTable& names, std::string_view templateName,
+                                                   std::string_view animation);
+
+    /// The first problem, in the order of the waves and of their monsters; none when there is none. Unsaved edits
+    /// count, since the stage is taken as it is.
+    static std::optional<std::string> InternalGetValidCheckStageConfigMessage(const FightCommonStageConfig& stage,
+                                                                              const MonsterAnimNameTable& names);
+
+    /// What the stage window's check of its open stage says: that there is no stage without a chapter, else the first
+    /// problem or that there is none.
+    static std::string ValidCheckOpenStageMessage(const FightChapterConfig* chapter,
+                                                  const FightCommonStageConfig* stage,
+                                                  const MonsterAnimNameTable& names);
+
+    /// Every stage that the local chapter list gives the mode, read from its local copy. A stage that is missing or
+    /// cannot be read is a problem too.
+    static std::vector<StageProblem> CheckAllLocalStages(FightPlayMode mode, const MonsterAnimNameTable& names);
+    /// What the stage window says of CheckAllLocalStages: which stages fail, or that all pass.
+    static std::string InternalGetValidCheckAllStage(FightPlayMode mode, const MonsterAnimNameTable& names);
+    static std::string AllStageReport(const std::vector<StageProblem>& problems);
+
+    static constexpr std::string_view NoStageMessage = "스테이지가 유효하지 않습니다.";
+    static constexpr std::string_view NoProblemMessage = "아직까진 문제가 없는것 같습니다..";
+    static constexpr std::string_view AllPassedMessage = "검증 통과하였습니다.";
+    static constexpr std::string_view MissingStageMessage = "스테이지 파일이 없거나 읽을 수 없습니다.";
+};
+
+}  // namespace Quondel

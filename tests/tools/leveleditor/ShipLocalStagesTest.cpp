@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "config/stages/FightStageConfigIOExtention.h"
+#include "tools/leveleditor/StageFixture.h"
+#include "tools/leveleditor/stages/LocalStageFiles.h"
+#include "tools/leveleditor/stages/ShipLocalStages.h"
+
+namespace Quondel {
+namespace {
+
+using enum FightPlayMode;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace Files = FightStageConfigIOExtention;
+namespace fs = std::filesystem;
+
+/// The local copies made at the tool's first start, and a copy of the shipped stages to ship them into.
+class ShipStages : public StageFixture {
+protected:
+    ShipStages() {
+        LocalStageFiles::CopyShippedStagesWhenNoLocalList();
+        const ResourceFile& list = Require(Resources::Find(Files::ChapterListResourcePath, TextResource::Extensions));
+        fs::create_directories(content_.Path() / "Levels");
+        fs::copy(list.OnDisk.parent_path(), content_.Path() / "Levels/Fight", fs::copy_options::recursive);
+    }
+
+    LocalStageFiles::ShipResult Ship() const {
+        return LocalStageFiles::ShipLocalStages(content_.Path(), FightStageValidation::MonsterAnimNames());
+    }
+
+    std::string Shipped(std::string_view path) const { return ReadFile(content_.Path() / path).value_or(""); }
+
+    TemporaryFolder content_;
+};
+
+TEST_F(ShipStages, UnchangedStagesLeaveTheContentAsItIs) {
+    const std::string before = Shipped("Levels/Fight/Shooting/Chapter/001/0002.json");
+    const auto result = Ship();
+    EXPECT_TRUE(result.IsShipped());
+    EXPECT_TRUE(result.Written.empty());
+    EXPECT_TRUE(result.Unlisted.empty());
+    EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0002.json"), before);
+}
+
+TEST_F(ShipStages, AnEditedStageAndANewChapterGoBackAndReadAsTheGameReadsThem) {
+    auto stage = Files::ReadStageConfigFile(FightBoss, 1, 2, true);
+    stage->HPModify = 2.5f;
+    ASSERT_TRUE(Files::WriteLocalStageConfigFile(FightBoss, 1, *stage));
+    auto chapters = Files::ReadChapterConfigsFile(true);
+    chapters->AppendChapter(FightBoss, std::make_shared<FightChapterConfig>(FightChapterConfig{2, 40, "New", 1}));
+    ASSERT_TRUE(Files::WriteChapterConfigsFile(*chapters));
+    ASSERT_TRUE(Files::WriteCopyLocalStageConfigFile(FightBoss, 40, 1, *stage));
+    // A stage that the list no longer names stays, and is reported.
+    ReplaceFile(content_.Path() / "Levels/Fight/ShootingBoss/Chapter/009/0001.json", "{}");
+
+    const auto result = Ship();
+    ASSERT_TRUE(result.IsShipped()) << result.Refused.at(0);
+    EXPECT_THAT(result.Written,
+                ElementsAre("Levels/Fight/ShootingBoss/Chapter/001/0002.json",
+                            "Levels/Fight/ShootingBoss/Chapter/040/0001.json", "Levels/Fight/ChapterConfg.json"));
+    EXPECT_THAT(result.Unlisted, ElementsAre("Levels/Fight/ShootingBoss/Chapter/009/0001.json"));
+
+    const fs::path folder = content_.Path();
+    Resources::Index({&folder, 1});
+    Resources::ReleaseUnused();
+    EXPECT_EQ(Files::ReadStageConfigFile(FightBoss, 1, 2, false)->HPModify, 2.5f);
+    EXPECT_EQ(Files::ReadStageConfigFile(FightBoss, 40, 1, false)->StageNumber, 1);
+    const auto chapter = Files::ReadChapterConfigsFile(false)->FindChapter(FightBoss, 40);
+    ASSERT_TRUE(chapter);
+    EXPECT_EQ(chapter->Name, "New");
+    EXPECT_THAT(Shipped("Levels/Fight/ShootingBoss/Chapter/001/0002.json"),
+                testing::StartsWith("{\n  \"Ver\": \"2\", \"Stage\": \"2\","));
+    EXPECT_TRUE(Ship().Written.empty()) << "a second copy finds nothing to do";
+}
+
+TEST_F(ShipStages, OneStageThatFailsTheCheckOrIsMissingStopsTheWholeCopy) {
+    auto stage = Files::ReadStageConfigFile(FightNormal, 2, 3, true);
+    stage->SubStages.at(0)->Monsters.at(0)->MaxHp = 0;
+    ASSERT_TRUE(Files::WriteLocalStageConfigFile(FightNormal, 2, *stage));
+    auto other = Files::ReadStageConfigFile(FightNormal, 1, 1, true);
+    other->HPModify = 7;
+    ASSERT_TRUE(Files::WriteLocalStageConfigFile(FightNormal, 1, *other));
+    ASSERT_TRUE(Files::DeleteLocalStageConfigFile(FightDefence, 1, 2));
+    ASSERT_TRUE(Files::WriteCopyLocalStageConfigFile(FightChallenge, 1, 5, *other));  // stage 5's file holds 1
+    std::filesystem::rename(Local(Files::LocalStagePath(FightChallenge, 1, 5)),
+                            Local(Files::LocalStagePath(FightChallenge, 1, 4)));
+    ASSERT_TRUE(Files::WriteCopyLocalStageConfigFile(FightChallenge, 1, 5, *other));
+    const std::string before = Shipped("Levels/Fight/Shooting/Chapter/001/0001.json");
+
+    const auto result = Ship();
+    EXPECT_FALSE(result.IsShipped());
+    EXPECT_THAT(result.Refused,
+                ElementsAre(HasSubstr("Shooting/Chapter/002/0003.txt: 서브스테이지1에 몬스터["),
+                            "Levels/Fight/ShootingSelectPlay/Chapter/001/0004.txt: The file of stage 4 holds stage 5",
+                            "Levels/Fight/Defence/Chapter/001/0002.txt: 스테이지 파일이 없거나 읽을 수 없습니다."));
+    EXPECT_TRUE(result.Written.empty());
+    EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0001.json"), before);
+}
+
+TEST_F(ShipStages, WithoutALocalChapterListNothingIsCopied) {
+    fs::remove(Local(Files::LocalChapterListPath));
+    const auto result = Ship();
+    EXPECT_THAT(result.Refused, ElementsAre(HasSubstr("no readable local chapter list")));
+}
+
+}  // namespace
+}  // namespace Quondel
