@@ -416,10 +416,8 @@ void TooFightStageEditor::InternalCreateMonster(const std::string& templateName)
     if (!subStage_ || !field) return;
     const auto monster = FightMonsterBuilderConfig::CreateNewBuilder(templateName);
     if (!field->OnCreateMonsterChar(monster)) return;
+    // The selector keeps its entries until a wave is chosen.
     subStage_->Monsters.push_back(monster);
-    monsterObjectNames_.push_back(monster->UniqueName);
-    MonsterObjectSelecterNames->SetOptions(monsterObjectNames_);
-    MonsterObjectSelecterNames->SetValueSilently(0);
 }
 
 void TooFightStageEditor::InternalCreateObstacle(const std::string& templateName) {
@@ -448,8 +446,6 @@ void TooFightStageEditor::InternalCreateMonsterWithCopy(const FightMonsterBuilde
     // Its parts go with it, known by the copy's name.
     for (const auto& part : RowsOrNone(copy->CollisionObjects)) field->OnCreateMonsterCollisionObject(part);
     subStage_->Monsters.push_back(copy);
-    monsterObjectNames_.push_back(copy->UniqueName);
-    MonsterObjectSelecterNames->SetOptions(monsterObjectNames_);
     Say("몬스터를 복사했습니다.");
 }
 
@@ -481,8 +477,6 @@ void TooFightStageEditor::InternalDeleteMonsterConfig(const FightMonsterBuilderC
     if (found == subStage_->Monsters.end()) return;
     LetGoOfObjects();
     subStage_->Monsters.erase(found);
-    std::erase(monsterObjectNames_, name);
-    MonsterObjectSelecterNames->SetOptions(monsterObjectNames_);
     if (const Ref<ToolFightFieldViewLogic> field = Field()) field->OnDeleteMonsterChar(name);
 }
 
