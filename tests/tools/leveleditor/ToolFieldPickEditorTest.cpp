@@ -10,6 +10,7 @@
 #include "playtest/Player.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
+#include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 
 namespace Quondel {
@@ -105,6 +106,14 @@ TEST_F(ToolFieldPicker, OpensAgainOnTheSameGridAndForgetsItsCallerOnClosing) {
     player_.Tap(Format("ToolFieldObstaclePickEditor/{0}/Button", obstacles[0]));
     game_.Run(0.3f);
     EXPECT_TRUE(picked_.empty());
+}
+
+TEST_F(ToolFieldPicker, TheSceneHandsTheRegistryItsFieldHiddenUntilAStageSwitchesItOn) {
+    const Ref<ToolFightFieldViewLogic> field = DevToolEditor::Instance()->FieldViewLogic();
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->GetNode().IsActive());
+    field->SetActiveLogic(FightPlayMode::FightNormal, true);
+    EXPECT_TRUE(field->IsActiveLogic());
 }
 
 TEST_F(ToolFieldPicker, APickThatClosesThePickerEndsCleanly) {
