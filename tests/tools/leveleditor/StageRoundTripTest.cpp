@@ -88,6 +88,9 @@ TEST_F(StageRoundTrip, EveryShippedStageSavedUnchangedSaysTheSameAndASecondSaveG
     ASSERT_TRUE(Files::WriteChapterConfigsFile(*chapters));
     const Json savedList = Json::Parse(*ReadFile(Local(Files::LocalChapterListPath)));
     ExpectSays(Json::Parse(Resources::Load<TextResource>(Files::ChapterListResourcePath)->Text), &savedList, "");
+    const std::string list = *ReadFile(Local(Files::LocalChapterListPath));
+    ASSERT_TRUE(Files::WriteChapterConfigsFile(*Files::ReadChapterConfigsFile(true)));
+    EXPECT_EQ(*ReadFile(Local(Files::LocalChapterListPath)), list);
 }
 
 TEST_F(StageRoundTrip, AStageMadeInTheEditorKeepsItsValuesAndSettlesAfterOneSave) {
