@@ -80,12 +80,14 @@ Routine LoadingSceneLogic::LoadSceneRt(std::string sceneName) {
     load->AllowActivation = false;
     do {
         co_await NextFrame();
+        // Called off, as when the level tool stops a game that is still on its way in.
+        if (!load) co_return;
         progressBar_->SetFillAmount(load->Progress / HeldProgress);
         statusText_->Value = Format("LOADING...({0:N2}%)", progressBar_->FillAmount() * 100);
     } while (load->Progress < HeldProgress);
 
     co_await WaitUntil(&IsLoadingCompleted);
-    load->AllowActivation = true;
+    if (load) load->AllowActivation = true;
 }
 
 void LoadingSceneLogic::ShowProgress(bool shown) {
