@@ -7,6 +7,7 @@ namespace Quondel::Log {
 namespace {
 
 Level consoleLevel = Level::Warning;
+thread_local std::source_location writing;
 
 std::vector<Sink*>& Sinks() {
     static std::vector<Sink*> sinks;
@@ -20,17 +21,35 @@ void Print(Level level, std::string_view message) {
 
 }  // namespace
 
-void Write(Level level, std::string_view message) {
+void Write(Level level, std::string_view message, const std::source_location& where) {
+    const std::source_location outer = std::exchange(writing, where);
     bool print = level >= consoleLevel;
     for (std::size_t i = 0; i < Sinks().size(); ++i) {
         print = print && Sinks()[i]->console_ == Sink::Console::Keep;
         Sinks()[i]->receiver_(level, message);
     }
+    writing = outer;
     if (print) Print(level, message);
 }
 
-void Exception(const std::exception& error, std::string_view where) {
-    Error("msg=[{0}],\n trace=[{1}]", error.what(), where);
+const std::source_location& Where() {
+    return writing;
+}
+
+std::string WhereText(const std::source_location& where) {
+    std::string_view file = where.file_name();
+    // The build names sources by their full path, which says nothing to a reader of the log.
+    constexpr std::string_view Folder = "/src/";
+    if (const std::size_t folder = file.rfind(Folder); folder != std::string_view::npos) {
+        file.remove_prefix(folder + Folder.size());
+    } else if (const std::size_t slash = file.rfind('/'); slash != std::string_view::npos) {
+        file.remove_prefix(slash + 1);
+    }
+    return std::string(file) + ":" + std::to_string(where.line());
+}
+
+void Exception(const std::exception& error, std::string_view where, std::source_location location) {
+    Error({"msg=[{0}],\n trace=[{1}]", location}, error.what(), where);
 }
 
 void SetConsoleLevel(Level level) {

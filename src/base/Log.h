@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
+#include <source_location>
 #include <string_view>
 #include <utility>
 
@@ -11,31 +13,52 @@ namespace Quondel::Log {
 
 enum class Level { Info, Warning, Error };
 
-void Write(Level level, std::string_view message);
+/// A message's text, and the place in the source that logs it.
+struct Located {
+    template <class T>
+    requires std::convertible_to<const T&, std::string_view> Located(
+        const T& text, std::source_location where = std::source_location::current())  // NOLINT: implicit
+        : Text(text), Where(where) {}
+
+    std::string_view Text;
+    std::source_location Where;
+};
+
+void Write(Level level, std::string_view message, const std::source_location& where);
 
 /// With arguments the text is a composite format; without, it is logged as it stands.
 template <class... Args>
-void Write(Level level, std::string_view format, const Args&... args) requires(sizeof...(Args) > 0) {
-    Write(level, Format(format, args...));
+void Write(Level level, Located text, const Args&... args) {
+    if constexpr (sizeof...(Args) == 0) {
+        Write(level, text.Text, text.Where);
+    } else {
+        Write(level, std::string_view(Format(text.Text, args...)), text.Where);
+    }
 }
 
 template <class... Args>
-void Info(std::string_view text, const Args&... args) {
+void Info(Located text, const Args&... args) {
     Write(Level::Info, text, args...);
 }
 
 template <class... Args>
-void Warning(std::string_view text, const Args&... args) {
+void Warning(Located text, const Args&... args) {
     Write(Level::Warning, text, args...);
 }
 
 template <class... Args>
-void Error(std::string_view text, const Args&... args) {
+void Error(Located text, const Args&... args) {
     Write(Level::Error, text, args...);
 }
 
+/// While a sink receives a message: where in the source it was logged. A sink that keeps it shows it as
+/// "folder/File.cpp:12", from the source folder down.
+const std::source_location& Where();
+std::string WhereText(const std::source_location& where);
+
 /// Logs a caught exception, with where it was caught standing in for a stack trace.
-void Exception(const std::exception& error, std::string_view where);
+void Exception(const std::exception& error, std::string_view where,
+               std::source_location location = std::source_location::current());
 
 /// Runs a function at a boundary that failures must not cross. Answers false, having logged it, when it raised.
 template <class Function>
@@ -63,7 +86,7 @@ public:
     ~Sink();
 
 private:
-    friend void Write(Level, std::string_view);
+    friend void Write(Level, std::string_view, const std::source_location&);
 
     Receiver receiver_;
     Console console_;

@@ -91,7 +91,8 @@ run(desktop-file-validate ${entry})
 run(appstreamcli validate --no-net ${metainfo})
 
 # The game, as the menu starts it, in a folder that has nothing to do with it.
-file(STRINGS ${entry} command REGEX "^Exec=")
+file(STRINGS ${entry} commands REGEX "^Exec=")
+list(GET commands 0 command)
 string(REGEX REPLACE "^Exec=" "" command "${command}")
 separate_arguments(command UNIX_COMMAND "${command}")
 set(elsewhere ${WORK}/elsewhere)

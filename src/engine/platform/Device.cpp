@@ -1,12 +1,16 @@
 #include "engine/platform/Device.h"
 
 #include <cstdlib>
+#include <fstream>
 
+#include <SDL.h>
 #include <SDL_cpuinfo.h>
 #include <SDL_power.h>
+#include <sys/utsname.h>
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "engine/render/Screen.h"
 
 namespace Quondel {
 
@@ -23,6 +27,26 @@ std::string Device::SystemLanguage() {
 
 int Device::SystemMemoryMegabytes() {
     return SDL_GetSystemRAM();
+}
+
+std::string Device::Model() {
+    std::ifstream file("/sys/devices/virtual/dmi/id/product_name");
+    std::string name;
+    std::getline(file, name);
+    name = std::string(Trim(name));
+    return name.empty() ? "Unknown" : name;
+}
+
+std::string Device::OperatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0) return "Unknown";
+    return std::string(system.sysname) + " " + system.release;
+}
+
+Int2 Device::DisplayResolution() {
+    SDL_DisplayMode mode{};
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+    return Screen::WindowSize();
 }
 
 float Device::BatteryLevel() {

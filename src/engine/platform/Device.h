@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Int2.h"
+
 namespace Quondel {
 
 /// Facts about the machine, and what a phone would do for the game. On the desktop no other app is installed, every
@@ -12,6 +14,17 @@ public:
     /// Two lower-case letters, such as "ko", from the locale settings.
     static std::string SystemLanguage();
     static int SystemMemoryMegabytes();
+    /// 0 where the platform does not tell.
+    static int GraphicsMemoryMegabytes() { return 0; }
+    /// The kind of machine, such as "Desktop".
+    static std::string_view DeviceType() { return "Desktop"; }
+    /// The maker's name for the machine, or "Unknown".
+    static std::string Model();
+    /// The system's name and release, such as "Linux 6.1.0".
+    static std::string OperatingSystem();
+    static bool HasGyroscope() { return false; }
+    /// Of the first display, or the window's size where no display is open.
+    static Int2 DisplayResolution();
     /// From 0 to 1, or -1 without a battery.
     static float BatteryLevel();
 

@@ -63,6 +63,10 @@ void Scenes::CancelPendingLoads() {
     state->Loads.clear();
 }
 
+int Scenes::LoadedCount() {
+    return static_cast<int>(std::ranges::count_if(state->Roots, [](const auto& root) { return !root->Name.empty(); }));
+}
+
 std::string Scenes::ActiveName() {
     return state->Active ? state->Active->Name : "";
 }

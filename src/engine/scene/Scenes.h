@@ -32,6 +32,8 @@ public:
     static std::vector<std::string> LoadedNames();
     /// Forgets every load that has not come in yet, also one held back. Their Refs read as null.
     static void CancelPendingLoads();
+    /// How many scenes are in, counting one that was added on top of another.
+    static int LoadedCount();
     /// The scene that takes new top nodes: the one that came in with the last replacing load.
     static std::string ActiveName();
 

@@ -8,11 +8,11 @@ namespace {
 EngineLocal<LogHistory> history;
 
 /// Log::Exception writes an error of two parts, which the console shows apart.
-LogHistory::Entry ErrorEntry(std::string_view message) {
+LogHistory::Entry ErrorEntry(std::string_view message, std::string trace) {
     constexpr std::string_view TraceMark = ",\n trace=";
     const std::size_t mark = message.find(TraceMark);
-    if (mark == std::string_view::npos) return {std::string(message), {}, LogType::Error};
-    return {std::string(message.substr(0, mark)), std::string(message.substr(mark + TraceMark.size())),
+    if (mark == std::string_view::npos) return {std::string(message), std::move(trace), LogType::Error};
+    return {std::string(message.substr(0, mark)), trace + std::string(message.substr(mark + TraceMark.size())),
             LogType::Exception};
 }
 
@@ -32,10 +32,12 @@ void LogHistory::ForeachEntries(FunctionRef<void(const Entry&)> action) const {
 
 void LogHistory::Record(Log::Level level, std::string_view message) {
     if (Count() == Capacity) entries_.pop_front();
+    std::string trace = Log::WhereText(Log::Where()) + "\n";
     if (level == Log::Level::Error) {
-        entries_.push_back(ErrorEntry(message));
+        entries_.push_back(ErrorEntry(message, std::move(trace)));
     } else {
-        entries_.push_back({std::string(message), {}, level == Log::Level::Info ? LogType::Log : LogType::Warning});
+        const LogType type = level == Log::Level::Info ? LogType::Log : LogType::Warning;
+        entries_.push_back({std::string(message), std::move(trace), type});
     }
 }
 

@@ -10,7 +10,8 @@ namespace Quondel::PX {
 
 enum class LogType { Error, Assert, Warning, Log, Exception };
 
-/// The latest messages of the log, from its first use on, for the developer console to show.
+/// The latest messages of the log, from its first use on, for the developer console to show. An entry's trace is the
+/// place in the source that logged it, then a line break; a caught exception's also says where it was caught.
 class LogHistory {
 public:
     struct Entry {
@@ -20,7 +21,7 @@ public:
     };
 
     /// Beyond this many, the oldest is dropped.
-    static constexpr int Capacity = 500;
+    static constexpr int Capacity = 1000;
 
     static LogHistory& Instance();
 

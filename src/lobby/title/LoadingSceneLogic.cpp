@@ -78,9 +78,9 @@ Routine LoadingSceneLogic::LoadSceneRt(std::string sceneName) {
 
     const Ref<SceneLoad> load = Scenes::Load(sceneName);
     load->AllowActivation = false;
+    // A tool beside the game may cancel the load, which leaves the Ref null.
     do {
         co_await NextFrame();
-        // Called off, as when the level tool stops a game that is still on its way in.
         if (!load) co_return;
         progressBar_->SetFillAmount(load->Progress / HeldProgress);
         statusText_->Value = Format("LOADING...({0:N2}%)", progressBar_->FillAmount() * 100);

@@ -17,7 +17,7 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<LevelToolSceneLogic, DevToolEditor, ToolEditorMessageBox>();
     registry.Add<ToolWindowDraggablePanel, ToolWindosResizePanel>();
     registry.Add<ToolPropertyRow, ToolPropertyPanel, ToolListRow, ToolListView>();
-    registry.Add<TooFightChapterEditor, TooFightStageEditor>();
+    registry.Add<TooFightChapterEditor, TooFightStageEditor, DeployMonsterStatusCell>();
     registry.Add<ToolFightFieldViewLogic>();
     registry.Add<ToolFieldPickCell, ToolFieldMonsterPickEditor, ToolFieldObstaclePickEditor>();
 }

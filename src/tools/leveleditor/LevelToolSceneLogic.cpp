@@ -34,13 +34,13 @@
 namespace Quondel {
 namespace {
 
-struct Session {
+struct SideGameState {
     bool IsRunning = false;
     bool IsHooked = false;
     Event<> Changed;
 };
 
-EngineLocal<Session> session;
+EngineLocal<SideGameState> sideGame;
 
 void ResetClocks() {
     EngineTime::SetScale(1);
@@ -70,22 +70,22 @@ FightLoader LoaderOf(FightPlayMode mode) {
 
 }  // namespace
 
-bool ToolGameSession::IsRunning() {
-    return session->IsRunning;
+bool ToolSideGame::IsRunning() {
+    return sideGame->IsRunning;
 }
 
-void ToolGameSession::Start(const Action& load) {
-    session->IsRunning = true;
+void ToolSideGame::Start(const Action& load) {
+    sideGame->IsRunning = true;
     ResetClocks();
     const Ref<NetClientLogic> logic = AppContext::NetLogic();
     // Only the title makes a new player, and a test play does not pass through it.
     if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart([](bool) {});
     load();
     ShowField(false);
-    session->Changed.Fire();
+    sideGame->Changed.Fire();
 }
 
-void ToolGameSession::Stop(bool fadeMusic) {
+void ToolSideGame::Stop(bool fadeMusic) {
     const std::vector<std::string> scenes = Scenes::LoadedNames();
     const bool hasGame =
         std::ranges::any_of(scenes, [](const std::string& name) { return name != LevelToolSceneLogic::SceneName; });
@@ -103,13 +103,13 @@ void ToolGameSession::Stop(bool fadeMusic) {
     }
     // A game left paused or on its result would leave the preview standing still.
     ResetClocks();
-    session->IsRunning = false;
+    sideGame->IsRunning = false;
     ShowField(true);
-    session->Changed.Fire();
+    sideGame->Changed.Fire();
 }
 
-Event<>& ToolGameSession::Changed() {
-    return session->Changed;
+Event<>& ToolSideGame::Changed() {
+    return sideGame->Changed;
 }
 
 void LevelToolSceneLogic::Describe(Fields<LevelToolSceneLogic>& fields) {
@@ -132,8 +132,8 @@ void LevelToolSceneLogic::Describe(Fields<LevelToolSceneLogic>& fields) {
 void LevelToolSceneLogic::WhenCreated() {
     // Games come and go beside the tool; their replacing loads leave this scene alone.
     Scenes::SetResident(std::string(SceneName));
-    if (!std::exchange(session->IsHooked, true)) Scenes::AfterLoad().Add(&SceneManagerSceneLoaded);
-    ToolGameSession::Changed().Add({this, &LevelToolSceneLogic::OnUpdateView});
+    if (!std::exchange(sideGame->IsHooked, true)) Scenes::AfterLoad().Add(&SceneManagerSceneLoaded);
+    ToolSideGame::Changed().Add({this, &LevelToolSceneLogic::OnUpdateView});
     // The tool edits local copies only; on a machine without them it starts from the shipped stages.
     for (const std::string& error : LocalStageFiles::CopyShippedStagesWhenNoLocalList().Errors)
         Log::Error("{0}", error);
@@ -146,7 +146,7 @@ void LevelToolSceneLogic::WhenStarted() {
 }
 
 void LevelToolSceneLogic::Launch(FightPlayMode mode) {
-    if (IsActiveInGameApp()) return ToolGameSession::Stop(false);
+    if (IsActiveInGameApp()) return ToolSideGame::Stop(false);
 
     const std::optional<int> chapter = ParseInt(InputChapter->Value());
     const std::optional<int> stage = ParseInt(InputStage->Value());
@@ -158,18 +158,18 @@ void LevelToolSceneLogic::Launch(FightPlayMode mode) {
         InputChapter->SetValueSilently("");
         InputStage->SetValueSilently("");
         const FightLoader loader = LoaderOf(mode);
-        ToolGameSession::Start([&] { loader(nullptr, *chapter, *stage, 0, true); });
+        ToolSideGame::Start([&] { loader(nullptr, *chapter, *stage, 0, true); });
     }
     OnUpdateView();
 }
 
 void LevelToolSceneLogic::InGameStartWithWindows() {
-    if (IsActiveInGameApp()) return ToolGameSession::Stop(true);
-    ToolGameSession::Start([] { MainSceneLogic::LoadLevel(nullptr, PageView::FightNormalView); });
+    if (IsActiveInGameApp()) return ToolSideGame::Stop(true);
+    ToolSideGame::Start([] { MainSceneLogic::LoadLevel(nullptr, PageView::FightNormalView); });
 }
 
 void LevelToolSceneLogic::OpenChapterEditor() {
-    if (IsActiveInGameApp()) ToolGameSession::Stop(true);
+    if (IsActiveInGameApp()) ToolSideGame::Stop(true);
     Editor->OpenEditor<TooFightChapterEditor>("FightChapterEditor");
 }
 

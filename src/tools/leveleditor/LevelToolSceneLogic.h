@@ -17,7 +17,7 @@ class Text;
 
 /// A game started beside the tool: from the top bar or from the stage window. There is one at a time, and every way
 /// in and out goes through here.
-namespace ToolGameSession {
+namespace ToolSideGame {
 
 bool IsRunning();
 /// Sets every clock going, makes a saved game for a fresh machine, and runs `load`, which loads the game's first
@@ -28,7 +28,7 @@ void Stop(bool fadeMusic);
 /// Fired after every start and stop.
 Event<>& Changed();
 
-}  // namespace ToolGameSession
+}  // namespace ToolSideGame
 
 /// The level tool scene: its top bar, which starts and stops games beside the tool, and the hand-over of the preview
 /// field to the window registry.
@@ -50,7 +50,7 @@ public:
     Ref<InputField> InputChapter;
     Ref<InputField> InputStage;
 
-    bool IsActiveInGameApp() const { return ToolGameSession::IsRunning(); }
+    bool IsActiveInGameApp() const { return ToolSideGame::IsRunning(); }
 
     void InterExecNormalFight() { Launch(FightPlayMode::FightNormal); }
     void InterExecChallengeModeFight() { Launch(FightPlayMode::FightChallenge); }

@@ -94,9 +94,11 @@ TEST_F(CoreServicesTest, TheLogHistoryKeepsTheLatestMessages) {
     ExpectError("sold out");
 
     EXPECT_EQ(history[0].Condition, "line 1");
+    // The first line of a trace says where the message came from.
+    EXPECT_THAT(history[0].StackTrace, testing::MatchesRegex("CoreServicesTest\\.cpp:[0-9]+\n"));
     const LogHistory::Entry last = history[LogHistory::Capacity - 1];
     EXPECT_EQ(last.Type, LogType::Exception);
-    EXPECT_EQ(last.StackTrace, "[the shop]");
+    EXPECT_THAT(last.StackTrace, testing::MatchesRegex("base/Log\\.h:[0-9]+\n\\[the shop\\]"));
     EXPECT_EQ(history[history.Count()].Condition, "");
 }
 

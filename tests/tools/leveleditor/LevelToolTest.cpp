@@ -9,7 +9,9 @@
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/EngineTime.h"
 #include "engine/input/Cursor.h"
+#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -21,6 +23,7 @@
 #include "support/TestPlayer.h"
 #include "tools/leveleditor/DevToolEditor.h"
 #include "tools/leveleditor/LevelToolSceneLogic.h"
+#include "tools/leveleditor/base/ToolListView.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
@@ -139,7 +142,7 @@ TEST_F(LevelTool, ALauncherRefusesBadNumbersAndMissingFilesAndKeepsTheInputs) {
     Tap("FightDefence");
     EXPECT_EQ(Message(), "해당 챕터 및 스테이지 파일이 없습니다");
     EXPECT_EQ(TextOf("InputChapter"), "1");
-    EXPECT_FALSE(ToolGameSession::IsRunning());
+    EXPECT_FALSE(ToolSideGame::IsRunning());
 }
 
 TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
@@ -156,6 +159,10 @@ TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
     game_.Run(1);
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LevelTool", "FightDefenceScene"));
     EXPECT_EQ(Screen::Size(), (Int2{480, 900}));
+    // The game's world shows in its strip only: beside it lies the tool's own empty background.
+    const Texture window = Display::CaptureWindow();
+    EXPECT_EQ(window.At(1100, 450), window.At(1590, 300));
+    EXPECT_NE(window.At(240, 450), window.At(1590, 300));
 
     GameClock::SetTimeScale(0);  // the fight was paused
     Tap("FightNormal");
@@ -163,7 +170,7 @@ TEST_F(LevelTool, ATestPlayRunsBesideTheToolAndAnyLauncherStopsIt) {
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("LevelTool"));
     EXPECT_EQ(GameClock::TimeScale(), 1);
     EXPECT_EQ(TextOf("InApp"), "게임 실행");
-    EXPECT_FALSE(ToolGameSession::IsRunning());
+    EXPECT_FALSE(ToolSideGame::IsRunning());
     EXPECT_EQ(Message(), "");  // stopping starts nothing, and says nothing
 }
 
@@ -383,6 +390,34 @@ TEST_F(LevelTool, AFormWritesWhatParsesAndFitsAndRefusesTheRest) {
     form->Refresh();
     game_.Step();
     EXPECT_EQ(TextOf("Count/Input"), "9");
+}
+
+TEST_F(LevelTool, AListTellsWhichRowWasChosenOrAskedToGo) {
+    const Ref<ToolListView> list =
+        game_.Build(R"(<ToolList name="Waves" size="300,200"/>)", Sight::Find("ChildView").at(0))->Get<ToolListView>();
+    std::vector<std::string> waves{"01", "02", "03"};
+    std::vector<int> chosen;
+    list->Chosen.Add([&](int index) { chosen.push_back(index); });
+    // The owner removes the record and gives the labels anew, from inside the row's own click.
+    list->Removed.Add([&](int index) {
+        waves.erase(waves.begin() + index);
+        list->SetRows(waves);
+    });
+    list->SetRows(waves);
+    game_.Step(2);
+
+    Tap("Waves/Row[3]/Select");
+    EXPECT_THAT(chosen, ElementsAre(2));
+    EXPECT_EQ(list->Selected(), 2);
+    EXPECT_TRUE(Shows("Waves/Row[3]/Mark"));
+
+    Tap("Waves/Row[1]/Remove");
+    EXPECT_THAT(waves, ElementsAre("02", "03"));
+    EXPECT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->Selected(), 1);  // still "03"
+    EXPECT_TRUE(Shows("Waves/Row[2]/Mark"));
+    EXPECT_FALSE(Shows("Waves/Row[1]/Mark"));
+    EXPECT_THAT(Sight::TextsOf(*Sight::Find("Waves").at(0)), ElementsAre("02", "-", "03", "-"));
 }
 
 TEST_F(LevelTool, HandlesMoveAndSizeAWindowWithinItsLimits) {

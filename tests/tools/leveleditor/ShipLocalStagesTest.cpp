@@ -97,10 +97,13 @@ TEST_F(ShipStages, OneStageThatFailsTheCheckOrIsMissingStopsTheWholeCopy) {
     EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0001.json"), before);
 }
 
-TEST_F(ShipStages, WithoutALocalChapterListNothingIsCopied) {
+TEST_F(ShipStages, WithoutAListThatCanBeShippedNothingIsCopied) {
     fs::remove(Local(Files::LocalChapterListPath));
     const auto result = Ship();
     EXPECT_THAT(result.Refused, ElementsAre(HasSubstr("no readable local chapter list")));
+
+    WriteLocal(Files::LocalChapterListPath, R"({"StoryChapters": [{"Number": 2, "MaxStage": 100000}]})");
+    EXPECT_THAT(Ship().Refused, ElementsAre("FightStoryMode chapter 2: 챕터의 스테이지 수가 9999를 넘습니다."));
 }
 
 }  // namespace

@@ -144,6 +144,12 @@ TEST_F(StageValidation, TheAllStageCheckNamesEveryLocalStageThatFailsOrIsMissing
                                      Check::StageProblem{1, 4, "스테이지 파일이 없거나 읽을 수 없습니다."}));
     EXPECT_EQ(Check::AllStageReport(problems), "- 문제가 있는 스테이지 리스트 -\n1-2, 1-3, 1-4, ");
     EXPECT_EQ(log_.TakeErrors().size(), 1u) << "the unreadable stage";
+
+    // A count typed with a few digits too many is checked as far as stage files can be numbered.
+    WriteLocal("Levels/Fight/ChapterConfg.txt", R"({"BossChapters": [{"Number": 3, "MaxStage": 2000000000}]})");
+    const auto many = Check::CheckAllLocalStages(FightBoss, Check::MonsterAnimNames());
+    ASSERT_EQ(many.size(), 9999u);
+    EXPECT_EQ(many.back(), (Check::StageProblem{3, 2000000000, "챕터의 스테이지 수가 9999를 넘습니다."}));
 }
 
 TEST_F(StageValidation, EveryShippedStageOfEveryModePasses) {

@@ -211,7 +211,7 @@ TEST_F(StageWindow, ATestPlayStartsAtTheChosenWavesPlaceAndTheExitStopsIt) {
     Dismiss();
     ChooseWave("02");  // the third wave, now second
     Tap("FightCurrentStage");
-    EXPECT_TRUE(ToolGameSession::IsRunning());
+    EXPECT_TRUE(ToolSideGame::IsRunning());
     EXPECT_FALSE(Field().GetNode().IsActiveInHierarchy());
     ASSERT_TRUE(player_.WaitUntil([] { return Scenes::IsLoaded("FightDefenceScene"); }, 20));
 
@@ -260,6 +260,26 @@ TEST_F(StageWindow, ObjectsArePlacedCopiedAndRemovedInTheChosenWaveAndOnTheField
     EXPECT_EQ(wave.Obstacles.size(), 1u);
 }
 
+TEST_F(StageWindow, ThePickersPlaceTheirTemplatesInTheChosenWaveOneAfterAnother) {
+    ChooseWave("01");
+    Tap("CreateMonster");
+    for (const char* name : {"001", "002", "001"}) Tap(Format("ToolFieldMonsterPickEditor/{0}/Button", name));
+    Tap("CreateObstacle");
+    Tap("ToolFieldObstaclePickEditor/Crate/Button");
+
+    const FightSubStageConfig& wave = *Window().EditSubStage();
+    ASSERT_EQ(wave.Monsters.size(), 4u);
+    EXPECT_EQ(wave.Monsters[2]->ViewResources, "002");
+    EXPECT_TRUE(Field().FindMonsterChar(wave.Monsters[3]->UniqueName));
+    ASSERT_EQ(wave.Obstacles.size(), 1u);
+    EXPECT_EQ(wave.Obstacles[0]->ViewResources, "Crate");
+
+    // Closing the stage closes its pickers.
+    Window().CloseEditor();
+    game_.Step();
+    EXPECT_FALSE(DevToolEditor::Instance()->FindEditor("ToolFieldMonsterPickEditor")->IsVisible());
+}
+
 TEST_F(StageWindow, ChoosingAnObjectEndsTheAllObjectPreview) {
     ChooseWave("03");
     Tap("AllPreview");
@@ -273,6 +293,24 @@ TEST_F(StageWindow, ChoosingAnObjectEndsTheAllObjectPreview) {
     EXPECT_EQ(Sight::TextsOf(*Sight::Find("AllPreview").at(0)).at(0), "전체 미리보기");
     EXPECT_EQ(Window().SelectedObject().Name, "M3");
     EXPECT_EQ(monsters.Value(), 0);
+}
+
+TEST_F(StageWindow, TheOverviewShowsEveryMonsterWithTheHealthAFightGivesIt) {
+    EXPECT_TRUE(Sight::Find("OpenDeployStatus").empty());  // the defence mode draws its monsters from a pool
+    Window().EditStage()->SubStages[1]->Monsters[0]->MaxHp = 1000;
+    Window().EditStage()->HPModify = 1.5f;
+    Window().OpenDeployStatusView();
+    game_.Step(2);
+    std::vector<std::string> shown;
+    for (const Ref<Node>& cell : Sight::Find("DeployCell")) {
+        const auto texts = Sight::TextsOf(*cell);
+        shown.push_back(texts.at(0) + " " + texts.at(1));
+    }
+    EXPECT_THAT(shown, ElementsAre("10 (실적용 15) M1", "1,000 (실적용 1,500) M2", "10 (실적용 15) M3"));
+    EXPECT_TRUE(log_.TakeErrors().empty());
+
+    Tap("CloseDeployStatus");
+    EXPECT_TRUE(Sight::Find("DeployCell").empty());
 }
 
 TEST_F(StageWindow, AMissingStageLeavesTheWindowClosed) {

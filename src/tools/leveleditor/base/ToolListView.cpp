@@ -51,8 +51,13 @@ void ToolListView::Choose(int index) {
 }
 
 void ToolListView::Remove(int index) {
-    // The owner gives new rows, which destroys the one that is calling.
-    if (index == selected_) SetSelected(-1);
+    // The selection stays with its record as the rows below the removed one move up. The owner gives new rows,
+    // which destroys the one that is calling.
+    if (index == selected_) {
+        SetSelected(-1);
+    } else if (index < selected_) {
+        --selected_;
+    }
     Removed.Fire(index);
 }
 

@@ -1,5 +1,7 @@
 #include "tools/leveleditor/stages/FightStageValidation.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/Resources.h"
@@ -151,7 +153,7 @@ std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLo
     const auto chapters = Files::ReadChapterConfigsFile(true);
     if (!chapters) return problems;
     for (const auto& chapter : chapters->Chapters(mode)) {
-        for (int number = 1; number <= chapter->MaxStageCount; ++number) {
+        for (int number = 1; number <= std::min(chapter->MaxStageCount, MaxStageNumber); ++number) {
             const auto stage = Files::ReadStageConfigFile(mode, chapter->ChapterNumber, number, true);
             if (!stage) {
                 problems.push_back({chapter->ChapterNumber, number, std::string(MissingStageMessage)});
@@ -159,6 +161,8 @@ std::vector<FightStageValidation::StageProblem> FightStageValidation::CheckAllLo
                 problems.push_back({chapter->ChapterNumber, stage->StageNumber, std::move(*message)});
             }
         }
+        if (chapter->MaxStageCount > MaxStageNumber)
+            problems.push_back({chapter->ChapterNumber, chapter->MaxStageCount, std::string(TooManyStagesMessage)});
     }
     return problems;
 }

@@ -54,16 +54,20 @@ public:
                                                   const MonsterAnimNameTable& names);
 
     /// Every stage that the local chapter list gives the mode, read from its local copy. A stage that is missing or
-    /// cannot be read is a problem too.
+    /// cannot be read is a problem too, and so is a stage count beyond the four digits of a stage file's name: such a
+    /// chapter is checked up to MaxStageNumber.
     static std::vector<StageProblem> CheckAllLocalStages(FightPlayMode mode, const MonsterAnimNameTable& names);
     /// What the stage window says of CheckAllLocalStages: which stages fail, or that all pass.
     static std::string InternalGetValidCheckAllStage(FightPlayMode mode, const MonsterAnimNameTable& names);
     static std::string AllStageReport(const std::vector<StageProblem>& problems);
 
+    static constexpr int MaxStageNumber = 9999;
+
     static constexpr std::string_view NoStageMessage = "스테이지가 유효하지 않습니다.";
     static constexpr std::string_view NoProblemMessage = "아직까진 문제가 없는것 같습니다..";
     static constexpr std::string_view AllPassedMessage = "검증 통과하였습니다.";
     static constexpr std::string_view MissingStageMessage = "스테이지 파일이 없거나 읽을 수 없습니다.";
+    static constexpr std::string_view TooManyStagesMessage = "챕터의 스테이지 수가 9999를 넘습니다.";
 };
 
 }  // namespace Quondel

@@ -124,6 +124,11 @@ ShipResult ShipLocalStages(const fs::path& contentFolder, const MonsterAnimNameT
     std::set<fs::path> listed;
     for (const FightPlayMode mode : EnumValues<FightPlayMode>()) {
         for (const auto& chapter : chapters->Chapters(mode)) {
+            if (chapter->MaxStageCount > FightStageValidation::MaxStageNumber) {
+                result.Refused.push_back(Format("{0} chapter {1}: {2}", mode, chapter->ChapterNumber,
+                                                FightStageValidation::TooManyStagesMessage));
+                continue;
+            }
             for (int number = 1; number <= chapter->MaxStageCount; ++number) {
                 const std::string path = Files::StageResourcePath(mode, chapter->ChapterNumber, number);
                 listed.insert(contentFolder / (path + ".json"));

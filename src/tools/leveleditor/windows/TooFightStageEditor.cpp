@@ -1,10 +1,14 @@
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
 
 #include "base/Format.h"
+#include "base/Math.h"
 #include "base/Parse.h"
 #include "base/Text.h"
 #include "config/stages/FightStageConfigIOExtention.h"
+#include "engine/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -21,6 +25,7 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/stages/FightStageBackgrounds.h"
 #include "tools/leveleditor/stages/FightStageValidation.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 
 namespace Quondel {
 namespace {
@@ -30,6 +35,8 @@ using FieldObjectType = ToolFightFieldViewLogic::ToolFieldObjectType;
 
 constexpr std::string_view NoWave = "선택하지없음";
 constexpr std::string_view NoMonster = "몬스터오브젝트 선택";
+/// UI units for a world unit, in the overview's portraits: a ghost fills most of its cell.
+constexpr float DeployPortraitScale = 70;
 constexpr std::string_view BadNumbers = "수치 입력이 잘못되었습니다.";
 
 void Say(const std::string& message) {
@@ -53,7 +60,38 @@ auto Position(const Rows<Record>& rows, std::string_view name) {
     return std::ranges::find_if(rows, [&](const auto& row) { return row->UniqueName == name; });
 }
 
+/// The monster's health in a fight of this stage: single precision, as the fight works it out, and cut to a whole
+/// number that fits.
+std::int64_t EffectiveHp(std::int64_t maxHp, float hpModify) {
+    return Saturate<std::int64_t>(std::trunc(static_cast<float>(maxHp) * hpModify));
+}
+
 }  // namespace
+
+void DeployMonsterStatusCell::Describe(Fields<DeployMonsterStatusCell>& fields) {
+    fields.Add("MonsterPreview", &DeployMonsterStatusCell::MonsterPreview);
+    fields.Add("HPText", &DeployMonsterStatusCell::HPText);
+    fields.Add("IDText", &DeployMonsterStatusCell::IDText);
+}
+
+void DeployMonsterStatusCell::Set(const FightMonsterBuilderConfig& monster, float hpModify) {
+    HPText->Value = Format("{0:N0} (실적용 {1:N0})", monster.MaxHp, EffectiveHp(monster.MaxHp, hpModify));
+    IDText->Value = monster.UniqueName;
+    const std::string path = "Fight/Monster/" + monster.ViewResources;
+    if (!Resources::Exists<Template>(path)) return;  // the cell keeps the picture it had
+    for (Node& child : MonsterPreview->Children()) child.Destroy();
+    // Made inside an inactive holder, so that the monster neither joins a field nor meets anything.
+    const Ref<Node> holder = Node::Create("Portrait", MonsterPreview);
+    holder->SetActive(false);
+    const Ref<Node> portrait = Instantiate(path, holder);
+    if (!portrait) return;
+    for (const Ref<FightMonsterCharObject>& object : portrait->GetAllInTree<FightMonsterCharObject>()) {
+        object->SetEnabled(false);
+    }
+    for (const Ref<Collider>& collider : portrait->GetAllInTree<Collider>()) collider->SetEnabled(false);
+    portrait->SetLocalScale(Vec3(DeployPortraitScale));
+    holder->SetActive(true);
+}
 
 void TooFightStageEditor::Describe(Fields<TooFightStageEditor>& fields) {
     fields.Inherit<ToolEditorWindow>();
@@ -79,6 +117,15 @@ void TooFightStageEditor::Describe(Fields<TooFightStageEditor>& fields) {
     fields.Add("AllPreviewButton", &TooFightStageEditor::AllPreviewButton);
     fields.Add("StageConfigValidCheckButton", &TooFightStageEditor::StageConfigValidCheckButton);
     fields.Add("HeroStatusToggle", &TooFightStageEditor::HeroStatusToggle);
+    fields.Add("DeployStatusViewOpenButton", &TooFightStageEditor::DeployStatusViewOpenButton);
+    fields.Add("DeployStatusView", &TooFightStageEditor::DeployStatusView);
+    fields.Add("DeployViewMonsterStatusBoxUi", &TooFightStageEditor::DeployViewMonsterStatusBoxUi);
+    fields.Add("DeployViewHpModifyText", &TooFightStageEditor::DeployViewHpModifyText);
+    fields.Add("DeployViewInvincibleTimeText", &TooFightStageEditor::DeployViewInvincibleTimeText);
+    fields.Method("InternalCreateFieldMonsterPick", &TooFightStageEditor::InternalCreateFieldMonsterPick);
+    fields.Method("InternalCreateFieldObstaclePick", &TooFightStageEditor::InternalCreateFieldObstaclePick);
+    fields.Method("OpenDeployStatusView", &TooFightStageEditor::OpenDeployStatusView);
+    fields.Method("CloseDeployStatusView", &TooFightStageEditor::CloseDeployStatusView);
     fields.Method("OnSaveStage", &TooFightStageEditor::OnSaveStage);
     fields.Method("OnRemoveStage", &TooFightStageEditor::OnRemoveStage);
     fields.Method("OnFightCurrentStage", &TooFightStageEditor::OnFightCurrentStage);
@@ -129,6 +176,8 @@ void TooFightStageEditor::OnWillOpenEditor() {
     MonsterPoolLine->SetActive(mode_ == FightPlayMode::FightDefence);
     FightCurrentStageMenuView->SetActive(false);
     SubStageCopyView->SetActive(false);
+    CloseDeployStatusView();
+    DeployStatusViewOpenButton->SetActive(mode_ <= FightPlayMode::FightBoss);
     StageConfigValidCheckButton->Interactable = true;
     StageProperties->Bind(stage_);
     RebuildSubStageList();
@@ -259,7 +308,7 @@ void TooFightStageEditor::OnFightCurrentStage() {
     static constexpr Loader loaders[] = {&FightNormalSceneLogic::LoadLevel, &FightChallengeModeSceneLogic::LoadLevel,
                                          &FightBossModeSceneLogic::LoadLevel, &FightStoryModeSceneLogic::LoadLevel,
                                          &FightDefenceSceneLogic::LoadLevel};
-    if (ToolGameSession::IsRunning()) ToolGameSession::Stop(false);
+    if (ToolSideGame::IsRunning()) ToolSideGame::Stop(false);
     // The fight takes the wave's place in the stage's list, from 1; 0 starts at the first.
     int wave = 0;
     for (std::size_t i = 0; i < stage_->SubStages.size(); ++i) {
@@ -269,17 +318,42 @@ void TooFightStageEditor::OnFightCurrentStage() {
     const Loader loader = loaders[ToNumber(mode_)];
     const int chapter = chapter_->ChapterNumber;
     const int stage = stage_->StageNumber;
-    ToolGameSession::Start([&] { loader(nullptr, chapter, stage, wave, true); });
+    ToolSideGame::Start([&] { loader(nullptr, chapter, stage, wave, true); });
 }
 
 void TooFightStageEditor::OnExitFightCurrentStage() {
     if (!IsBound()) return;
-    ToolGameSession::Stop(false);
+    ToolSideGame::Stop(false);
     FightCurrentStageMenuView->SetActive(false);
 }
 
 void TooFightStageEditor::InternalOnChangeToggleHeroStatusView(bool visible) {
     if (const Ref<ToolFightFieldViewLogic> field = Field()) field->OnFireVisibleHeroStatusView(visible);
+}
+
+void TooFightStageEditor::OpenDeployStatusView() {
+    if (!IsBound()) return;
+    CloseDeployStatusView();
+    DeployStatusView->SetActive(true);
+    DeployViewHpModifyText->Value = Format("{0}배", stage_->HPModify);
+    DeployViewInvincibleTimeText->Value = Format("{0}초", stage_->InvincibleTime);
+    Node& list = *DeployViewMonsterStatusBoxUi->GetNode().Parent();
+    for (const auto& wave : stage_->SubStages) {
+        for (const auto& monster : wave->Monsters) {
+            const auto cell = DeployViewMonsterStatusBoxUi->GetNode().Clone(list)->Get<DeployMonsterStatusCell>();
+            cell->GetNode().SetActive(true);
+            cell->Set(*monster, stage_->HPModify);
+            deployCells_.push_back(cell);
+        }
+    }
+}
+
+void TooFightStageEditor::CloseDeployStatusView() {
+    for (const auto& cell : deployCells_) {
+        if (cell) cell->GetNode().Destroy();
+    }
+    deployCells_.clear();
+    DeployStatusView->SetActive(false);
 }
 
 // Waves
@@ -409,6 +483,28 @@ void TooFightStageEditor::InternalOnSelectedFieldObject(Node& object, FieldObjec
 void TooFightStageEditor::SelectObject(FieldObjectType type, const std::string& name) {
     StopAllPreview();
     selected_ = {type, name};
+}
+
+void TooFightStageEditor::InternalCreateFieldMonsterPick() {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    if (!editor) return;
+    editor->OpenEditor<ToolFieldMonsterPickEditor>(
+        ToolFieldMonsterPickEditor::WindowName, [this](ToolFieldPickEditor& picker) {
+            picker.OnTryInit([self = Ref(*this)](const std::string& name, ToolFieldPickEditor&) {
+                if (self) self->InternalCreateMonster(name);
+            });
+        });
+}
+
+void TooFightStageEditor::InternalCreateFieldObstaclePick() {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    if (!editor) return;
+    editor->OpenEditor<ToolFieldObstaclePickEditor>(
+        ToolFieldObstaclePickEditor::WindowName, [this](ToolFieldPickEditor& picker) {
+            picker.OnTryInit([self = Ref(*this)](const std::string& name, ToolFieldPickEditor&) {
+                if (self) self->InternalCreateObstacle(name);
+            });
+        });
 }
 
 void TooFightStageEditor::InternalCreateMonster(const std::string& templateName) {

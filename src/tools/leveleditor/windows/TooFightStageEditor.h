@@ -18,6 +18,20 @@ class InputField;
 class Toggle;
 class ToolPropertyPanel;
 
+/// A cell of the stage window's overview of every monster of every wave.
+class DeployMonsterStatusCell : public Component {
+public:
+    static void Describe(Fields<DeployMonsterStatusCell>& fields);
+
+    /// Holds the monster's picture, in its idle pose.
+    Ref<Node> MonsterPreview;
+    Ref<Text> HPText;
+    Ref<Text> IDText;
+
+    /// The monster's health before and after the stage's multiplier, and its name.
+    void Set(const FightMonsterBuilderConfig& monster, float hpModify);
+};
+
 /// The window of one stage: its settings and waves, the waves' objects on the preview field, the stage's checks, its
 /// local file and a test play beside the tool. Every edit goes into the stage record at once; only the save writes it.
 class TooFightStageEditor : public ToolEditorWindow {
@@ -57,6 +71,12 @@ public:
     Ref<Button> AllPreviewButton;
     Ref<Button> StageConfigValidCheckButton;
     Ref<Toggle> HeroStatusToggle;
+    /// The overview of every monster of every wave, for the modes whose waves are fixed.
+    Ref<Node> DeployStatusViewOpenButton;
+    Ref<Node> DeployStatusView;
+    Ref<DeployMonsterStatusCell> DeployViewMonsterStatusBoxUi;
+    Ref<Text> DeployViewHpModifyText;
+    Ref<Text> DeployViewInvincibleTimeText;
 
     /// Binds the window to a stage of a chapter, read from its local file. An open window is closed first and opened
     /// on the new stage; a stage that cannot be read leaves the window closed.
@@ -78,8 +98,13 @@ public:
     void InternalOnRemoveSubStageAction();
     void InternalOnExecuteCopySubStage();
     void InternalOnAllPreviewTweenAnimation();
+    /// Open a picker, which places the picked template in the chosen wave and stays open for the next.
+    void InternalCreateFieldMonsterPick();
+    void InternalCreateFieldObstaclePick();
     void InternalValidCheckStageConfig();
     void InternalGetValidCheckAllStage();
+    void OpenDeployStatusView();
+    void CloseDeployStatusView();
     void OpenSubStageCopyView() { SubStageCopyView->SetActive(true); }
     void CloseSubStageCopyView() { SubStageCopyView->SetActive(false); }
     void InternalOnChangeToggleHeroStatusView(bool visible);
@@ -141,6 +166,7 @@ private:
     std::vector<std::string> monsterObjectNames_;
     bool execPreview_ = false;
     Selection selected_;
+    std::vector<Ref<DeployMonsterStatusCell>> deployCells_;
 };
 
 }  // namespace Quondel

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Quondel::DeveloperScenes {
+
+/// Keeps a developer scene that a build starts in (the level editor or the developer console) off line for as long
+/// as it lives: nothing it does reaches the backend, the games services, the web clock or the advertisers. The game
+/// that it hands over to finds the network as it was. Its data folder is chosen apart from the player's before the
+/// engine starts, in main/Main.cpp.
+class Offline {
+public:
+    Offline();
+    Offline(const Offline&) = delete;
+    Offline& operator=(const Offline&) = delete;
+    ~Offline();
+
+private:
+    bool wasReachable_;
+};
+
+}  // namespace Quondel::DeveloperScenes

@@ -1,0 +1,190 @@
+#include "tools/devconsole/DevConsoleSceneLogic.h"
+
+#include "app/AppContext.h"
+#include "app/SceneLogic.h"
+#include "engine/animation/Tweens.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "lobby/MainSceneLogic.h"
+#include "playerdata/NetClientLogic.h"
+#include "tools/devconsole/DevNumbers.h"
+
+namespace Quondel {
+
+void DevConsoleSceneLogic::Describe(Fields<DevConsoleSceneLogic>& fields) {
+    fields.Add("OwnCamera", &DevConsoleSceneLogic::ownCamera_).Optional();
+    fields.Add("MainDevView", &DevConsoleSceneLogic::mainDevView_);
+    fields.Add("MainBackGround", &DevConsoleSceneLogic::mainBackGround_);
+    fields.Add("MainView", &DevConsoleSceneLogic::mainView_);
+    fields.Add("DevViewArea", &DevConsoleSceneLogic::devViewArea_);
+    fields.Add("InputCountPopupView", &DevConsoleSceneLogic::inputCountPopupView_);
+    fields.Add("InputCountMessage", &DevConsoleSceneLogic::inputCountMessage_);
+    fields.Add("InputCountField", &DevConsoleSceneLogic::inputCountField_);
+    fields.Add("MessageBoxPopupView", &DevConsoleSceneLogic::messageBoxPopupView_);
+    fields.Add("MessageBoxMessage", &DevConsoleSceneLogic::messageBoxMessage_);
+    fields.Add("OkMessageBoxPopupView", &DevConsoleSceneLogic::okMessageBoxPopupView_);
+    fields.Add("OkMessageBoxMessage", &DevConsoleSceneLogic::okMessageBoxMessage_);
+    fields.Method("OnBackAction", &DevConsoleSceneLogic::OnBackAction);
+    fields.Method("OnInputCountOk", &DevConsoleSceneLogic::OnInputCountOk);
+    fields.Method("OnInputCountCancel", &DevConsoleSceneLogic::OnInputCountCancel);
+    fields.Method("OnOkMessageButton", &DevConsoleSceneLogic::OnOkMessageButton);
+}
+
+void DevConsoleSceneLogic::PrepareToLeave() {
+    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart(nullptr);
+}
+
+void DevConsoleSceneLogic::WhenCreated() {
+    // On top of a game it leaves the game as it was, with the game's camera.
+    if (Scenes::LoadedCount() <= 1) {
+        offline_.emplace();
+    } else if (ownCamera_) {
+        ownCamera_->SetActive(false);
+    }
+    AppContext::FireCheckInit();
+
+    for (Node& child : devViewArea_->Children()) {
+        const Ref<DevView> view = child.Get<DevView>();
+        if (!view) continue;
+        view->Context = this;
+        view->TryInit();
+        child.SetActive(false);
+        devViews_.push_back(view);
+    }
+    inputCountPopupView_->GetNode().SetActive(false);
+    IsActiveSceneLogic = true;
+}
+
+void DevConsoleSceneLogic::WhenStarted() {
+    Ref<DevView> candidate = mainDevView_;
+    if (const Ref<PX::SceneLogic> current = PX::SceneLogic::Current()) {
+        const std::string_view name = current->SceneName();
+        for (const Ref<DevView>& view : devViews_) {
+            if (!name.empty() && view->MatchScene(name)) candidate = view;
+        }
+    }
+    OnActiveView(*candidate);
+}
+
+void DevConsoleSceneLogic::WhenDestroyed() {
+    IsActiveSceneLogic = false;
+    CancelCalls();
+}
+
+void DevConsoleSceneLogic::OnActiveView(DevView& view) {
+    mainBackGround_->SetActive(view.IsVisibleMainBackground());
+    Node& page = view.GetNode();
+    page.SetLocalPosition(Vec2(mainView_->LocalPosition()));
+    view.MainCanvas->Alpha = 0;
+    page.SetActive(true);
+    page.MoveToFront();
+    view.SetActive(true);
+    view.OnUpdateView();
+    Tweens::Fade(*view.MainCanvas, 1, FadeSeconds);
+
+    if (currentView_ && currentView_ != &view) {
+        currentView_->SetActive(false);
+        currentView_->GetNode().SetActive(false);
+    }
+    currentView_ = view;
+}
+
+void DevConsoleSceneLogic::OnSelectView(std::string_view name) {
+    if (currentView_ && currentView_->GetViewName() == name) return;
+    for (const Ref<DevView>& view : devViews_) {
+        if (view->GetViewName() == name) return OnActiveView(*view);
+    }
+}
+
+void DevConsoleSceneLogic::OnBackAction() {
+    if (currentView_ && currentView_->GetViewName() != mainDevView_->GetViewName()) return OnActiveView(*mainDevView_);
+
+    if (Scenes::LoadedCount() <= 1) {
+        Tweens::KillAll();
+        PrepareToLeave();
+        Scenes::Load(std::string(MainSceneLogic::SceneUniqName));
+        return;
+    }
+    // The scene below goes on, with its own tweens.
+    for (const Ref<DevView>& view : devViews_) Tweens::Kill(*view->MainCanvas);
+    for (CanvasGroup* group : {&*inputCountPopupView_, &*messageBoxPopupView_, &*okMessageBoxPopupView_}) {
+        Tweens::Kill(*group);
+    }
+    Scenes::Unload(std::string(SceneUniqName));
+}
+
+void DevConsoleSceneLogic::FadeIn(CanvasGroup& group) {
+    Tweens::Kill(group);
+    group.GetNode().SetActive(true);
+    group.Alpha = 0;
+    Tweens::Fade(group, 1, FadeSeconds);
+}
+
+void DevConsoleSceneLogic::FadeOutAndHide(CanvasGroup& group) {
+    Tweens::Kill(group);
+    const Ref<CanvasGroup> target = group;
+    Tweens::Fade(group, 0, FadeSeconds).OnComplete({this, [target] {
+                                                        if (target) target->GetNode().SetActive(false);
+                                                    }});
+}
+
+void DevConsoleSceneLogic::OnProcGetInputCount(std::string message, Delegate<void(int)> callback) {
+    if (inputCountPopupView_->GetNode().IsActive()) {
+        if (callback) callback(-1);
+        return;
+    }
+    FadeIn(*inputCountPopupView_);
+    inputCountMessage_->Value = std::move(message);
+    countCallback_ = std::move(callback);
+}
+
+void DevConsoleSceneLogic::AnswerCount(int value) {
+    // A copy: the answer may ask again.
+    const Delegate<void(int)> callback = countCallback_;
+    if (callback) callback(value);
+}
+
+void DevConsoleSceneLogic::OnInputCountOk() {
+    if (!inputCountPopupView_->GetNode().IsActive()) return;
+    const std::optional<int> value = DevNumbers::Parse<int>(inputCountField_->Value());
+    if (!value) return AnswerCount(-1);  // the prompt stays, with what was typed
+    inputCountField_->SetValueSilently("");
+    FadeOutAndHide(*inputCountPopupView_);
+    const Delegate<void(int)> callback = std::exchange(countCallback_, nullptr);
+    if (callback) callback(*value);
+}
+
+void DevConsoleSceneLogic::OnInputCountCancel() {
+    if (!inputCountPopupView_->GetNode().IsActive()) return;
+    FadeOutAndHide(*inputCountPopupView_);
+    const Delegate<void(int)> callback = std::exchange(countCallback_, nullptr);
+    if (callback) callback(-1);
+}
+
+void DevConsoleSceneLogic::OnFireShowMessage(std::string message) {
+    FadeIn(*messageBoxPopupView_);
+    messageBoxMessage_->Value = std::move(message);
+    CallAfter(1, &DevConsoleSceneLogic::CloseMessageBox);
+}
+
+void DevConsoleSceneLogic::CloseMessageBox() {
+    if (IsActiveView() && messageBoxPopupView_->GetNode().IsActive()) messageBoxPopupView_->GetNode().SetActive(false);
+}
+
+void DevConsoleSceneLogic::OnFireShowOkMessage(std::string message, Action callback) {
+    FadeIn(*okMessageBoxPopupView_);
+    okMessageBoxMessage_->Value = std::move(message);
+    okCallback_ = std::move(callback);
+}
+
+void DevConsoleSceneLogic::OnOkMessageButton() {
+    if (!okMessageBoxPopupView_->GetNode().IsActive()) return;
+    okMessageBoxPopupView_->GetNode().SetActive(false);
+    const Action callback = std::exchange(okCallback_, nullptr);
+    if (callback) callback();
+}
+
+}  // namespace Quondel

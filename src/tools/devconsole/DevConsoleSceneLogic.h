@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/DeveloperScenes.h"
+#include "tools/devconsole/DevView.h"
+
+namespace Quondel {
+
+class CanvasGroup;
+class InputField;
+class Text;
+
+/// The developer console: device facts, data tools, content lists, the log and a fight launcher, one page at a time.
+/// A build starts in it, or loads it on top of a running scene. It is a plain scene of its own, without dialogs,
+/// busy overlay or back key, and nothing of the game reads its settings. Started on its own it works off line.
+class DevConsoleSceneLogic final : public Component, public IDevConsoleSceneContext {
+public:
+    static constexpr std::string_view SceneUniqName = "DevConsole";
+    static constexpr float FadeSeconds = 1;
+
+    // Stored for whoever wants them; the game reads none of them.
+    static inline std::int64_t FightDamageAmplify = 1;
+    static inline bool ShowScreenDevInfo = true;
+    static inline bool IsRemoveUserDataFile = false;
+    /// From the console's creation until its end.
+    static inline bool IsActiveSceneLogic = false;
+
+    static void Describe(Fields<DevConsoleSceneLogic>& fields);
+
+    /// Before the console hands over to the game: a developer folder without a saved game gets a new player's, so
+    /// that the scene that follows has one.
+    static void PrepareToLeave();
+
+    bool IsActiveView() const { return IsLive(); }
+    Ref<DevView> CurrentView() const { return currentView_; }
+
+    void GoHome() override {}
+    void GoView(std::string_view name) override { OnSelectView(name); }
+    void RemoveUserDataFile() override { IsRemoveUserDataFile = true; }
+    void OnProcGetInputCount(std::string message, Delegate<void(int)> callback) override;
+    void OnFireShowMessage(std::string message) override;
+    void OnFireShowOkMessage(std::string message, Action callback) override;
+    void ToggleShowScreenDevInfo() override { ShowScreenDevInfo = !ShowScreenDevInfo; }
+    void TrySetDevFightDamageAmplify(std::int64_t amp) override { FightDamageAmplify = amp; }
+
+    void OnActiveView(DevView& view);
+    void OnSelectView(std::string_view name);
+    /// The back button's: home from any other page; from the home page, out of the console.
+    void OnBackAction();
+
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+
+private:
+    void OnInputCountOk();
+    void OnInputCountCancel();
+    void OnOkMessageButton();
+    void CloseMessageBox();
+    void FadeIn(CanvasGroup& group);
+    void FadeOutAndHide(CanvasGroup& group);
+    void AnswerCount(int value);
+
+    /// Off when the console lies on top of a game, whose camera and sound go on.
+    Ref<Node> ownCamera_;
+    Ref<DevView> mainDevView_;
+    Ref<Node> mainBackGround_;
+    Ref<Node> mainView_;
+    Ref<Node> devViewArea_;
+    Ref<CanvasGroup> inputCountPopupView_;
+    Ref<Text> inputCountMessage_;
+    Ref<InputField> inputCountField_;
+    Ref<CanvasGroup> messageBoxPopupView_;
+    Ref<Text> messageBoxMessage_;
+    Ref<CanvasGroup> okMessageBoxPopupView_;
+    Ref<Text> okMessageBoxMessage_;
+
+    /// While the console is the only scene.
+    std::optional<DeveloperScenes::Offline> offline_;
+    Ref<DevView> currentView_;
+    std::vector<Ref<DevView>> devViews_;
+    Delegate<void(int)> countCallback_;
+    Action okCallback_;
+};
+
+}  // namespace Quondel

@@ -1,0 +1,343 @@
+#include <gmock/gmock.h>
+
+#include "config/stages/FightStageConfigIOExtention.h"
+#include "config/workbook/GameConfigLoader.h"
+#include "engine/animation/Tweens.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "framework/debug/LogHistory.h"
+#include "framework/io/AppData.h"
+#include "lobby/MainSceneLogic.h"
+#include "playerdata/SaveFile.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
+#include "support/LogCapture.h"
+#include "support/TestPlayer.h"
+#include "tools/devconsole/DevConsoleSceneLogic.h"
+#include "tools/devconsole/DevViewLogHistory.h"
+#include "tools/devconsole/DevViewMain.h"
+
+namespace Quondel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The console started on its own, over a game that has or has not a player yet.
+class DevConsole : public testing::Test {
+protected:
+    explicit DevConsole(TestPlayer::Game game = TestPlayer::Game::New) : game_(game) { Open(); }
+
+    void Open() {
+        Scenes::Load(std::string(DevConsoleSceneLogic::SceneUniqName));
+        game_.Run(1.5f);
+    }
+
+    DevConsoleSceneLogic& Console() { return *Scenes::FindAll<DevConsoleSceneLogic>().at(0); }
+
+    void Tap(std::string_view path) {
+        player_.Tap(path);
+        game_.Run(0.2f);
+    }
+    void Go(std::string_view page) {
+        Console().GoView(page);
+        game_.Run(1.1f);
+    }
+    /// Types into the count prompt and presses its OK.
+    void Answer(std::string_view text) {
+        Sight::Find("CountPopup/MainView/InputField").at(0)->Get<InputField>()->SetValue(std::string(text));
+        Tap("CountPopup/MainView/Button");
+    }
+    void SetInput(std::string_view path, std::string text) {
+        Sight::Find(path).at(0)->Get<InputField>()->SetValue(std::move(text));
+    }
+
+    static bool Shows(std::string_view path) { return !Sight::Find(path).empty(); }
+    static std::string TextOf(std::string_view path) { return Sight::Find(path).at(0)->Get<Text>()->Value; }
+    static std::string InputOf(std::string_view path) { return Sight::Find(path).at(0)->Get<InputField>()->Value(); }
+
+    LogCapture log_;
+    TestPlayer game_;
+    Player player_{*game_};
+};
+
+class NewDevConsole : public DevConsole {
+protected:
+    NewDevConsole() : DevConsole(TestPlayer::Game::None) {}
+};
+
+TEST_F(DevConsole, TheCountPromptServesOneQuestionAtATime) {
+    std::vector<int> first;
+    std::vector<int> second;
+    Console().OnProcGetInputCount("추가할 수량을 입력하세요", [&](int count) { first.push_back(count); });
+    Console().OnProcGetInputCount("다른 질문", [&](int count) { second.push_back(count); });
+    EXPECT_THAT(second, ElementsAre(-1)) << "a second question is refused at once";
+    game_.Run(1.1f);
+    EXPECT_EQ(TextOf("CountPopup/MainView/Message"), "추가할 수량을 입력하세요");
+
+    Answer("abc");
+    EXPECT_THAT(first, ElementsAre(-1));
+    EXPECT_TRUE(Shows("CountPopup/MainView/Button")) << "a bad entry leaves the prompt open";
+    EXPECT_EQ(InputOf("CountPopup/MainView/InputField"), "abc");
+
+    Answer(" 25 ");
+    EXPECT_THAT(first, ElementsAre(-1, 25));
+    EXPECT_EQ(InputOf("CountPopup/MainView/InputField"), "");
+    game_.Run(1.1f);
+    EXPECT_FALSE(Shows("CountPopup/MainView/Button")) << "it fades out and goes";
+
+    Console().OnProcGetInputCount("지급 수량을 입력하세요!", [&](int count) { first.push_back(count); });
+    game_.Run(1.1f);
+    Tap("CountPopup/MainView/ExitButton");
+    EXPECT_THAT(first, ElementsAre(-1, 25, -1));
+}
+
+TEST_F(DevConsole, MessagesCloseOnTimeOrByTheirOwnButtonOnly) {
+    Console().OnFireShowMessage("first");
+    game_.Run(0.5f);
+    Console().OnFireShowMessage("second");
+    game_.Run(0.3f);
+    EXPECT_EQ(TextOf("MessagePopup/MainView/Message"), "second");
+    game_.Run(0.3f);
+    EXPECT_FALSE(Shows("MessagePopup/MainView/Message")) << "the first message's second has run out";
+
+    int oks = 0;
+    Console().OnFireShowOkMessage("once", [&] { ++oks; });
+    game_.Run(1.1f);
+    Button& ok = *Sight::Find("OkPopup/MainView/Button").at(0)->Get<Button>();
+    Sight::Find("OkPopup").at(0)->SetActive(false);
+    ok.Click();
+    EXPECT_EQ(oks, 0) << "a box that was hidden otherwise answers nothing";
+
+    Console().OnFireShowOkMessage("twice", [&] { ++oks; });
+    game_.Run(1.1f);
+    Tap("OkPopup/MainView/Button");
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(Shows("OkPopup/MainView/Button"));
+}
+
+TEST_F(DevConsole, BackGoesHomeFromEveryPageAndThenToTheLobbyOnLine) {
+    EXPECT_FALSE(Platform::Current().IsNetworkReachable) << "standing alone, it is off line";
+    for (const char* page : {"GameView", "ItemView", "GhostView", "CommonItemView", "LogHistoryView"}) {
+        Go(page);
+        EXPECT_EQ(Console().CurrentView()->GetViewName(), page);
+        Tap("TopBar/Back");
+        EXPECT_EQ(Console().CurrentView()->GetViewName(), "HomeView");
+    }
+    Go("NoSuchView");
+    EXPECT_EQ(Console().CurrentView()->GetViewName(), "HomeView");
+
+    Tap("TopBar/Back");
+    game_.Run(1);
+    EXPECT_TRUE(Scenes::IsLoaded(MainSceneLogic::SceneUniqName));
+    EXPECT_FALSE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName));
+    EXPECT_TRUE(Platform::Current().IsNetworkReachable) << "the game finds the network as it was";
+}
+
+TEST(DevConsoleOnTop, LeavesTheGameBelowItsCameraNetworkAndTweens) {
+    const LogCapture log;
+    TestPlayer game;
+    Player player(*game);
+    MainSceneLogic::LoadLevel(nullptr);
+    game.Run(2);
+    const Ref<Node> lobbyNode = Sight::Find("TopBar").at(0);
+    bool lobbyTweenDone = false;
+    Tweens::Timer(*lobbyNode, 5).OnComplete([&] { lobbyTweenDone = true; });
+
+    Scenes::Load(std::string(DevConsoleSceneLogic::SceneUniqName), SceneLoad::Mode::Add);
+    game.Run(1.5f);
+    EXPECT_TRUE(Platform::Current().IsNetworkReachable);
+    int cameras = 0;
+    Scenes::ForEachTopNode([&](Node& top) { cameras += top.Tag == "MainCamera" && top.IsActiveInHierarchy(); });
+    EXPECT_EQ(cameras, 1) << "the console's own camera is off";
+
+    player.Tap("TopBar/Back");
+    game.Run(0.5f);
+    EXPECT_FALSE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName));
+    EXPECT_TRUE(Scenes::IsLoaded(MainSceneLogic::SceneUniqName));
+    EXPECT_TRUE(Tweens::IsTweening(*lobbyNode)) << "the lobby's tweens go on";
+    game.Run(4);
+    EXPECT_TRUE(lobbyTweenDone);
+}
+
+TEST_F(DevConsole, TheLauncherStartsOnlyAStageWithAFileAndTheLocalSwitchChoosesWhich) {
+    Go("GameView");
+    struct Case {
+        const char* Chapter;
+        const char* Stage;
+    };
+    for (const Case bad : {Case{"2.5", "1"}, Case{"", "1"}, Case{"1", "x"}, Case{"1", "99"}}) {
+        SetInput("GameView/Chapter", bad.Chapter);
+        SetInput("GameView/Stage", bad.Stage);
+        Tap("GameView/FireFight");
+        game_.Run(0.5f);
+        EXPECT_TRUE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName)) << bad.Chapter << " " << bad.Stage;
+        EXPECT_EQ(InputOf("GameView/Chapter"), bad.Chapter) << "the inputs keep what was typed";
+    }
+
+    // Stage 99 exists only as the level editor's copy.
+    const auto shipped = FightStageConfigIOExtention::ReadStageConfigFile(FightPlayMode::FightNormal, 1, 1, false);
+    ASSERT_TRUE(shipped);
+    ASSERT_TRUE(
+        FightStageConfigIOExtention::WriteCopyLocalStageConfigFile(FightPlayMode::FightNormal, 1, 99, *shipped));
+    Sight::Find("GameView/LocalFile").at(0)->Get<Toggle>()->SetOn(true);
+    Sight::Find("GameView/FireFight").at(0)->Get<Button>()->Click();
+    EXPECT_EQ(InputOf("GameView/Chapter"), "");
+    EXPECT_EQ(InputOf("GameView/Stage"), "");
+    game_.Run(3);
+    EXPECT_TRUE(Scenes::IsLoaded("FightNormalScene"));
+    log_.TakeErrors();
+}
+
+TEST_F(DevConsole, TheBossButtonStartsABossFight) {
+    Go("GameView");
+    SetInput("GameView/Chapter", "1");
+    SetInput("GameView/Stage", "1");
+    Tap("GameView/FireFightBoss");
+    game_.Run(3);
+    EXPECT_TRUE(Scenes::IsLoaded("FightBossModeScene"));
+}
+
+TEST_F(NewDevConsole, WithoutASavedGameTheProgressIsEmptyAndGrantsDoNothing) {
+    Go("GameView");
+    EXPECT_EQ(InputOf("GameView/SaveChapter"), "");
+    EXPECT_EQ(InputOf("GameView/SaveStage"), "");
+    Tap("PossessionBox[2]/Icon");
+    game_.Run(1.1f);
+    Answer("500");
+    EXPECT_EQ(TextOf("PossessionBox[2]/Info"), "보유수량 : 0");
+}
+
+TEST_F(DevConsole, GrantsGoThroughTheRulesAndShowAtOnce) {
+    game_.Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
+    Go("GameView");
+    EXPECT_EQ(InputOf("GameView/SaveChapter"), "1");
+    EXPECT_EQ(TextOf("PossessionBox[2]/Name"), "Gold");
+    Tap("PossessionBox[2]/Icon");
+    game_.Run(1.1f);
+    Answer("1200");
+    EXPECT_EQ(game_.Amount(PossessionType::Gold), 1200);
+    EXPECT_EQ(TextOf("PossessionBox[2]/Info"), "보유수량 : 1200");
+
+    Tap("UpdateHeroLevel01");
+    game_.Run(1.1f);
+    Answer("100000");  // no such level
+    EXPECT_EQ(game_.Logic().FindUserActiveHeroChar()->Level, 1);
+    game_.Run(1.1f);
+    Tap("UpdateHeroLevel01");
+    game_.Run(1.1f);
+    Answer("7");
+    EXPECT_EQ(game_.Logic().FindUserActiveHeroChar()->Level, 7);
+
+    Tap("TutorialSkipBtn");
+    EXPECT_TRUE(game_.Logic().IsClearTutorial(TutorialDefFlags::ContentsView));
+
+    Go("GhostView");
+    const Ref<Node> row = Sight::Find("GhostRow[1]").at(0);
+    const Image& icon = row->At<Image>("Icon");
+    EXPECT_TRUE(icon.Grey);
+    EXPECT_EQ(TextOf("GhostRow[1]/Info"), "보유 : 0");
+    Tap("GhostRow[1]/Icon");
+    game_.Run(1.1f);
+    Tap("CountPopup/MainView/ExitButton");
+    EXPECT_EQ(TextOf("GhostRow[1]/Info"), "보유 : 0") << "a cancel grants nothing";
+    game_.Run(1.1f);
+    Tap("GhostRow[1]/Icon");
+    game_.Run(1.1f);
+    Answer("3");
+    EXPECT_EQ(TextOf("GhostRow[1]/Info"), "보유 : 3");
+    EXPECT_FALSE(icon.Grey);
+
+    Go("CommonItemView");
+    Tap("CommonItemView/AllAcquireItemBtn");
+    EXPECT_EQ(TextOf("CommonItemRow[1]/Info"), "보유 : 0") << "the common items' grant-all does nothing";
+}
+
+TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
+    game_.SetAmount(PossessionType::Gold, 900);
+    Platform::Current().Preferences.SetInt("audio", 1);
+    Tap("RemoveGameData");
+    game_.Run(1.1f);
+    EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "성공적으로 삭제 하였습니다.\n게임을 재시작해주세요");
+    EXPECT_TRUE(DevConsoleSceneLogic::IsRemoveUserDataFile);
+    Tap("OkPopup/MainView/Button");
+    EXPECT_TRUE(game_->IsQuitRequested());
+
+    game_->Quit();
+    game_.KillAndRelaunch();
+    EXPECT_TRUE(game_.Logic().IsNewbiUser());
+    EXPECT_FALSE(Platform::Current().Preferences.Has("audio"));
+    DevConsoleSceneLogic::IsRemoveUserDataFile = false;
+}
+
+TEST_F(DevConsole, AFileThatCannotBeDeletedIsNotReportedAsDeleted) {
+    // A folder where the downloaded workbook would be cannot be removed as a file.
+    const std::filesystem::path blocked = PX::IO::AppDataFilePath(GameConfigLoader::JsonDataFile);
+    std::filesystem::create_directories(blocked / "inside");
+    Scenes::FindAll<DevViewMain>().at(0)->RemoveConfigDownloadFile();
+    game_.Run(1.1f);
+    EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "삭제에 실패하였습니다.");
+    Tap("OkPopup/MainView/Button");
+    EXPECT_FALSE(game_->IsQuitRequested());
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("Cannot remove")));
+}
+
+TEST_F(DevConsole, TheLogPageFiltersAndOpensAnEntryToItsWholeTrace) {
+    PX::LogHistory::Instance().Clear();
+    Log::Info("a line");
+    Log::Warning("a warning");
+    Log::Guard("the shop\nthe till\nthe door", [] { throw std::runtime_error("sold out"); });
+    log_.TakeErrors();
+    Go("LogHistoryView");
+    const auto titles = [] {
+        std::vector<std::string> shown;
+        for (const Ref<Node>& row : Sight::Find("LogRow")) shown.push_back(row->At<Text>("Title").Value);
+        return shown;
+    };
+    EXPECT_THAT(titles(), ElementsAre("a line", "a warning", "msg=[sold out]"));
+    Tap("MenuView/Warning");
+    EXPECT_THAT(titles(), ElementsAre("a warning"));
+    Tap("MenuView/Error");
+    EXPECT_THAT(titles(), ElementsAre());
+    Tap("MenuView/Exception");
+    ASSERT_THAT(titles(), ElementsAre("msg=[sold out]"));
+
+    // Collapsed, the trace shows where it was logged; open, also where it was caught.
+    const std::string trace = PX::LogHistory::Instance()[2].StackTrace;
+    EXPECT_THAT(TextOf("LogRow[1]/Message"), HasSubstr("Log.h:"));
+    const float collapsed = Sight::Find("LogRow[1]").at(0)->Size().y;
+    Tap("LogRow[1]");
+    EXPECT_EQ(TextOf("LogRow[1]/Message"), trace);
+    EXPECT_GT(Sight::Find("LogRow[1]").at(0)->Size().y, collapsed);
+
+    // A row that comes back from the pool is closed, and the first tap opens it.
+    Tap("MenuView/All");
+    Tap("MenuView/Exception");
+    EXPECT_EQ(Sight::Find("LogRow[1]").at(0)->Size().y, collapsed);
+    Tap("LogRow[1]");
+    EXPECT_EQ(TextOf("LogRow[1]/Message"), trace);
+
+    Tap("MenuView/Clear");
+    EXPECT_THAT(titles(), ElementsAre());
+    EXPECT_EQ(PX::LogHistory::Instance().Count(), 0);
+}
+
+TEST(DevLogHistoryPieceUI, ShowsOnlyATracesFirstLineWhenThereIsOne) {
+    struct Case {
+        std::string_view Trace;
+        std::string_view Shown;
+    };
+    for (const auto [trace, shown] : {Case{"", ""}, Case{"one line", ""}, Case{"\nstarts broken", ""},
+                                      Case{"first\nsecond", "first"}, Case{"a.cpp:3\n", "a.cpp:3"}}) {
+        EXPECT_EQ(DevLogHistoryPieceUI::FindShortStackTrace(trace), shown) << trace;
+    }
+}
+
+}  // namespace
+}  // namespace Quondel
