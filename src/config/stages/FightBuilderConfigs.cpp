@@ -56,9 +56,9 @@ void FightMonsterCollisionObjectConfig::Describe(Fields<FightMonsterCollisionObj
     fields.Add("Uniqe", &FightMonsterCollisionObjectConfig::UniqueName);
     fields.Add("Target", &FightMonsterCollisionObjectConfig::TargetUniqueName);
     fields.Add("Resources", &FightMonsterCollisionObjectConfig::ViewResources);
-    fields.Add("ZOrder", &FightMonsterCollisionObjectConfig::OrderInLayer);
-    fields.Add("Position", &FightMonsterCollisionObjectConfig::Position);
-    fields.Add("Scale", &FightMonsterCollisionObjectConfig::Scale);
+    fields.Add("ZOrder", &FightMonsterCollisionObjectConfig::OrderInLayer).Label("그리기 순서");
+    fields.Add("Position", &FightMonsterCollisionObjectConfig::Position).Label("위치");
+    fields.Add("Scale", &FightMonsterCollisionObjectConfig::Scale).Label("크기");
     fields.Add("Tween", &FightMonsterCollisionObjectConfig::TransformTween);
 }
 
@@ -74,12 +74,12 @@ std::shared_ptr<FightObstacleBuilderConfig> FightObstacleBuilderConfig::CreateCo
 void FightObstacleBuilderConfig::Describe(Fields<FightObstacleBuilderConfig>& fields) {
     fields.Add("Ver", &FightObstacleBuilderConfig::Version);
     fields.Add("Uniqe", &FightObstacleBuilderConfig::UniqueName);
-    fields.Add("ZOrder", &FightObstacleBuilderConfig::OrderInLayer);
-    fields.Add("Position", &FightObstacleBuilderConfig::Position);
-    fields.Add("Scale", &FightObstacleBuilderConfig::Scale);
+    fields.Add("ZOrder", &FightObstacleBuilderConfig::OrderInLayer).Label("그리기 순서");
+    fields.Add("Position", &FightObstacleBuilderConfig::Position).Label("위치");
+    fields.Add("Scale", &FightObstacleBuilderConfig::Scale).Label("크기");
     fields.Add("Resources", &FightObstacleBuilderConfig::ViewResources);
-    fields.Add("Explosion", &FightObstacleBuilderConfig::IsUsingExplosion);
-    fields.Add("Reflection", &FightObstacleBuilderConfig::IsUsingReflection);
+    fields.Add("Explosion", &FightObstacleBuilderConfig::IsUsingExplosion).Label("폭발");
+    fields.Add("Reflection", &FightObstacleBuilderConfig::IsUsingReflection).Label("반사");
     fields.Add("Tween", &FightObstacleBuilderConfig::TransformTween);
 }
 
@@ -110,16 +110,16 @@ std::shared_ptr<FightMonsterBuilderConfig> FightMonsterBuilderConfig::CreateCopy
 void FightMonsterBuilderConfig::Describe(Fields<FightMonsterBuilderConfig>& fields) {
     fields.Add("Ver", &FightMonsterBuilderConfig::Version);
     fields.Add("Uniqe", &FightMonsterBuilderConfig::UniqueName);
-    fields.Add("Type", &FightMonsterBuilderConfig::Monster);
+    fields.Add("Type", &FightMonsterBuilderConfig::Monster).Label("타입");
     fields.Add("Resources", &FightMonsterBuilderConfig::ViewResources);
-    fields.Add("MaxHp", &FightMonsterBuilderConfig::MaxHp);
-    fields.Add("Gold", &FightMonsterBuilderConfig::Gold);
-    fields.Add("Position", &FightMonsterBuilderConfig::Position);
-    fields.Add("Scale", &FightMonsterBuilderConfig::Scale);
-    fields.Add("Limite", &FightMonsterBuilderConfig::LimiteTime);
-    fields.Add("SelfAnim", &FightMonsterBuilderConfig::IsSelfAnimation);
-    fields.Add("ZOrder", &FightMonsterBuilderConfig::OrderInLayer);
-    fields.Add("VisibleStatus", &FightMonsterBuilderConfig::IsVisibleStatus);
+    fields.Add("MaxHp", &FightMonsterBuilderConfig::MaxHp).Label("체력");
+    fields.Add("Gold", &FightMonsterBuilderConfig::Gold).Label("골드");
+    fields.Add("Position", &FightMonsterBuilderConfig::Position).Label("위치");
+    fields.Add("Scale", &FightMonsterBuilderConfig::Scale).Label("크기");
+    fields.Add("Limite", &FightMonsterBuilderConfig::LimiteTime).Label("제한 시간");
+    fields.Add("SelfAnim", &FightMonsterBuilderConfig::IsSelfAnimation).Label("자체 애니메이션");
+    fields.Add("ZOrder", &FightMonsterBuilderConfig::OrderInLayer).Label("그리기 순서");
+    fields.Add("VisibleStatus", &FightMonsterBuilderConfig::IsVisibleStatus).Label("상태 표시");
     fields.Add("Tween", &FightMonsterBuilderConfig::TransformTween);
     fields.Add("Collisions", &FightMonsterBuilderConfig::CollisionObjects);
     fields.Add("BarrageTrigger", &FightMonsterBuilderConfig::BarrageShotTrigger);

@@ -192,6 +192,12 @@ bool IsTweening(const Tracked& target) {
     return found;
 }
 
+bool IsTweening(std::string_view id) {
+    bool found = false;
+    TweenPool::Get().ForEach([&](const TweenState& tween) { found |= !id.empty() && tween.Id == id; });
+    return found;
+}
+
 void Kill(const Tracked& target) {
     KillWhere([&](const TweenState& tween) { return tween.Target == target.Life(); });
 }

@@ -64,6 +64,8 @@ Tween Sequence(const Tracked& target);
 Tween Timer(const Tracked& target, float seconds);
 
 bool IsTweening(const Tracked& target);
+/// Paused ones included.
+bool IsTweening(std::string_view id);
 /// A step that has this target drops out of its sequence, and the rest plays on.
 void Kill(const Tracked& target);
 void Kill(std::string_view id);

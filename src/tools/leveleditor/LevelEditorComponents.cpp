@@ -9,7 +9,9 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
 #include "tools/leveleditor/windows/ToolFieldPickEditor.h"
+#include "tools/leveleditor/windows/ToolFightFieldViewTweenEditor.h"
 
 namespace Quondel {
 
@@ -20,6 +22,10 @@ void RegisterLevelEditorComponents(ComponentRegistry& registry) {
     registry.Add<TooFightChapterEditor, TooFightStageEditor, DeployMonsterStatusCell>();
     registry.Add<ToolFightFieldViewLogic>();
     registry.Add<ToolFieldPickCell, ToolFieldMonsterPickEditor, ToolFieldObstaclePickEditor>();
+    registry.Add<ToolTweenMotionSequenceBoxUI, ToolFightMonsterEditor, ToolFightMonsterCollisionObjEditor,
+                 ToolFieldObstacleEditor>();
+    registry.Add<ToolFightFieldViewTweenMovePosViewUI, ToolFightFieldViewTweenJumpViewUI,
+                 ToolFightFieldViewTweenScaleViewUI, ToolFightFieldViewTweenEditor>();
 }
 
 }  // namespace Quondel

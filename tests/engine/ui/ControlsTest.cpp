@@ -133,6 +133,22 @@ TEST_F(ControlsTest, AFieldIsEditedByCharactersAndKeepsItsKeysToItself) {
     EXPECT_TRUE(At("Field/Hint").IsActive());
 }
 
+TEST_F(ControlsTest, TheArrowKeysStepANumberAndMoveTheCaretInText) {
+    const std::tuple<const char*, const char*, std::initializer_list<Key>, const char*> cases[] = {
+        {"Filter='Decimal' IncreaseValue='0.1'", "1.5", {Key::Up, Key::Up, Key::Down}, "1.6"},
+        {"Filter='Integer'", "", {Key::Down, Key::Down}, "-2"},
+        {"Filter='Integer' IncreaseValue='5'", "-", {Key::Up}, "5"},
+        {"", "ab", {Key::Up, Key::Delete, Key::Down}, "b"},
+    };
+    for (const auto& [settings, typed, keys, expected] : cases) {
+        SCOPED_TRACE(settings);
+        const InputField& field = ShowField(settings);
+        Type(typed, keys);
+        EXPECT_EQ(field.Value(), expected);
+        canvas->DestroyImmediately();
+    }
+}
+
 TEST_F(ControlsTest, ALongValueScrollsToKeepTheCaretInTheField) {
     ShowField("");
     const Text& label = At<Text>("Field/Label");

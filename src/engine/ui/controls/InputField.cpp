@@ -1,8 +1,12 @@
 #include "engine/ui/controls/InputField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <ranges>
 
+#include "base/Format.h"
+#include "base/Parse.h"
 #include "base/Text.h"
 #include "engine/EngineTime.h"
 #include "engine/ui/Text.h"
@@ -33,6 +37,7 @@ void InputField::Describe(Fields<InputField>& fields) {
     fields.Add("Caret", &InputField::Caret).Optional();
     fields.Add("Filter", &InputField::Filter);
     fields.Add("CharacterLimit", &InputField::CharacterLimit);
+    fields.Add("IncreaseValue", &InputField::IncreaseValue);
     fields.Add("Value", &InputField::value_);
 }
 
@@ -85,10 +90,28 @@ void InputField::WhenKeyPressed(Key key) {
         case Key::Left: return MoveCaret(caret_ - 1);
         case Key::Right: return MoveCaret(caret_ + 1);
         case Key::Up:
+            if (StepNumber(1)) return;
+            [[fallthrough]];
         case Key::Home: return MoveCaret(0);
         case Key::Down:
+            if (StepNumber(-1)) return;
+            [[fallthrough]];
         case Key::End: return MoveCaret(CodePointCount(value_));
     }
+}
+
+bool InputField::StepNumber(float direction) {
+    if (Filter == InputFilter::Any) return false;
+    // Text that is no number yet counts from 0.
+    const double current = ParseNumber<double>(value_, NumberStyle::Float).value_or(0);
+    const double next = current + direction * static_cast<double>(IncreaseValue);
+    if (!std::isfinite(next)) return true;
+    std::string text = Filter == InputFilter::Integer ? ToString(static_cast<std::int64_t>(std::llround(next)))
+                                                      : ToString(static_cast<float>(next));
+    if (!Allows(text)) return true;
+    SetValue(std::move(text));
+    MoveCaret(CodePointCount(value_));
+    return true;
 }
 
 void InputField::WhenTyped(std::string_view text) {

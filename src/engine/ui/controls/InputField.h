@@ -29,6 +29,8 @@ public:
     InputFilter Filter = InputFilter::Any;
     /// How many characters can be typed; 0 for no limit.
     int CharacterLimit = 0;
+    /// What the up and down keys add to a number and take from it. In a field of text they go to either end.
+    float IncreaseValue = 1;
 
     Event<const std::string&> Changed;
     Event<const std::string&> EditEnded;
@@ -59,6 +61,8 @@ private:
     void Replace(int start, int end, std::string_view text);
     void Announce(const Event<const std::string&>& event) const;
     void MoveCaret(int caret);
+    /// Adds a step to a number; false for a field of text.
+    bool StepNumber(float direction);
     void Show();
     void ShowAround(int index);
 

@@ -86,6 +86,11 @@ void FightMonsterCharObject::SetActiveMainCollider(bool enabled) {
     for (const Ref<Collider>& collider : GetNode().GetAll<Collider>()) collider->SetEnabled(enabled);
 }
 
+bool FightMonsterCharObject::IsActiveMainCollider() const {
+    const auto colliders = GetNode().GetAll<Collider>();
+    return std::ranges::any_of(colliders, [](const Ref<Collider>& collider) { return collider->IsEnabled(); });
+}
+
 void FightMonsterCharObject::OnFireExplosion() {
     if (IsRemoved()) return;
     if (FieldViewLogic) FieldViewLogic->PlayEffect(FieldViewLogic->MonsterExplosionParticle(), CharPosition());

@@ -54,6 +54,7 @@ public:
     /// A monster that has parts is hit only through them.
     const std::vector<Ref<FightMonsterCharCollisionObject>>& CollisionObjects() const { return parts_; }
     void SetActiveMainCollider(bool enabled);
+    bool IsActiveMainCollider() const;
 
     void OnUpdateBulletBarrage(const Rows<MonsterFightBulletBarrageShotTriggerConfig>& triggers,
                                const Rows<FightBulletBarrageShotConfig>& shots);

@@ -25,6 +25,7 @@
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/stages/FightStageBackgrounds.h"
 #include "tools/leveleditor/stages/FightStageValidation.h"
+#include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
 #include "tools/leveleditor/windows/ToolFieldPickEditor.h"
 
 namespace Quondel {
@@ -477,12 +478,107 @@ void TooFightStageEditor::InternalOnSelectedMonsterObjectName(int index) {
 
 void TooFightStageEditor::InternalOnSelectedFieldObject(Node& object, FieldObjectType type) {
     if (!subStage_) return;
-    SelectObject(type, object.Name);
+    // A part hangs under its monster's "area".
+    const Ref<Node> area = object.Parent();
+    const Ref<Node> owner = area ? area->Parent() : nullptr;
+    SelectObject(type, object.Name, type == FieldObjectType::MonsterCollision && owner ? owner->Name : "");
 }
 
-void TooFightStageEditor::SelectObject(FieldObjectType type, const std::string& name) {
+void TooFightStageEditor::SelectObject(FieldObjectType type, const std::string& name, const std::string& owner) {
     StopAllPreview();
     selected_ = {type, name};
+    OpenObjectWindow(type, name, owner);
+}
+
+namespace {
+
+template <class Record>
+std::shared_ptr<Record> RecordOf(const ToolFieldObjectEditor& window) {
+    return std::static_pointer_cast<Record>(window.Config());
+}
+
+}  // namespace
+
+void TooFightStageEditor::OpenObjectWindow(FieldObjectType type, const std::string& name, const std::string& owner) {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    const Ref<ToolFightFieldViewLogic> field = Field();
+    if (!editor || !field || !subStage_) return;
+    const auto closeFirst = [&](std::initializer_list<std::string_view> names) {
+        for (const std::string_view window : names) {
+            if (editor->HasEditor(window)) editor->CloseEditor(window);
+        }
+    };
+    const Ref<TooFightStageEditor> self = this;
+    if (type == FieldObjectType::Monster) {
+        const auto monster = FindMonster(name);
+        if (!monster) return;
+        closeFirst({ToolFieldMonsterPickEditor::WindowName, ToolFieldObstaclePickEditor::WindowName,
+                    ToolFieldObstacleEditor::WindowName});
+        editor->OpenEditor<ToolFightMonsterEditor>(
+            ToolFightMonsterEditor::WindowName, [self, monster, field](ToolFightMonsterEditor& window) {
+                window.TryInit(monster, field);
+                window.DeleteActionCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightMonsterBuilderConfig>(from);
+                    if (self && record) self->InternalDeleteMonsterConfig(*record);
+                };
+                window.CreateCopyObjectCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightMonsterBuilderConfig>(from);
+                    if (self && record) self->InternalCreateMonsterWithCopy(*record);
+                };
+                window.CreateCollisionObjectCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightMonsterBuilderConfig>(from);
+                    if (!self || !record) return;
+                    if (const auto part = self->InternalCreateMonsterCollisionObject(*record)) {
+                        self->SelectObject(FieldObjectType::MonsterCollision, part->UniqueName, record->UniqueName);
+                    }
+                };
+            });
+    } else if (type == FieldObjectType::MonsterCollision) {
+        const auto monster = FindMonster(owner);
+        const auto part = monster ? FindRow(RowsOrNone(monster->CollisionObjects),
+                                            &FightMonsterCollisionObjectConfig::UniqueName, name)
+                                  : nullptr;
+        if (!part) return;
+        closeFirst({ToolFieldMonsterPickEditor::WindowName, ToolFieldObstaclePickEditor::WindowName,
+                    ToolFightMonsterEditor::WindowName, ToolFieldObstacleEditor::WindowName});
+        editor->OpenEditor<ToolFightMonsterCollisionObjEditor>(
+            ToolFightMonsterCollisionObjEditor::WindowName,
+            [self, part, field](ToolFightMonsterCollisionObjEditor& window) {
+                window.TryInit(part, field);
+                window.DeleteActionCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightMonsterCollisionObjectConfig>(from);
+                    if (self && record) self->InternalDeleteMonsterCollisionObjectConfig(*record);
+                };
+                window.CreateCopyObjectCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightMonsterCollisionObjectConfig>(from);
+                    if (self && record) self->InternalCreateMonsterCollisionObjectWithCopy(*record);
+                };
+                window.SelectMonsterObjectCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightMonsterCollisionObjectConfig>(from);
+                    if (!self || !record) return;
+                    const std::string monster = record->TargetUniqueName;
+                    from.CloseEditor();
+                    self->SelectObject(FieldObjectType::Monster, monster);
+                };
+            });
+    } else if (type == FieldObjectType::Obstacle) {
+        const auto obstacle = FindRow(subStage_->Obstacles, &FightObstacleBuilderConfig::UniqueName, name);
+        if (!obstacle) return;
+        closeFirst({ToolFieldMonsterPickEditor::WindowName, ToolFieldObstaclePickEditor::WindowName,
+                    ToolFightMonsterEditor::WindowName});
+        editor->OpenEditor<ToolFieldObstacleEditor>(
+            ToolFieldObstacleEditor::WindowName, [self, obstacle, field](ToolFieldObstacleEditor& window) {
+                window.TryInit(obstacle, field);
+                window.DeleteActionCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightObstacleBuilderConfig>(from);
+                    if (self && record) self->InternalDeleteObstacleConfig(*record);
+                };
+                window.CreateCopyObjectCallback = [self](ToolFieldObjectEditor& from) {
+                    const auto record = RecordOf<FightObstacleBuilderConfig>(from);
+                    if (self && record) self->InternalCopyObstacleConfig(*record);
+                };
+            });
+    }
 }
 
 void TooFightStageEditor::InternalCreateFieldMonsterPick() {

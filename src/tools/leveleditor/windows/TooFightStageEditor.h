@@ -157,7 +157,12 @@ private:
     void ChooseSubStage(std::shared_ptr<FightSubStageConfig> wave);
     std::shared_ptr<FightMonsterBuilderConfig> FindMonster(std::string_view name) const;
     void InternalOnSelectedFieldObject(Node& object, ToolFightFieldViewLogic::ToolFieldObjectType type);
-    void SelectObject(ToolFightFieldViewLogic::ToolFieldObjectType type, const std::string& name);
+    /// Opens the window of the object, closing those that may not stay open beside it. A part is known by its
+    /// monster's name too.
+    void SelectObject(ToolFightFieldViewLogic::ToolFieldObjectType type, const std::string& name,
+                      const std::string& owner = "");
+    void OpenObjectWindow(ToolFightFieldViewLogic::ToolFieldObjectType type, const std::string& name,
+                          const std::string& owner);
 
     FightPlayMode mode_ = FightPlayMode::NumValues;
     std::shared_ptr<FightChapterConfig> chapter_;
