@@ -108,6 +108,11 @@ void ToolSideGame::Stop(bool fadeMusic) {
     sideGame->Changed.Fire();
 }
 
+void ToolSideGame::StartFight(FightPlayMode mode, int chapter, int stage, int subStage) {
+    const FightLoader loader = LoaderOf(mode);
+    Start([&] { loader(nullptr, chapter, stage, subStage, true); });
+}
+
 Event<>& ToolSideGame::Changed() {
     return sideGame->Changed;
 }
@@ -157,8 +162,7 @@ void LevelToolSceneLogic::Launch(FightPlayMode mode) {
     } else {
         InputChapter->SetValueSilently("");
         InputStage->SetValueSilently("");
-        const FightLoader loader = LoaderOf(mode);
-        ToolSideGame::Start([&] { loader(nullptr, *chapter, *stage, 0, true); });
+        ToolSideGame::StartFight(mode, *chapter, *stage, 0);
     }
     OnUpdateView();
 }

@@ -23,6 +23,8 @@ bool IsRunning();
 /// Sets every clock going, makes a saved game for a fresh machine, and runs `load`, which loads the game's first
 /// scene.
 void Start(const Action& load);
+/// Starts a fight of a mode on the local stage files, as the top bar and the stage window do.
+void StartFight(FightPlayMode mode, int chapter, int stage, int subStage);
 /// Cancels a load that is under way and unloads every scene but the tool's. Only the in-app stop fades the music.
 void Stop(bool fadeMusic);
 /// Fired after every start and stop.

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/io/AppData.h"
@@ -189,6 +190,21 @@ TEST_F(LevelTool, StoppingWhileTheLoadingSceneRunsLeavesOnlyTheTool) {
     EXPECT_EQ(EngineTime::Scale(), 1);
     ASSERT_TRUE(player_.WaitUntil([] { return Scenes::IsLoaded("MainScene"); }, 20));
     EXPECT_TRUE(Scenes::IsLoaded("LevelTool"));
+}
+
+TEST(LevelToolOnAFreshMachine, AGameStartedFromTheToolBeginsWithANewPlayer) {
+    const LogCapture log;
+    TestPlayer game(TestPlayer::Game::None);
+    Screen::SetWindowSize({1600, 900});
+    Scenes::Load("LevelTool");
+    game.Run(0.5f);
+    ASSERT_TRUE(game.Logic().IsNewbiUser());
+
+    Sight::Find("InApp").at(0)->Get<Button>()->Click();
+    EXPECT_FALSE(game.Logic().IsNewbiUser());
+    EXPECT_TRUE(game.Logic().IsOnStartupGame());
+    Player player(*game);
+    EXPECT_TRUE(player.WaitUntil([] { return Scenes::IsLoaded("MainScene"); }, 20));
 }
 
 TEST_F(LevelTool, ChaptersAreMadeOncePerModeAndSavedWithAllModes) {

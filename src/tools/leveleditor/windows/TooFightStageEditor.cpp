@@ -14,11 +14,6 @@
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
-#include "fight/modes/scenes/FightBossModeSceneLogic.h"
-#include "fight/modes/scenes/FightChallengeModeSceneLogic.h"
-#include "fight/modes/scenes/FightDefenceSceneLogic.h"
-#include "fight/modes/scenes/FightNormalSceneLogic.h"
-#include "fight/modes/scenes/FightStoryModeSceneLogic.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
 #include "tools/leveleditor/LevelToolSceneLogic.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
@@ -305,10 +300,6 @@ void TooFightStageEditor::OnRemoveStage() {
 
 void TooFightStageEditor::OnFightCurrentStage() {
     if (!IsBound() || mode_ >= FightPlayMode::NumValues) return;
-    using Loader = void (*)(Ref<PX::SceneLogic>, int, int, int, bool);
-    static constexpr Loader loaders[] = {&FightNormalSceneLogic::LoadLevel, &FightChallengeModeSceneLogic::LoadLevel,
-                                         &FightBossModeSceneLogic::LoadLevel, &FightStoryModeSceneLogic::LoadLevel,
-                                         &FightDefenceSceneLogic::LoadLevel};
     if (ToolSideGame::IsRunning()) ToolSideGame::Stop(false);
     // The fight takes the wave's place in the stage's list, from 1; 0 starts at the first.
     int wave = 0;
@@ -316,10 +307,7 @@ void TooFightStageEditor::OnFightCurrentStage() {
         if (stage_->SubStages[i] == subStage_) wave = static_cast<int>(i) + 1;
     }
     FightCurrentStageMenuView->SetActive(true);
-    const Loader loader = loaders[ToNumber(mode_)];
-    const int chapter = chapter_->ChapterNumber;
-    const int stage = stage_->StageNumber;
-    ToolSideGame::Start([&] { loader(nullptr, chapter, stage, wave, true); });
+    ToolSideGame::StartFight(mode_, chapter_->ChapterNumber, stage_->StageNumber, wave);
 }
 
 void TooFightStageEditor::OnExitFightCurrentStage() {
