@@ -561,6 +561,7 @@ TEST(ToolStepStart, OnlyABackAndForthLoopPlayedAnEvenNumberOfTimesComesHome) {
     using View = ToolFightFieldViewTweenViewUI;
     EXPECT_EQ(View::FindPreviousLastMovePosition(motion, TransformTweenType::MovePos, "go", {1, 1, 0}), Vec3(1, 3, 0));
     EXPECT_EQ(View::FindPreviousLastMovePosition(motion, TransformTweenType::Jump, "hop", {1, 1, 0}), Vec3(1, 1, 0));
+    EXPECT_EQ(View::FindPreviousLastMovePosition(motion, TransformTweenType::Scale, "go", {1, 1, 0}), Vec3(1, 1, 0));
 }
 
 TEST_F(ToolObjectWindows, TheStageWindowOpensTheWindowOfWhatIsClickedOnTheFieldAndTheyEditItsWave) {

@@ -161,6 +161,7 @@ Vec3 ToolFightFieldViewTweenViewUI::FindPreviousLastMovePosition(const Transform
     const auto isEdited = [&](const auto& entry) { return entry->Tween == type && entry->Name == name; };
     if (order.size() <= 1 || isEdited(order.front())) return from;
     const auto edited = std::ranges::find_if(order, isEdited);
+    if (edited == order.end()) return from;
     Vec3 position = from;
     for (auto entry = order.begin(); entry != edited; ++entry) {
         const TransformTweenType kind = (*entry)->Tween;
