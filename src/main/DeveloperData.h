@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
+#include "base/Int2.h"
 #include "engine/platform/Platform.h"
 
 namespace Quondel {
@@ -10,6 +13,12 @@ namespace Quondel {
 /// the player's, so that neither a test play nor a console tool touches a real save.
 inline std::filesystem::path DeveloperDataFolder() {
     return Platform::UserDataFolder() / "developer";
+}
+
+/// The level editor stands beside the game, and wants a landscape window; other scenes take the size they are given.
+inline std::optional<Int2> DefaultWindowSizeFor(std::string_view scene) {
+    if (scene == "LevelTool") return Int2{1600, 900};
+    return std::nullopt;
 }
 
 }  // namespace Quondel

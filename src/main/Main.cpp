@@ -30,19 +30,13 @@ std::filesystem::path DataFolderFor(const Options& options) {
     return DeveloperDataFolder();
 }
 
-/// The level editor stands beside the game, and wants a landscape window.
-std::optional<Int2> DefaultSizeFor(const Options& options) {
-    if (options.Scene == "LevelTool") return Int2{1600, 900};
-    return std::nullopt;
-}
-
 /// Answers the exit status.
 int Play(const Options& options) {
     const std::optional<Int2> size = Screen::ParseSize(options.Size);
     if (!size && !options.Size.empty()) throw std::invalid_argument("--size must be like 540x960, from 64 to 8192");
 
     Engine engine({.Platform = {.DataFolder = DataFolderFor(options)}});
-    Window window(engine, "Quondel", size ? size : DefaultSizeFor(options));
+    Window window(engine, "Quondel", size ? size : DefaultWindowSizeFor(options.Scene));
     if (!Scenes::Exists(options.Scene)) throw std::invalid_argument("There is no scene \"" + options.Scene + "\"");
 
     ComposeGame(engine);

@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "main/Composition.h"
+#include "main/DeveloperData.h"
 #include "playtest/ScriptRunner.h"
 
 namespace Quondel {
@@ -18,7 +19,8 @@ struct Options {
     std::string Now = "2027-03-02 09:00";
     std::string Language = "en";
     std::string Scene = FirstScene;
-    std::string Size = "540x960";
+    /// By default 540x960, or the landscape window that the scene asks for.
+    std::string Size;
     std::filesystem::path Script;
 };
 
@@ -30,7 +32,8 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--now", options.Now, "The wall clock at the start")->check(isDate);
     app.add_option("--language", options.Language, "The system's language")->check(CLI::IsMember({"en", "ko", "ja"}));
     app.add_option("--scene", options.Scene, "The first scene");
-    app.add_option("--size", options.Size, "Of the window, as WxH")->check(isSize);
+    app.add_option("--size", options.Size, "Of the window, as WxH; 540x960 unless the scene wants a landscape window")
+        ->check(isSize);
     app.add_option("script", options.Script, "A file, or - for standard input")->required();
 }
 
@@ -47,7 +50,8 @@ void Play(const Options& options) {
         });
     };
     const auto startGame = [&] {
-        Screen::SetWindowSize(*Screen::ParseSize(options.Size));
+        const std::optional<Int2> size = Screen::ParseSize(options.Size);
+        Screen::SetWindowSize(size ? *size : DefaultWindowSizeFor(options.Scene).value_or(Int2{540, 960}));
         ComposeGame(*engine);
         Scenes::Load(options.Scene);
     };

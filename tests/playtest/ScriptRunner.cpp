@@ -26,6 +26,14 @@ namespace {
 constexpr float DefaultTimeLimit = 30;
 constexpr std::size_t MaxIncludeDepth = 16;
 
+/// "right" after a pointer line, or nothing.
+MouseButton ButtonOf(ScriptLine& line) {
+    if (line.IsAtEnd()) return MouseButton::Left;
+    const std::string button = line.Word();
+    if (button != "right") throw PlayError(Format("a button is \"right\" or left out, not \"{0}\"", button));
+    return MouseButton::Right;
+}
+
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
@@ -82,6 +90,10 @@ ScriptRunner::Command ScriptRunner::FindCommand(std::string_view name) {
         {"drag", &ScriptRunner::Drag},
         {"type", &ScriptRunner::Type},
         {"back", &ScriptRunner::Back},
+        {"key", &ScriptRunner::PressKey},
+        {"fill", &ScriptRunner::Fill},
+        {"choose", &ScriptRunner::Choose},
+        {"wheel", &ScriptRunner::TurnWheel},
         {"expect", &ScriptRunner::Expect},
         {"dump", &ScriptRunner::Dump},
         {"shot", &ScriptRunner::Shoot},
@@ -175,12 +187,29 @@ void ScriptRunner::AwaitGone(ScriptLine& line) {
 }
 
 void ScriptRunner::Tap(ScriptLine& line) {
-    player_.Tap(line.Word());
+    const std::string path = line.Word();
+    if (ButtonOf(line) == MouseButton::Right) {
+        player_.RightTap(path);
+    } else {
+        player_.Tap(path);
+    }
 }
 
 void ScriptRunner::Drag(ScriptLine& line) {
     const std::string path = line.Word();
-    player_.Drag(path, Vec2{line.Number(), line.Number()});
+    const std::string first = line.Word();
+    if (first == "to") {
+        const std::string target = line.Word();
+        player_.DragOnto(path, target, ButtonOf(line));
+        return;
+    }
+    ScriptLine number(first);
+    const Vec2 distance{number.Number(), line.Number()};
+    if (ButtonOf(line) == MouseButton::Right) {
+        player_.RightDrag(path, distance);
+    } else {
+        player_.Drag(path, distance);
+    }
 }
 
 void ScriptRunner::Type(ScriptLine& line) {
@@ -189,6 +218,34 @@ void ScriptRunner::Type(ScriptLine& line) {
 
 void ScriptRunner::Back(ScriptLine&) {
     player_.Press(Key::Back);
+}
+
+void ScriptRunner::PressKey(ScriptLine& line) {
+    static const std::map<std::string_view, Key> keys{
+        {"back", Key::Back},     {"enter", Key::Enter}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
+        {"up", Key::Up},         {"down", Key::Down},   {"home", Key::Home},
+        {"end", Key::End},
+    };
+    const std::string name = line.Word();
+    const auto key = keys.find(name);
+    if (key == keys.end()) throw PlayError(Format("there is no key \"{0}\"", name));
+    for (int count = Saturate<int>(line.NumberOr(1)); count > 0; --count) player_.Press(key->second);
+}
+
+void ScriptRunner::Fill(ScriptLine& line) {
+    const std::string path = line.Word();
+    player_.Fill(path, line.IsAtEnd() ? std::string() : line.Rest());
+}
+
+void ScriptRunner::Choose(ScriptLine& line) {
+    const std::string path = line.Word();
+    player_.Choose(path, line.Rest());
+}
+
+void ScriptRunner::TurnWheel(ScriptLine& line) {
+    const std::string path = line.Word();
+    player_.TurnWheel(path, line.Number());
 }
 
 void ScriptRunner::Expect(ScriptLine& line) {

@@ -48,6 +48,10 @@ private:
     void Drag(ScriptLine& line);
     void Type(ScriptLine& line);
     void Back(ScriptLine& line);
+    void PressKey(ScriptLine& line);
+    void Fill(ScriptLine& line);
+    void Choose(ScriptLine& line);
+    void TurnWheel(ScriptLine& line);
     void Expect(ScriptLine& line);
     void Dump(ScriptLine& line);
     void Shoot(ScriptLine& line);

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Dropdown.h"
 #include "playtest/ScriptRunner.h"
 #include "support/TestEngine.h"
 
@@ -43,6 +46,45 @@ constexpr std::string_view StallScene = R"(<Node><Node name="Stall"><Has.Canvas/
     <Node name="Cover" size="1000,400"><Has.Image/><Has.Button OnClick="Close"/></Node>
 </Node></Node>)";
 
+/// A desk of the tool's kind: a number field, a long drop-down, and a pad that tells what the mouse does over it.
+struct Desk : Component {
+    static void Describe(Fields<Desk>&) {}
+
+    void WhenStarted() override {
+        std::vector<std::string> months;
+        for (int month = 1; month <= 40; ++month) months.push_back(Format("Month {0}", month));
+        GetNode().At<Dropdown>("Month").SetOptions(months);
+    }
+    void EachFrame() override {
+        Text& pad = GetNode().At<Text>("Pad/Said");
+        const Vec2 wheel = Input::Wheel();
+        if (wheel.y != 0) pad.Value += Format("wheel {0} ", wheel.y);
+        if (Input::WasPressed(MouseButton::Right)) pressedAt_ = Input::PointerPosition();
+        if (Input::WasReleased(MouseButton::Right)) {
+            const Vec2 moved = Input::PointerPosition() - pressedAt_;
+            pad.Value += Format("right {0:F0},{1:F0} ", moved.x, moved.y);
+        }
+    }
+
+    Vec2 pressedAt_{};
+};
+
+constexpr std::string_view DeskScene = R"(<Node><Node name="Desk"><Has.Canvas/><Desk/>
+    <Node name="Count" pos="0,700" size="600,100"><Has.Image/><Has.InputField Label="Label" Filter="Integer"/>
+        <Node name="Label" anchor="fill"><Has.Text/></Node>
+    </Node>
+    <Node name="Month" pos="0,400" size="400,100"><Has.Image/><Has.Dropdown Caption="Caption" List="List"/>
+        <Node name="Caption" anchor="fill"><Has.Text/></Node>
+        <Node name="List" anchor="fill-bottom" pivot="0.5,1" size="400" active="false">
+            <Has.Image/><Has.ScrollView Content="Rows"/>
+            <Node name="Rows" anchor="fill-top"><ColumnLayout Stretch="true"/>
+                <Node size="100"><Has.Image/><Has.Toggle/><Node anchor="fill"><Has.Text/></Node></Node>
+            </Node>
+        </Node>
+    </Node>
+    <Node name="Pad" pos="0,-500" size="800,400"><Has.Image/><Node name="Said" anchor="fill"><Has.Text/></Node></Node>
+</Node></Node>)";
+
 /// What the script printed, and then why it failed, if it did.
 std::string Play(const std::string& script, std::uint64_t seed = 1) {
     const Log::Sink quiet([](Log::Level, std::string_view) {}, Log::Sink::Console::Mute);
@@ -52,8 +94,10 @@ std::string Play(const std::string& script, std::uint64_t seed = 1) {
 
     TestEngine engine;
     engine->Components.Add<Stall>();
+    engine->Components.Add<Desk>();
     engine.AddContent("Scenes/Stall.xml", StallScene);
-    Scenes::Load("Stall");
+    engine.AddContent("Scenes/Desk.xml", DeskScene);
+    Scenes::Load(script.starts_with("scene Desk") ? "Desk" : "Stall");
 
     std::ostringstream out;
     try {
@@ -91,6 +135,34 @@ TEST(ScriptRunner, PlaysThroughRealInput) {
 )");
 }
 
+TEST(ScriptRunner, FillsFieldsChoosesEntriesAndUsesTheMouseAsTheToolWants) {
+    // The filter refuses the letter as a keyboard would; a far entry is wheeled into view.
+    EXPECT_THAT(Play(R"(scene Desk
+        fill Count 12
+        expect Count 12
+        fill Count 3x4
+        expect Count 34
+        tap Count
+        key end
+        key backspace 2
+        type 7
+        key enter
+        expect Count 7
+        choose Month "Month 33"
+        expect Month/Caption "Month 33"
+        choose Month 2
+        tap Pad right
+        drag Pad 100 -50 right
+        wheel Pad -2
+        drag Pad to Count right
+        expect Pad "right 0,0 right 148,-74 wheel -2 right 0,1100"
+        gone MonthOptions)"),
+                HasSubstr("test.play:14: choose Month 2\n  \"Month 2\" and \"Month 12\" both contain"));
+    EXPECT_THAT(Play("scene Desk\nchoose Month \"Month 33\"\nexpect Month/Caption \"Month 33\"\nfill Count\nexpect "
+                     "Count/Label 1"),
+                HasSubstr("test.play:5: expect Count/Label 1\n  it shows \"\""));
+}
+
 TEST(ScriptRunner, AFailureNamesTheLineAndTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap Price", "test.play:1: tap Price\n  Stall/Shelf/Cell/Price is covered by Stall/Cover"},
@@ -103,6 +175,10 @@ TEST(ScriptRunner, AFailureNamesTheLineAndTheReason) {
         {"wait soon", "is not a number"},
         {"back twice", "one argument too many"},
         {"dance", "no command"},
+        {"scene Stall\nfill Count 3", "is no input field"},
+        {"scene Stall\nchoose Name x", "is no drop-down"},
+        {"key space", "there is no key \"space\""},
+        {"scene Stall\ntap Name middle", "a button is \"right\""},
         {"include test.play", "without end"},
     };
     for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));

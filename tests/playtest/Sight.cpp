@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -60,6 +61,23 @@ bool Matches(const Node& node, std::string_view path) {
     if (!PopName(path, node)) return false;
     for (Ref<Node> above = node.Parent(); above && !path.empty(); above = above->Parent()) PopName(path, *above);
     return path.empty();
+}
+
+/// Where a point of the node shows. A node of the world shows through the first camera, from the top, that sees its
+/// layer and has the point in its part of the window; a node of a canvas through its canvas's camera.
+std::optional<Vec2> OnScreen(const Node& node, Vec2 local) {
+    if (Canvas::RootOf(node)) return Canvas::LocalToScreen(node, local);
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : Camera::All()) {
+        if (camera->IsLive() && camera->IsEnabled() && camera->Sees(node.Layer)) cameras.push_back(camera);
+    }
+    std::ranges::stable_sort(cameras, std::greater{}, &Camera::Order);
+    const Vec2 world = node.ToWorld().Point(local);
+    for (const Camera* camera : cameras) {
+        const Vec2 point = camera->WorldToScreen(world);
+        if (camera->PixelRect().Contains(point)) return point;
+    }
+    return std::nullopt;
 }
 
 bool Reaches(Vec2 point, const Node& node) {
@@ -132,8 +150,8 @@ std::optional<Vec2> ReachablePoint(const Node& node) {
     constexpr float Fractions[] = {0.5f, 0.1f, 0.9f};
     for (const float x : Fractions) {
         for (const float y : Fractions) {
-            const Vec2 point = Canvas::LocalToScreen(node, node.LocalRect().At({x, y}));
-            if (Reaches(point, node)) return point;
+            const std::optional<Vec2> point = OnScreen(node, node.LocalRect().At({x, y}));
+            if (point && Reaches(*point, node)) return point;
         }
     }
     return std::nullopt;
