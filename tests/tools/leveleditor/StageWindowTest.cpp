@@ -88,6 +88,8 @@ protected:
     static std::vector<std::string> WaveOptions() {
         return Sight::Find("TooFightStageEditor/Waves").at(0)->Get<Dropdown>()->Options();
     }
+    /// What the wave list reads.
+    static std::string ShownWave() { return Sight::TextsOf(*Sight::Find("TooFightStageEditor/Waves").at(0)).at(0); }
     static std::string Message() {
         const auto found = Sight::Find("MessageBox/Message");
         return found.empty() ? "" : Sight::TextsOf(*found.at(0)).at(0);
@@ -182,9 +184,13 @@ TEST_F(StageWindow, RemovingAWaveRenumbersTheRestAndLetsGoOfIt) {
     EXPECT_THAT(WaveOptions(), ElementsAre("선택하지없음", "01", "02"));
     Dismiss();
 
+    EXPECT_EQ(ShownWave(), "선택하지없음");
     Tap("CreateWave");
     EXPECT_THAT(WaveOptions(), ElementsAre("선택하지없음", "01", "02", "03"));
     ChooseWave("02");
+    Dismiss();
+    Tap("CreateWave");
+    EXPECT_EQ(ShownWave(), "02");  // a new wave leaves the one on show named
     EXPECT_EQ(Window().EditSubStage()->Monsters.at(0)->UniqueName, "M3");
 }
 
@@ -216,6 +222,7 @@ TEST_F(StageWindow, AWaveIsCopiedFromAnyStageToTheEndOrInPlace) {
     EXPECT_EQ(stage.SubStages[3]->SubStageNumber, 4);
     // The wave on show was replaced, and the copy is shown in its place.
     EXPECT_EQ(Window().EditSubStage(), stage.SubStages[1]);
+    EXPECT_EQ(ShownWave(), "02");
     EXPECT_EQ(stage.SubStages[1]->Monsters.at(0)->UniqueName, "M3");
     EXPECT_TRUE(Field().FindMonsterChar("M3"));
 

@@ -358,9 +358,14 @@ void TooFightStageEditor::CloseDeployStatusView() {
 void TooFightStageEditor::RebuildSubStageList() {
     if (!IsBound()) return;
     std::vector<std::string> options{std::string(NoWave)};
-    for (const auto& wave : stage_->SubStages) options.push_back(Format("{0:D2}", wave->SubStageNumber));
+    int shown = 0;
+    for (const auto& wave : stage_->SubStages) {
+        if (wave == subStage_) shown = static_cast<int>(options.size());
+        options.push_back(Format("{0:D2}", wave->SubStageNumber));
+    }
     SubStageDropDownList->SetOptions(std::move(options));
-    SubStageDropDownList->SetValueSilently(0);
+    // The list names the wave on show, if any.
+    SubStageDropDownList->SetValueSilently(shown);
 }
 
 void TooFightStageEditor::InternalSubStageSelectionChanged(int index) {
