@@ -475,6 +475,25 @@ TEST_F(BarragePatternEditor, ATriggersShootersAreSavedOnesAddedOnceInTheMonsters
     EXPECT_EQ(Message(), "해당 모션명이 유효하지 않습니다.");
 }
 
+TEST_F(BarragePatternEditor, AnAddedShooterGoesLastAndTheDropDownStaysOnIt) {
+    monster_->BarrageShot = ::Quondel::Rows<FightBulletBarrageShotConfig>{SavedShot("A"), SavedShot("B")};
+    Open(monster_);
+    InsertTrigger("T");
+    Choose("TriggerShooter", 1);
+    Tap("AddShooter");
+    EXPECT_EQ(Named<Dropdown>("TriggerShooter").Value(), 1);
+    Choose("TriggerShooter", 0);
+    Tap("AddShooter");
+    const auto trigger = monster_->BarrageShotTrigger->front();
+    EXPECT_THAT(trigger->BarrageShotScript, ElementsAre("B", "A"));
+    EXPECT_THAT(Rows("TriggerShooters"), ElementsAre("고유 이름 : B", "고유 이름 : A"));
+    EXPECT_EQ(Named<Dropdown>("TriggerShooter").Value(), 0);
+
+    // Opened again, the rows follow the monster's order.
+    ClickRow("Triggers", 0);
+    EXPECT_THAT(Rows("TriggerShooters"), ElementsAre("고유 이름 : A", "고유 이름 : B"));
+}
+
 TEST_F(BarragePatternEditor, AMonsterWithoutShootersOffersNoneToATrigger) {
     Open(monster_);
     InsertTrigger("T");
