@@ -325,6 +325,25 @@ TEST_F(BarragePatternEditor, EditsChangeTheCopyUntilSavedAndBadTextChangesNothin
     EXPECT_EQ(Shows("Scale"), "2");
 }
 
+TEST_F(BarragePatternEditor, EveryKindShowsItsSavedScaleAndStartWhenOpenedAgain) {
+    Open(monster_);
+    for (int kind = 0; kind < 6; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string name = Format("p{0}", kind);
+        InsertShooter(static_cast<Type>(kind), name);
+        Edit("Scale", "2");
+        ShooterView().Properties->RowOf("StartPosition")->Input->SetValue("-0.5");
+        Tap("SaveShooter");
+        EXPECT_EQ(Message(), "저장하였습니다");
+        Dismiss();
+        Edit("Scale", "3");  // not saved
+        ClickRow("Shooters", kind);
+        EXPECT_EQ(ShooterView().ShooterName->Value, "고유명 : " + name);
+        EXPECT_EQ(Shows("Scale"), "2");
+        EXPECT_EQ(ShooterView().Properties->RowOf("StartPosition")->Input->Value(), "-0.5");
+    }
+}
+
 TEST_F(BarragePatternEditor, ASequencesShotCountIsTypedWhole) {
     Open(monster_);
     InsertShooter(Type::SEQUENCE_NWAY, "A");
