@@ -325,6 +325,25 @@ TEST_F(BarragePatternEditor, EditsChangeTheCopyUntilSavedAndBadTextChangesNothin
     EXPECT_EQ(Shows("Scale"), "2");
 }
 
+TEST_F(BarragePatternEditor, EveryKindShowsItsSavedScaleAndStartWhenOpenedAgain) {
+    Open(monster_);
+    for (int kind = 0; kind < 6; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string name = Format("p{0}", kind);
+        InsertShooter(static_cast<Type>(kind), name);
+        Edit("Scale", "2");
+        ShooterView().Properties->RowOf("StartPosition")->Input->SetValue("-0.5");
+        Tap("SaveShooter");
+        EXPECT_EQ(Message(), "저장하였습니다");
+        Dismiss();
+        Edit("Scale", "3");  // not saved
+        ClickRow("Shooters", kind);
+        EXPECT_EQ(ShooterView().ShooterName->Value, "고유명 : " + name);
+        EXPECT_EQ(Shows("Scale"), "2");
+        EXPECT_EQ(ShooterView().Properties->RowOf("StartPosition")->Input->Value(), "-0.5");
+    }
+}
+
 TEST_F(BarragePatternEditor, ASequencesShotCountIsTypedWhole) {
     Open(monster_);
     InsertShooter(Type::SEQUENCE_NWAY, "A");
@@ -473,6 +492,25 @@ TEST_F(BarragePatternEditor, ATriggersShootersAreSavedOnesAddedOnceInTheMonsters
     Dismiss();
     Tap("PreviewMotion");
     EXPECT_EQ(Message(), "해당 모션명이 유효하지 않습니다.");
+}
+
+TEST_F(BarragePatternEditor, AnAddedShooterGoesLastAndTheDropDownStaysOnIt) {
+    monster_->BarrageShot = ::Quondel::Rows<FightBulletBarrageShotConfig>{SavedShot("A"), SavedShot("B")};
+    Open(monster_);
+    InsertTrigger("T");
+    Choose("TriggerShooter", 1);
+    Tap("AddShooter");
+    EXPECT_EQ(Named<Dropdown>("TriggerShooter").Value(), 1);
+    Choose("TriggerShooter", 0);
+    Tap("AddShooter");
+    const auto trigger = monster_->BarrageShotTrigger->front();
+    EXPECT_THAT(trigger->BarrageShotScript, ElementsAre("B", "A"));
+    EXPECT_THAT(Rows("TriggerShooters"), ElementsAre("고유 이름 : B", "고유 이름 : A"));
+    EXPECT_EQ(Named<Dropdown>("TriggerShooter").Value(), 0);
+
+    // Opened again, the rows follow the monster's order.
+    ClickRow("Triggers", 0);
+    EXPECT_THAT(Rows("TriggerShooters"), ElementsAre("고유 이름 : A", "고유 이름 : B"));
 }
 
 TEST_F(BarragePatternEditor, AMonsterWithoutShootersOffersNoneToATrigger) {

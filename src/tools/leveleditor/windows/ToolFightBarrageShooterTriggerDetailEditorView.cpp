@@ -160,7 +160,9 @@ void ToolFightBarrageShooterTriggerDetailEditorView::InternalOnAddShooterButtonA
         return Say("탄막 설정이 유효하지 않습니다. 오류이거나, 저장되지 않았을 수 있습니다.");
     if (trigger_->IsContainShooter(shot->UniqueName)) return;
     trigger_->BarrageShotScript.push_back(shot->UniqueName);
-    OnUpdateView(&*shooterList_);
+    // Its row goes last, and the drop-down stays where it was.
+    rowShots_.push_back(shot);
+    ShowRows();
 }
 
 void ToolFightBarrageShooterTriggerDetailEditorView::InternalOnFireRemoveShooter(int row) {
