@@ -161,6 +161,31 @@ TEST_F(ToolObjectWindows, TheMonsterWindowWritesEditsIntoTheRecordAndTheField) {
     EXPECT_FALSE(window->Config());
 }
 
+TEST_F(ToolObjectWindows, AMonsterMissingFromTheFieldShowsItsOwnMotionNotTheLastMonsters) {
+    monster_->MaxHp = 500;
+    monster_->TransformTween = std::make_shared<TransformTweenSequenceConfig>();
+    monster_->TransformTween->LoopCount = 3;
+    monster_->TransformTween->Insert(Move("old", {1, 0, 0}));
+    Open<ToolFightMonsterEditor>(monster_);
+    Tap("ToolFightMonsterEditor/Exit");
+
+    // Never placed: the field holds no object for it.
+    const auto absent = FightMonsterBuilderConfig::CreateNewBuilder("001");
+    absent->MaxHp = 77;
+    absent->TransformTween = std::make_shared<TransformTweenSequenceConfig>();
+    absent->TransformTween->LoopCount = 5;
+    absent->TransformTween->Insert(Move("walk", {0, 1, 0}));
+    const auto window = Open<ToolFightMonsterEditor>(absent);
+    ASSERT_TRUE(window->IsVisible());
+    EXPECT_FALSE(window->FindFieldObject());
+    EXPECT_EQ(ValueOf("ToolFightMonsterEditor/MaxHp/Input"), "77");
+    EXPECT_EQ(TextOf("ToolFightMonsterEditor/List/Row0/Name"), "모션명   : walk");
+    EXPECT_EQ(ValueOf("ToolFightMonsterEditor/LoopCount"), "5");
+    TypeInto("ToolFightMonsterEditor/LoopCount", "2");
+    EXPECT_EQ(absent->TransformTween->LoopCount, 2);
+    EXPECT_EQ(monster_->TransformTween->LoopCount, 3);
+}
+
 TEST_F(ToolObjectWindows, TheMonsterWindowOpensTheBarrageEditorOnItsOwnMonster) {
     Open<ToolFightMonsterEditor>(monster_);
     Tap("ToolFightMonsterEditor/Barrage");
