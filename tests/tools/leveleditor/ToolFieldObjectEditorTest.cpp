@@ -389,7 +389,15 @@ TEST_F(ToolObjectWindows, TheStepEditorStartsWhereTheEarlierStepsEndAndEditsTheS
     EXPECT_EQ(ValueOf("ToolFightFieldViewTweenEditor/MoveView/Values/X"), ToString(b->Offset.x));
     EXPECT_EQ(MonsterNode().LocalPosition(), Vec3(1, 1, 0));
 
-    // A measure asked for and then left goes with the window.
+    // A measure asked for and then left goes with the step, and with the window.
+    Tap("ToolFightFieldViewTweenEditor/MoveView/Buttons/Measure");
+    EXPECT_NE(field_->ReservedPickObjectName(), "");
+    EditRow("ToolFightMonsterEditor", 0);
+    EXPECT_EQ(editor->TweenName(), "A");
+    EXPECT_EQ(field_->ReservedPickObjectName(), "");
+    const Vec3 offsetOfB = b->Offset;
+    RightDrag(ScreenOf(MonsterNode()), ScreenOf(MonsterNode()) + Vec2(0, 30));
+    EXPECT_EQ(b->Offset, offsetOfB);
     Tap("ToolFightFieldViewTweenEditor/MoveView/Buttons/Measure");
     EXPECT_NE(field_->ReservedPickObjectName(), "");
     Tap("ToolFightFieldViewTweenEditor/Exit");
