@@ -506,6 +506,50 @@ TEST_F(ToolObjectWindows, PreviewsOfAMoveAJumpAndAScaleStepPlayTheStepAloneAndCo
     }
 }
 
+TEST_F(ToolObjectWindows, AJumpPreviewBringsAnObstacleAndAPartHomeAsItDoesAMonster) {
+    const auto hop = [] {
+        auto jump = std::make_shared<TransformTweenJump>();
+        jump->Name = "hop";
+        jump->Offset = {2, 0, 0};
+        jump->JumpPower = 1;
+        jump->NumJumps = 1;
+        jump->Duration = 0.5f;
+        auto motion = std::make_shared<TransformTweenSequenceConfig>();
+        motion->Insert(jump);
+        return motion;
+    };
+    const auto obstacle = FightObstacleBuilderConfig::CreateNewBuilder("Crate");
+    obstacle->Position = {-1, 0, 0};
+    obstacle->TransformTween = hop();
+    field_->OnCreateSpriteObstacle(obstacle);
+    monster_->CollisionObjects.emplace();
+    const auto part = FightMonsterCollisionObjectConfig::CreateNewBuilder("01", monster_->UniqueName);
+    part->Position = {0.5f, 0, 0};
+    part->TransformTween = hop();
+    monster_->CollisionObjects->push_back(part);
+    field_->OnCreateMonsterCollisionObject(part);
+
+    Open<ToolFieldObstacleEditor>(obstacle);
+    EditRow("ToolFieldObstacleEditor", 0);
+    Node& crate = field_->FindObstacleObject(obstacle->UniqueName)->GetNode();
+    Tap("ToolFightFieldViewTweenEditor/JumpView/Buttons/Preview");
+    game_.Run(0.25f);
+    EXPECT_GT(crate.LocalPosition().x, obstacle->Position.x + 0.1f);
+    game_.Run(0.5f);
+    EXPECT_EQ(crate.LocalPosition(), obstacle->Position);
+    Tap("ToolFightFieldViewTweenEditor/Exit");
+    Tap("ToolFieldObstacleEditor/Exit");
+
+    Open<ToolFightMonsterCollisionObjEditor>(part);
+    EditRow("ToolFightMonsterCollisionEditor", 0);
+    Node& hitPart = field_->FindMonsterCharCollisionObject(monster_->UniqueName, part->UniqueName)->GetNode();
+    Tap("ToolFightFieldViewTweenEditor/JumpView/Buttons/Preview");
+    game_.Run(0.25f);
+    EXPECT_GT(hitPart.LocalPosition().x, part->Position.x + 0.1f);
+    game_.Run(0.5f);
+    EXPECT_EQ(hitPart.LocalPosition(), part->Position);
+}
+
 TEST_F(ToolObjectWindows, TheCollisionWindowJoinsItsPartToTheMonsterAndRebuildsItOnATemplateChange) {
     monster_->CollisionObjects.emplace();
     const auto part = FightMonsterCollisionObjectConfig::CreateNewBuilder("01", monster_->UniqueName);
