@@ -161,6 +161,31 @@ TEST_F(ToolObjectWindows, TheMonsterWindowWritesEditsIntoTheRecordAndTheField) {
     EXPECT_FALSE(window->Config());
 }
 
+TEST_F(ToolObjectWindows, AMonsterMissingFromTheFieldShowsItsOwnMotionNotTheLastMonsters) {
+    monster_->MaxHp = 500;
+    monster_->TransformTween = std::make_shared<TransformTweenSequenceConfig>();
+    monster_->TransformTween->LoopCount = 3;
+    monster_->TransformTween->Insert(Move("old", {1, 0, 0}));
+    Open<ToolFightMonsterEditor>(monster_);
+    Tap("ToolFightMonsterEditor/Exit");
+
+    // Never placed: the field holds no object for it.
+    const auto absent = FightMonsterBuilderConfig::CreateNewBuilder("001");
+    absent->MaxHp = 77;
+    absent->TransformTween = std::make_shared<TransformTweenSequenceConfig>();
+    absent->TransformTween->LoopCount = 5;
+    absent->TransformTween->Insert(Move("walk", {0, 1, 0}));
+    const auto window = Open<ToolFightMonsterEditor>(absent);
+    ASSERT_TRUE(window->IsVisible());
+    EXPECT_FALSE(window->FindFieldObject());
+    EXPECT_EQ(ValueOf("ToolFightMonsterEditor/MaxHp/Input"), "77");
+    EXPECT_EQ(TextOf("ToolFightMonsterEditor/List/Row0/Name"), "모션명   : walk");
+    EXPECT_EQ(ValueOf("ToolFightMonsterEditor/LoopCount"), "5");
+    TypeInto("ToolFightMonsterEditor/LoopCount", "2");
+    EXPECT_EQ(absent->TransformTween->LoopCount, 2);
+    EXPECT_EQ(monster_->TransformTween->LoopCount, 3);
+}
+
 TEST_F(ToolObjectWindows, TheMonsterWindowOpensTheBarrageEditorOnItsOwnMonster) {
     Open<ToolFightMonsterEditor>(monster_);
     Tap("ToolFightMonsterEditor/Barrage");
@@ -364,7 +389,15 @@ TEST_F(ToolObjectWindows, TheStepEditorStartsWhereTheEarlierStepsEndAndEditsTheS
     EXPECT_EQ(ValueOf("ToolFightFieldViewTweenEditor/MoveView/Values/X"), ToString(b->Offset.x));
     EXPECT_EQ(MonsterNode().LocalPosition(), Vec3(1, 1, 0));
 
-    // A measure asked for and then left goes with the window.
+    // A measure asked for and then left goes with the step, and with the window.
+    Tap("ToolFightFieldViewTweenEditor/MoveView/Buttons/Measure");
+    EXPECT_NE(field_->ReservedPickObjectName(), "");
+    EditRow("ToolFightMonsterEditor", 0);
+    EXPECT_EQ(editor->TweenName(), "A");
+    EXPECT_EQ(field_->ReservedPickObjectName(), "");
+    const Vec3 offsetOfB = b->Offset;
+    RightDrag(ScreenOf(MonsterNode()), ScreenOf(MonsterNode()) + Vec2(0, 30));
+    EXPECT_EQ(b->Offset, offsetOfB);
     Tap("ToolFightFieldViewTweenEditor/MoveView/Buttons/Measure");
     EXPECT_NE(field_->ReservedPickObjectName(), "");
     Tap("ToolFightFieldViewTweenEditor/Exit");
@@ -471,6 +504,50 @@ TEST_F(ToolObjectWindows, PreviewsOfAMoveAJumpAndAScaleStepPlayTheStepAloneAndCo
         EXPECT_EQ(MonsterNode().LocalScale(), scale);
         Tap("ToolFightMonsterEditor/Exit");
     }
+}
+
+TEST_F(ToolObjectWindows, AJumpPreviewBringsAnObstacleAndAPartHomeAsItDoesAMonster) {
+    const auto hop = [] {
+        auto jump = std::make_shared<TransformTweenJump>();
+        jump->Name = "hop";
+        jump->Offset = {2, 0, 0};
+        jump->JumpPower = 1;
+        jump->NumJumps = 1;
+        jump->Duration = 0.5f;
+        auto motion = std::make_shared<TransformTweenSequenceConfig>();
+        motion->Insert(jump);
+        return motion;
+    };
+    const auto obstacle = FightObstacleBuilderConfig::CreateNewBuilder("Crate");
+    obstacle->Position = {-1, 0, 0};
+    obstacle->TransformTween = hop();
+    field_->OnCreateSpriteObstacle(obstacle);
+    monster_->CollisionObjects.emplace();
+    const auto part = FightMonsterCollisionObjectConfig::CreateNewBuilder("01", monster_->UniqueName);
+    part->Position = {0.5f, 0, 0};
+    part->TransformTween = hop();
+    monster_->CollisionObjects->push_back(part);
+    field_->OnCreateMonsterCollisionObject(part);
+
+    Open<ToolFieldObstacleEditor>(obstacle);
+    EditRow("ToolFieldObstacleEditor", 0);
+    Node& crate = field_->FindObstacleObject(obstacle->UniqueName)->GetNode();
+    Tap("ToolFightFieldViewTweenEditor/JumpView/Buttons/Preview");
+    game_.Run(0.25f);
+    EXPECT_GT(crate.LocalPosition().x, obstacle->Position.x + 0.1f);
+    game_.Run(0.5f);
+    EXPECT_EQ(crate.LocalPosition(), obstacle->Position);
+    Tap("ToolFightFieldViewTweenEditor/Exit");
+    Tap("ToolFieldObstacleEditor/Exit");
+
+    Open<ToolFightMonsterCollisionObjEditor>(part);
+    EditRow("ToolFightMonsterCollisionEditor", 0);
+    Node& hitPart = field_->FindMonsterCharCollisionObject(monster_->UniqueName, part->UniqueName)->GetNode();
+    Tap("ToolFightFieldViewTweenEditor/JumpView/Buttons/Preview");
+    game_.Run(0.25f);
+    EXPECT_GT(hitPart.LocalPosition().x, part->Position.x + 0.1f);
+    game_.Run(0.5f);
+    EXPECT_EQ(hitPart.LocalPosition(), part->Position);
 }
 
 TEST_F(ToolObjectWindows, TheCollisionWindowJoinsItsPartToTheMonsterAndRebuildsItOnATemplateChange) {

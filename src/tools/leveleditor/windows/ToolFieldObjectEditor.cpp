@@ -179,7 +179,7 @@ void ToolFieldObjectEditor::Describe(Fields<ToolFieldObjectEditor>& fields) {
     fields.Add("TweenSacleName", &W::TweenSacleName);
     fields.Add("PreviewButton", &W::PreviewButton);
     fields.Add("AllPreviewButton", &W::AllPreviewButton);
-    fields.Add("RemoveButton", &W::RemoveButton);
+    // The remove button is named by each window: the monster's is "RemoveMonsterButton".
     fields.Add("ObjectCopyButton", &W::ObjectCopyButton);
     fields.Add("CharViewParent", &W::CharViewParent);
     fields.Add("TweenSequencePrefab", &W::TweenSequencePrefab);
@@ -539,6 +539,7 @@ ToolFightMonsterEditor::ToolFightMonsterEditor() : ToolFieldObjectEditor(Monster
 void ToolFightMonsterEditor::Describe(Fields<ToolFightMonsterEditor>& fields) {
     using W = ToolFightMonsterEditor;
     fields.Inherit<ToolFieldObjectEditor>();
+    fields.Add("RemoveMonsterButton", &W::RemoveButton);
     fields.Add("ChangeResViewButton", &W::ChangeResViewButton);
     fields.Add("CreateCollisionObjectButton", &W::CreateCollisionObjectButton);
     fields.Add("DevActiveCollider", &W::DevActiveCollider);
@@ -683,6 +684,7 @@ ToolFightMonsterCollisionObjEditor::ToolFightMonsterCollisionObjEditor() : ToolF
 
 void ToolFightMonsterCollisionObjEditor::Describe(Fields<ToolFightMonsterCollisionObjEditor>& fields) {
     fields.Inherit<ToolFieldObjectEditor>();
+    fields.Add("RemoveButton", &ToolFightMonsterCollisionObjEditor::RemoveButton);
     fields.Add("GoTargetMonsterButton", &ToolFightMonsterCollisionObjEditor::GoTargetMonsterButton);
     fields.Add("DropResNames", &ToolFightMonsterCollisionObjEditor::DropResNames);
 }
@@ -763,6 +765,7 @@ ToolFieldObstacleEditor::ToolFieldObstacleEditor() : ToolFieldObjectEditor(Obsta
 
 void ToolFieldObstacleEditor::Describe(Fields<ToolFieldObstacleEditor>& fields) {
     fields.Inherit<ToolFieldObjectEditor>();
+    fields.Add("RemoveButton", &ToolFieldObstacleEditor::RemoveButton);
 }
 
 void ToolFieldObstacleEditor::TryInit(std::shared_ptr<FightObstacleBuilderConfig> config,

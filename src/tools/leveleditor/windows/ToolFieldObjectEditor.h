@@ -92,6 +92,7 @@ public:
     Ref<InputField> TweenSacleName;
     Ref<Button> PreviewButton;
     Ref<Button> AllPreviewButton;
+    /// "RemoveMonsterButton" in the monster window.
     Ref<Button> RemoveButton;
     Ref<Button> ObjectCopyButton;
     Ref<Node> CharViewParent;
