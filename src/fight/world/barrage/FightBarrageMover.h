@@ -58,25 +58,14 @@ struct FightBarrageMoverSin {
     }
 };
 
-/// The whole path of a bullet: a flight, an orbit, or an orbit whose centre flies.
+/// The whole path of a bullet: a flight, an orbit, or an orbit whose centre flies. Its worker runs it, and keeps the
+/// time that it has run.
 struct FightBarrageMoverController {
     /// Where the flight starts, or else the centre of the orbit.
     Vec2 Origin;
     float LifeTime = 0;
     std::optional<FightBarrageMoverAway> Away;
     std::optional<FightBarrageMoverSin> Sin;
-    float RunTime = 0;
-    bool IsExpired = false;
-
-    /// Answers the new position. Inlined, since thousands of bullets call it in one walk.
-    [[gnu::always_inline]] Vec2 Advance(float deltaTime) {
-        RunTime += deltaTime;
-        IsExpired = RunTime >= LifeTime;
-        Vec2 position = Origin;
-        if (Away) position += Away->Advance(deltaTime);
-        if (Sin) position += Sin->Advance(deltaTime);
-        return position;
-    }
 };
 
 }  // namespace Quondel

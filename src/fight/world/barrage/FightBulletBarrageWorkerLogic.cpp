@@ -25,17 +25,31 @@ void FightBulletBarrageWorkerLogic::OnUpdateFrame(float deltaTime) {
     FlyAll(deltaTime);
 }
 
-// Inlined into the walk, with what few bullets do kept out of its way.
-[[gnu::always_inline]] inline void FightBulletBarrageWorkerLogic::Fly(Flight& flight, float deltaTime, Space* space) {
-    // A bullet that has been removed has left the record. The flight is gone once this has run.
-    if (flight.Path.IsExpired) [[unlikely]] {
-        return Expire(flight);
+// The origin, then the flight, then the orbit: the order in which the offsets add up is part of where a bullet lies.
+[[gnu::always_inline]] inline Vec2 FightBulletBarrageWorkerLogic::Advance(std::size_t slot, float deltaTime) {
+    Flight& flight = flights_[slot];
+    flight.RunTime += deltaTime;
+    flight.IsExpired = flight.RunTime >= flight.LifeTime;
+    Vec2 position = flight.Origin;
+    if (flight.HasAway) position += flight.Away.Advance(deltaTime);
+    if (flight.HasSin) [[unlikely]] {
+        position += orbits_[slot].Advance(deltaTime);
     }
-    if (flight.Tracked) [[unlikely]] {
-        Follow(flight);
+    return position;
+}
+
+// Inlined into the walk, with what few bullets do kept out of its way.
+[[gnu::always_inline]] inline void FightBulletBarrageWorkerLogic::Fly(std::size_t slot, float deltaTime, Space* space) {
+    Flight& flight = flights_[slot];
+    // A bullet that has been removed has left the record. The flight is gone once this has run.
+    if (flight.IsExpired) [[unlikely]] {
+        return Expire(slot);
+    }
+    if (flight.IsTracking) [[unlikely]] {
+        Follow(slot);
     }
     Node& node = *flight.Where;
-    const Vec2 position = flight.Path.Advance(deltaTime);
+    const Vec2 position = Advance(slot, deltaTime);
     if (space && !(space->Parent && node.IsChildOf(*space->Parent))) [[unlikely]] {
         *space = SpaceOf(node);
     }
@@ -44,18 +58,22 @@ void FightBulletBarrageWorkerLogic::OnUpdateFrame(float deltaTime) {
     } else {
         node.SetPosition(position);
     }
-    if (flight.Path.Sin) node.SetLocalRotation(flight.Path.Sin->Angle);
+    if (flight.HasSin) [[unlikely]] {
+        node.SetLocalRotation(orbits_[slot].Angle);
+    }
 }
 
-void FightBulletBarrageWorkerLogic::Expire(Flight& flight) {
-    flight.Bullet->OnFireSelfDestroy();
+void FightBulletBarrageWorkerLogic::Expire(std::size_t slot) {
+    endings_[slot].Bullet->OnFireSelfDestroy();
 }
 
-void FightBulletBarrageWorkerLogic::Follow(Flight& flight) {
-    if (flight.Tracked->IsRemoved()) {
-        flight.Tracked = nullptr;  // its next life is another monster
+void FightBulletBarrageWorkerLogic::Follow(std::size_t slot) {
+    Ending& ending = endings_[slot];
+    if (!ending.Tracked || ending.Tracked->IsRemoved()) {
+        ending.Tracked = nullptr;  // its next life is another monster
+        flights_[slot].IsTracking = false;
     } else {
-        flight.Path.Origin = flight.Tracked->GetNode().Position();
+        flights_[slot].Origin = ending.Tracked->GetNode().Position();
     }
 }
 
@@ -71,33 +89,44 @@ void FightBulletBarrageWorkerLogic::FlyAll(float deltaTime) {
     // Only a bullet that ends can change the count, by firing others.
     for (std::size_t i = 0, count = flights_.size(); i < count; ++i) {
         if (i + 2 * PrefetchDistance < count) {
-            const Flight& ahead = flights_[i + 2 * PrefetchDistance];
-            if (ahead.Where) Prefetch(*ahead.Where, CacheLine);  // where its pose lies
-            ahead.Bullet.Life().PrefetchLife();                  // and whether it still lives
+            const std::size_t ahead = i + 2 * PrefetchDistance;
+            const Flight& next = flights_[ahead];
+            if (next.Where) Prefetch(*next.Where, CacheLine);  // where its pose lies
+            next.Life.PrefetchLife();                          // and whether it still lives
             // One that ends in this walk has not been looked at since it was fired.
-            if (ahead.Path.IsExpired) {
-                if (const FightBulletBarrageObject* ending = ahead.Bullet.Get()) Prefetch(*ending);
+            if (next.IsExpired) {
+                Prefetch(endings_[ahead]);
+                if (const FightBulletBarrageObject* ending = endings_[ahead].Bullet) Prefetch(*ending);
             }
         }
         Flight& flight = flights_[i];
-        if (flight.Bullet) {
-            if (flight.Path.IsExpired) [[unlikely]] {
-                Expire(flight);
+        if (flight.Life.IsAlive()) {
+            if (flight.IsExpired) [[unlikely]] {
+                Expire(i);
                 count = flights_.size();
             } else {
-                Fly(flight, deltaTime, &space);
+                Fly(i, deltaTime, &space);
             }
         } else if (flight.Where) {  // destroyed in the air
-            flight = {};
-            gaps_.push_back(i);
+            Ground(i);
         }
     }
     CloseGaps();
 }
 
+bool FightBulletBarrageWorkerLogic::Holds(std::size_t slot, const FightBulletBarrageObject& bullet) const {
+    return slot < flights_.size() && endings_[slot].Bullet == &bullet && flights_[slot].Life.IsAlive();
+}
+
+void FightBulletBarrageWorkerLogic::Ground(std::size_t slot) {
+    flights_[slot] = {};
+    endings_[slot] = {};
+    gaps_.push_back(slot);
+}
+
 void FightBulletBarrageWorkerLogic::OnUpdateBullet(const FightBulletBarrageObject& bullet, float deltaTime) {
     const std::size_t slot = bullet.recordSlot_;
-    if (slot < flights_.size() && flights_[slot].Bullet.Get() == &bullet) Fly(flights_[slot], deltaTime, nullptr);
+    if (Holds(slot, bullet)) Fly(slot, deltaTime, nullptr);
 }
 
 void FightBulletBarrageWorkerLogic::DoCleanupShootersOf(const FightFieldViewObject& source) {
@@ -108,8 +137,10 @@ void FightBulletBarrageWorkerLogic::DoCleanupShootersOf(const FightFieldViewObje
 
     // A field that retires at once may hand the source out again before its rings have seen it go.
     const int sourceId = source.GetFieldObjectIdentifier();
-    for (Flight& flight : flights_) {
-        if (flight.SourceId == sourceId) flight.Tracked = nullptr;
+    for (std::size_t i = 0; i < endings_.size(); ++i) {
+        if (endings_[i].SourceId != sourceId) continue;
+        endings_[i].Tracked = nullptr;
+        flights_[i].IsTracking = false;
     }
 }
 
@@ -120,15 +151,16 @@ void FightBulletBarrageWorkerLogic::DoForceCleanupRunShooter() {
 void FightBulletBarrageWorkerLogic::OnAddBulletFrom(FightBulletBarrageObject& bullet, FightFieldViewObject& source,
                                                     const FightBarrageMoverController& path, bool isTracking) {
     bullet.recordSlot_ = flights_.size();
-    flights_.push_back(
-        {bullet, &bullet.GetNode(), path, isTracking ? Ref(source) : nullptr, source.GetFieldObjectIdentifier()});
+    flights_.push_back({&bullet.GetNode(), bullet.Life(), path.Origin, path.LifeTime, 0,
+                        path.Away.value_or(FightBarrageMoverAway()), path.Away.has_value(), path.Sin.has_value(),
+                        isTracking, false});
+    endings_.push_back({&bullet, isTracking ? Ref(source) : nullptr, source.GetFieldObjectIdentifier()});
+    orbits_.push_back(path.Sin.value_or(FightBarrageMoverSin()));
 }
 
 void FightBulletBarrageWorkerLogic::OnRemoveBulletFrom(const FightBulletBarrageObject& bullet) {
     const std::size_t slot = bullet.recordSlot_;
-    if (slot >= flights_.size() || flights_[slot].Bullet.Get() != &bullet) return;
-    flights_[slot] = {};
-    gaps_.push_back(slot);
+    if (Holds(slot, bullet)) Ground(slot);
 }
 
 // From the last gap down, so that the flight that fills one is never a gap itself.
@@ -136,10 +168,16 @@ void FightBulletBarrageWorkerLogic::CloseGaps() {
     std::ranges::sort(gaps_, std::greater());
     for (const std::size_t gap : gaps_) {
         if (gap + 1 < flights_.size()) {
-            flights_[gap] = std::move(flights_.back());
-            if (FightBulletBarrageObject* moved = flights_[gap].Bullet.Get()) moved->recordSlot_ = gap;
+            flights_[gap] = flights_.back();
+            endings_[gap] = std::move(endings_.back());
+            orbits_[gap] = orbits_.back();
+            if (FightBulletBarrageObject* moved = endings_[gap].Bullet; moved && flights_[gap].Life.IsAlive()) {
+                moved->recordSlot_ = gap;
+            }
         }
         flights_.pop_back();
+        endings_.pop_back();
+        orbits_.pop_back();
     }
     gaps_.clear();
 }
@@ -147,10 +185,11 @@ void FightBulletBarrageWorkerLogic::CloseGaps() {
 std::vector<Ref<FightBulletBarrageObject>> FightBulletBarrageWorkerLogic::OnFireExecDestroyeFrom(
     const FightFieldViewObject& source) {
     std::vector<Ref<FightBulletBarrageObject>> struck;
-    for (Flight& flight : flights_) {
-        if (!flight.Bullet || flight.SourceId != source.GetFieldObjectIdentifier()) continue;
-        struck.push_back(flight.Bullet);
-        flight.SourceId = 0;
+    for (std::size_t i = 0; i < endings_.size(); ++i) {
+        Ending& ending = endings_[i];
+        if (!flights_[i].Life.IsAlive() || ending.SourceId != source.GetFieldObjectIdentifier()) continue;
+        struck.push_back(ending.Bullet);
+        ending.SourceId = 0;
     }
     return struck;
 }

@@ -43,12 +43,27 @@ private:
         FightBulletBarrageShooter Shooter;
         Action OnEnd;
     };
-    /// A bullet in the air. Null once it is grounded, until the end of the walk closes the gap.
+    /// What the walk reads and writes of a bullet in the air, each frame. Null once it is grounded, until the end of
+    /// the walk closes the gap. Its path lies here taken apart, so that a straight flight fits in one short record;
+    /// an orbit keeps the rest of its path beside it, in orbits_.
     struct Flight {
-        Ref<FightBulletBarrageObject> Bullet;
         /// The bullet's node, which lives as long as the bullet.
         Node* Where = nullptr;
-        FightBarrageMoverController Path;
+        /// The bullet's life.
+        Handle Life;
+        Vec2 Origin;
+        float LifeTime = 0;
+        float RunTime = 0;
+        FightBarrageMoverAway Away;
+        bool HasAway = false;
+        bool HasSin = false;
+        bool IsTracking = false;
+        bool IsExpired = false;
+    };
+    static_assert(sizeof(Flight) <= 56, "a flight outgrows the walk's share of the cache");
+    /// What the walk needs of a bullet only when it ends or its source goes, kept at the same place as its flight.
+    struct Ending {
+        FightBulletBarrageObject* Bullet = nullptr;
         Ref<FightFieldViewObject> Tracked;
         /// Of the source; 0 once it is struck from the record.
         int SourceId = 0;
@@ -64,14 +79,21 @@ private:
     std::string_view BulletPath(int number);
     void FlyAll(float deltaTime);
     /// Without a space, it works out the parent's pose itself.
-    void Fly(Flight& flight, float deltaTime, Space* space);
-    [[gnu::noinline]] static void Expire(Flight& flight);
-    [[gnu::noinline]] static void Follow(Flight& flight);
+    void Fly(std::size_t slot, float deltaTime, Space* space);
+    bool Holds(std::size_t slot, const FightBulletBarrageObject& bullet) const;
+    void Ground(std::size_t slot);
+    /// Moves a flight along its path, and answers where it now lies.
+    Vec2 Advance(std::size_t slot, float deltaTime);
+    [[gnu::noinline]] void Expire(std::size_t slot);
+    [[gnu::noinline]] void Follow(std::size_t slot);
     [[gnu::noinline]] static Space SpaceOf(const Node& node);
     void CloseGaps();
 
     std::vector<Running> running_;
     std::vector<Flight> flights_;
+    /// At the same places as flights_.
+    std::vector<Ending> endings_;
+    std::vector<FightBarrageMoverSin> orbits_;
     /// The places of grounded bullets, to be filled from the end.
     std::vector<std::size_t> gaps_;
     /// Spelt out once, so that a shot builds no text.
