@@ -15,6 +15,12 @@ constexpr void (Component::*HookMethods[HookCount])() = {&Component::EachFixedSt
 
 }  // namespace
 
+Scheduler::Scheduler() {
+    // Room for the delayed calls of a busy screen, so that a call which schedules itself again never grows the list
+    // in a steady frame: while the calls run, the spent one and its successor are both in it.
+    calls_.reserve(256);
+}
+
 Scheduler& Scheduler::Get() {
     return *scheduler;
 }

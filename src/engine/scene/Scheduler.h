@@ -15,6 +15,8 @@ namespace Quondel {
 /// so a callback may add, cancel or destroy anything.
 class Scheduler {
 public:
+    Scheduler();
+
     static Scheduler& Get();
 
     /// Runs code on a component's behalf; what it throws is logged with the component's class and path.

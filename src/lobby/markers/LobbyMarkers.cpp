@@ -29,6 +29,7 @@ void CommonNoticePopupButtonControl::Describe(Fields<CommonNoticePopupButtonCont
 void CommonNoticePopupButtonControl::WhenCreated() {
     ButtonControl::WhenCreated();
     Action = {this, &CommonNoticePopupButtonControl::OnFireOpen};
+    lastSeenKey_ = CommonNoticePopupDialog::LastSeenKey(popupName_);
     OnUpdateView();
 }
 
@@ -40,7 +41,7 @@ void CommonNoticePopupButtonControl::OnUpdateView() {
     // Hidden outside its window; the poll brings it back when a window opens.
     SetActive(notice != nullptr);
     if (notice && newIcon_) {
-        const int seen = Platform::Current().Preferences.GetInt(CommonNoticePopupDialog::LastSeenKey(popupName_), 0);
+        const int seen = Platform::Current().Preferences.GetInt(lastSeenKey_, 0);
         newIcon_->SetActive(seen < notice->Index);
     }
     CallAfter(NoticePollSeconds, &CommonNoticePopupButtonControl::OnUpdateView);

@@ -22,6 +22,8 @@ private:
 
     std::string popupName_;
     Ref<Node> newIcon_;
+    /// The preference that holds the last notice seen, made once: the poll runs while the lobby stands still.
+    std::string lastSeenKey_;
 };
 
 /// A mark on whatever leads to some passes, shown while one of them has a reward to receive on either track.
