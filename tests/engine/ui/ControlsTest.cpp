@@ -37,7 +37,7 @@ protected:
         return At<InputField>("Field");
     }
 
-    void Type(std::string_view text, std::initializer_list<Key> keysAfter = {}) {
+    void Type(std::string_view text, const std::vector<Key>& keysAfter = {}) {
         Input::Type(text);
         for (const Key key : keysAfter) Input::PressKey(key);
         engine.Step();
@@ -134,7 +134,7 @@ TEST_F(ControlsTest, AFieldIsEditedByCharactersAndKeepsItsKeysToItself) {
 }
 
 TEST_F(ControlsTest, TheArrowKeysStepANumberAndMoveTheCaretInText) {
-    const std::tuple<const char*, const char*, std::initializer_list<Key>, const char*> cases[] = {
+    const std::tuple<const char*, const char*, std::vector<Key>, const char*> cases[] = {
         {"Filter='Decimal' IncreaseValue='0.1'", "1.5", {Key::Up, Key::Up, Key::Down}, "1.6"},
         {"Filter='Integer'", "", {Key::Down, Key::Down}, "-2"},
         {"Filter='Integer' IncreaseValue='5'", "-", {Key::Up}, "5"},
