@@ -1,5 +1,7 @@
 #include "tools/leveleditor/ToolWindowChrome.h"
 
+#include <utility>
+
 #include "engine/scene/Node.h"
 
 namespace Quondel {
@@ -12,14 +14,26 @@ Vec2 PointerAround(const Node& window, const PointerEvent& event) {
 
 }  // namespace
 
+void ToolWindowHandle::Describe(Fields<ToolWindowHandle>& fields) {
+    fields.Add("IconTexture", &ToolWindowHandle::IconTexture);
+}
+
+void ToolWindowHandle::ShowCursor() {
+    if (std::exchange(isChangeIcon_, true)) return;
+    Cursor::Set(IconTexture);
+}
+
+void ToolWindowHandle::ResetCursor() {
+    if (!std::exchange(isChangeIcon_, false)) return;
+    Cursor::Reset();
+}
+
 void ToolWindowDraggablePanel::Describe(Fields<ToolWindowDraggablePanel>& fields) {
-    fields.Add("IconTexture", &ToolWindowDraggablePanel::IconTexture);
+    fields.Inherit<ToolWindowHandle>();
 }
 
 void ToolWindowDraggablePanel::WhenPressed(const PointerEvent&) {
-    if (isChangeIcon_) return;
-    isChangeIcon_ = true;
-    Cursor::Set(IconTexture);
+    ShowCursor();
 }
 
 void ToolWindowDraggablePanel::WhenDragBegins(const PointerEvent& event) {
@@ -36,22 +50,8 @@ void ToolWindowDraggablePanel::WhenDragged(const PointerEvent& event) {
     window.SetLocalPosition(Vec3(position, window.LocalPosition().z));
 }
 
-void ToolWindowDraggablePanel::WhenDragEnds(const PointerEvent&) {
-    isOnDrag_ = false;
-    ResetCursor();
-}
-
-void ToolWindowDraggablePanel::WhenPointerExits(const PointerEvent&) {
-    if (!isOnDrag_) ResetCursor();
-}
-
-void ToolWindowDraggablePanel::ResetCursor() {
-    if (!std::exchange(isChangeIcon_, false)) return;
-    Cursor::Reset();
-}
-
 void ToolWindosResizePanel::Describe(Fields<ToolWindosResizePanel>& fields) {
-    fields.Add("IconTexture", &ToolWindosResizePanel::IconTexture);
+    fields.Inherit<ToolWindowHandle>();
     fields.Add("MinSize", &ToolWindosResizePanel::MinSize);
     fields.Add("MaxSize", &ToolWindosResizePanel::MaxSize);
 }
@@ -61,13 +61,7 @@ void ToolWindosResizePanel::WhenPressed(const PointerEvent& event) {
     if (!window) return;
     if (window->Parent()) window->SetSiblingIndex(window->Parent()->ChildCount() - 1);
     previousPointerPosition_ = PointerAround(*window, event);
-    if (isChangeIcon_) return;
-    isChangeIcon_ = true;
-    Cursor::Set(IconTexture);
-}
-
-void ToolWindosResizePanel::WhenDragBegins(const PointerEvent&) {
-    isOnDrag_ = true;
+    ShowCursor();
 }
 
 void ToolWindosResizePanel::WhenDragged(const PointerEvent& event) {
@@ -78,20 +72,6 @@ void ToolWindosResizePanel::WhenDragged(const PointerEvent& event) {
     const Vec2 size = window->Size() + Vec2(moved.x, -moved.y);
     window->SetSize(glm::clamp(size, MinSize, MaxSize));
     previousPointerPosition_ = current;
-}
-
-void ToolWindosResizePanel::WhenDragEnds(const PointerEvent&) {
-    isOnDrag_ = false;
-    ResetCursor();
-}
-
-void ToolWindosResizePanel::WhenPointerExits(const PointerEvent&) {
-    if (!isOnDrag_) ResetCursor();
-}
-
-void ToolWindosResizePanel::ResetCursor() {
-    if (!std::exchange(isChangeIcon_, false)) return;
-    Cursor::Reset();
 }
 
 }  // namespace Quondel

@@ -6,57 +6,70 @@
 
 namespace Quondel {
 
-/// A handle that moves its parent, a window, with the pointer.
-class ToolWindowDraggablePanel : public Component, public IPressHandler, public IDragHandler, public IHoverHandler {
+/// What both handles of a window share: the cursor that shows while one is held, and when a drag runs.
+class ToolWindowHandle : public Component, public IPressHandler, public IDragHandler, public IHoverHandler {
 public:
-    static void Describe(Fields<ToolWindowDraggablePanel>& fields);
+    static void Describe(Fields<ToolWindowHandle>& fields);
 
     /// The cursor while the handle is held.
-    CursorShape IconTexture = CursorShape::Move;
+    CursorShape IconTexture;
 
     bool IsOnDrag() const { return isOnDrag_; }
 
-    void WhenPressed(const PointerEvent& event) override;
     void WhenReleased(const PointerEvent&) override {
         if (!isOnDrag_) ResetCursor();
     }
-    void WhenDragBegins(const PointerEvent& event) override;
-    void WhenDragged(const PointerEvent& event) override;
-    void WhenDragEnds(const PointerEvent& event) override;
-    void WhenPointerExits(const PointerEvent& event) override;
+    void WhenDragEnds(const PointerEvent&) override {
+        isOnDrag_ = false;
+        ResetCursor();
+    }
+    void WhenPointerExits(const PointerEvent&) override {
+        if (!isOnDrag_) ResetCursor();
+    }
 
-private:
+protected:
+    explicit ToolWindowHandle(CursorShape cursor) : IconTexture(cursor) {}
+
+    void ShowCursor();
     void ResetCursor();
 
-    Vec2 dragOffset_;
     bool isOnDrag_ = false;
+
+private:
     bool isChangeIcon_ = false;
 };
 
+/// A handle that moves its parent, a window, with the pointer.
+class ToolWindowDraggablePanel : public ToolWindowHandle {
+public:
+    static void Describe(Fields<ToolWindowDraggablePanel>& fields);
+
+    ToolWindowDraggablePanel() : ToolWindowHandle(CursorShape::Move) {}
+
+    void WhenPressed(const PointerEvent& event) override;
+    void WhenDragBegins(const PointerEvent& event) override;
+    void WhenDragged(const PointerEvent& event) override;
+
+private:
+    Vec2 dragOffset_;
+};
+
 /// A handle at a window's corner that sizes its parent, within limits that the scene gives.
-class ToolWindosResizePanel : public Component, public IPressHandler, public IDragHandler, public IHoverHandler {
+class ToolWindosResizePanel : public ToolWindowHandle {
 public:
     static void Describe(Fields<ToolWindosResizePanel>& fields);
 
-    CursorShape IconTexture = CursorShape::ResizeDiagonal;
+    ToolWindosResizePanel() : ToolWindowHandle(CursorShape::ResizeDiagonal) {}
+
     Vec2 MinSize{200, 150};
     Vec2 MaxSize{1600, 900};
 
     void WhenPressed(const PointerEvent& event) override;
-    void WhenReleased(const PointerEvent&) override {
-        if (!isOnDrag_) ResetCursor();
-    }
-    void WhenDragBegins(const PointerEvent& event) override;
+    void WhenDragBegins(const PointerEvent&) override { isOnDrag_ = true; }
     void WhenDragged(const PointerEvent& event) override;
-    void WhenDragEnds(const PointerEvent& event) override;
-    void WhenPointerExits(const PointerEvent& event) override;
 
 private:
-    void ResetCursor();
-
     Vec2 previousPointerPosition_;
-    bool isOnDrag_ = false;
-    bool isChangeIcon_ = false;
 };
 
 }  // namespace Quondel

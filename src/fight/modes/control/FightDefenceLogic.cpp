@@ -18,8 +18,6 @@
 namespace Quondel {
 namespace {
 
-/// How long into a stage a fallen hero is spared while no monster is alive.
-constexpr float EmptyFieldGrace = 3;
 constexpr int StagesPerBlock = 10;
 
 const DefenceModeConfigManagement& Defence() {
@@ -51,9 +49,7 @@ FightDisplayLogic& FightDefenceLogic::Display() const {
 
 void FightDefenceLogic::WhenCreated() {
     FightMainLogic::WhenCreated();
-    machine_.OnEnter(LogicState::ClearCurrentStage, {this, &FightDefenceLogic::InternalOnEndStageTimer})
-        .On(LogicState::Fight, StateCommand::Run, {this, &FightDefenceLogic::InternalRunFight})
-        .On(LogicState::GameOverTimer, StateCommand::Run, {this, &FightDefenceLogic::InternalRunGameOverTimer});
+    machine_.OnEnter(LogicState::ClearCurrentStage, {this, &FightDefenceLogic::InternalOnEndStageTimer});
 
     if (skeinBox_) skeinBox_->TryInit(*this, true);
     runner_->OnUpdateStateChange.Add(
@@ -75,22 +71,8 @@ void FightDefenceLogic::OnPrepareStage() {
 // The fight
 
 void FightDefenceLogic::OnRunFrame(float deltaTime) {
-    if (!IsActiveFight() || !IsLimiteTimeStage() || runner_->CurrentState() != RunnerState::Fight) return;
-    StageStatus().ClearTime += deltaTime;
-    leftLimiteTime_ = std::max(leftLimiteTime_ - deltaTime, 0.0f);
-    if (leftLimiteTime_ > 0) return;
-    display_->OnUpdate();
-    machine_.SetState(LogicState::ClearCurrentStage);
-}
-
-void FightDefenceLogic::InternalRunFight() {
-    if (runner_->AliveMonsterCount() == 0) return runner_->OnGameForceClearStage();
-    machine_.SetState(LogicState::GameOverTimer);
-}
-
-void FightDefenceLogic::InternalRunGameOverTimer() {
-    const bool canLose = machine_.StateTime() > EmptyFieldGrace || runner_->AliveMonsterCount() > 0;
-    if (canLose && HeroCharLogic->CharFightInfo->IsDead()) machine_.SetState(LogicState::GameOver);
+    // A defence stage is held until its time runs out.
+    if (TimeLimitRunsOut(deltaTime)) machine_.SetState(LogicState::ClearCurrentStage);
 }
 
 void FightDefenceLogic::InternalFightRunnerChangeState() {

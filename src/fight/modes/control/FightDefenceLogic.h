@@ -34,8 +34,6 @@ private:
     void OnPrepareStage() override;
     void OnRunFrame(float deltaTime) override;
 
-    void InternalRunFight();
-    void InternalRunGameOverTimer();
     void InternalFightRunnerChangeState();
     void InternalOnMonsterDead(FightMonsterCharObject& monster);
     void DropDisplayIcons(const FightMonsterCharObject& monster);

@@ -21,11 +21,11 @@ public:
     void OnPrepareGame(const FightStageInfo& fight, std::shared_ptr<const FightCommonStageConfig> stage);
     void OnStartCurrentGame() override;
     void OnUpdate(float deltaTime) override;
-    void OnGameForceClearStage();
+    void OnGameForceClearStage() override;
     /// After a boss's defeat: every other living monster counts as killed and goes.
     void OnExecuteKillAllMonster() { KillAllMonstersBut(MonsterType::Boss); }
 
-    RunnerState CurrentState() const { return machine_.State(); }
+    RunnerState CurrentState() const override { return machine_.State(); }
     int CurrentDefenceHp() const { return defenceHp_; }
 
 private:

@@ -15,6 +15,8 @@
 namespace Quondel {
 namespace {
 
+/// How long into a stage a fallen hero is spared while no monster is alive.
+constexpr float EmptyFieldGrace = 3;
 /// Time for the hero to walk in.
 constexpr float StartDelay = 1.5f;
 
@@ -31,10 +33,31 @@ void FightMainLogic::WhenCreated() {
         .OnEnter(LogicState::PrepareNextStage, {this, &FightMainLogic::InternalPrepareNextStage})
         .OnEnter(LogicState::GameOver, {this, &FightMainLogic::OnGameOver})
         .OnEnter(LogicState::ClearAllStage, {this, &FightMainLogic::InternalOnGameClear})
+        .On(LogicState::Fight, StateCommand::Run, {this, &FightMainLogic::InternalRunFight})
+        .On(LogicState::GameOverTimer, StateCommand::Run, {this, &FightMainLogic::InternalRunGameOverTimer})
         .On(StateCommand::Run, {this, &FightMainLogic::InternalRun})
         .On(StateCommand::FixedRun, {this, &FightMainLogic::InternalFixedRun});
     machine_.OnStateChanged.Add({this, &FightMainLogic::OnStateChanged});
     Runner().Init(field_, Display(), *this);
+}
+
+void FightMainLogic::InternalRunFight() {
+    if (Runner().AliveMonsterCount() == 0) return Runner().OnGameForceClearStage();
+    machine_.SetState(LogicState::GameOverTimer);
+}
+
+void FightMainLogic::InternalRunGameOverTimer() {
+    const bool canLose = machine_.StateTime() > EmptyFieldGrace || Runner().AliveMonsterCount() > 0;
+    if (canLose && HeroCharLogic->CharFightInfo->IsDead()) machine_.SetState(LogicState::GameOver);
+}
+
+bool FightMainLogic::TimeLimitRunsOut(float deltaTime) {
+    if (!IsActiveFight() || !IsLimiteTimeStage() || Runner().CurrentState() != RunnerState::Fight) return false;
+    StageStatus().ClearTime += deltaTime;
+    leftLimiteTime_ = std::max(leftLimiteTime_ - deltaTime, 0.0f);
+    if (leftLimiteTime_ > 0) return false;
+    Display().OnUpdate();
+    return true;
 }
 
 bool FightMainLogic::IsActiveFight() const {

@@ -91,6 +91,8 @@ protected:
     bool IsUndecided() const { return IsActiveLogic() && !isOver_; }
     /// Moves on to the first ordinary stage from that number on; false when the chapter has none left.
     bool FindNextStage(int firstNumber);
+    /// Counts a timed stage's clock down while it is fought; true in the frame that it runs out.
+    bool TimeLimitRunsOut(float deltaTime);
 
     PX::StateMachine<LogicState, StateCommand> machine_{LogicState::None};
     FightSingleStartup startup_;
@@ -106,6 +108,9 @@ private:
     void PrepareStage();
     Routine StartAfterPause();
 
+    /// An empty field clears its stage; otherwise the fight watches for the hero's fall.
+    void InternalRunFight();
+    void InternalRunGameOverTimer();
     void InternalPrepareGame();
     void InternalPrepareNextStage();
     void InternalRun();

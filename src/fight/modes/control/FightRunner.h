@@ -5,8 +5,6 @@
 
 namespace Quondel {
 
-enum class RunnerState { None, Prepare, StartStage, Fight, ChangeStage, ClearStageTimer, ClearStage, Failed };
-
 /// Runs one stage after another for the single-fight controller: each wave comes when the one before it is dead.
 class FightRunner final : public FightStageRunner {
 public:
@@ -18,9 +16,9 @@ public:
     void OnPrepareGame(const FightStageInfo& fight, std::shared_ptr<const FightCommonStageConfig> stage);
     void OnStartCurrentGame() override;
     void OnUpdate(float deltaTime) override;
-    void OnGameForceClearStage();
+    void OnGameForceClearStage() override;
 
-    RunnerState CurrentState() const { return machine_.State(); }
+    RunnerState CurrentState() const override { return machine_.State(); }
 
 private:
     enum class StateCommand { Run };

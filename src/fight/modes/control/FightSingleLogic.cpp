@@ -18,8 +18,6 @@
 namespace Quondel {
 namespace {
 
-/// How long into a stage a fallen hero is spared while no monster is alive.
-constexpr float EmptyFieldGrace = 3;
 constexpr float BossCoinDelay = 0.75f;
 constexpr int LastHighRank = 3;
 
@@ -48,9 +46,7 @@ FightDisplayLogic& FightSingleLogic::Display() const {
 void FightSingleLogic::WhenCreated() {
     FightMainLogic::WhenCreated();
     machine_.OnEnter(LogicState::Fight, {this, [this] { rank_ = nullptr; }})
-        .OnEnter(LogicState::ClearCurrentStage, {this, &FightSingleLogic::InternalOnClearCurrentStage})
-        .On(LogicState::Fight, StateCommand::Run, {this, &FightSingleLogic::InternalRunFight})
-        .On(LogicState::GameOverTimer, StateCommand::Run, {this, &FightSingleLogic::InternalRunGameOverTimer});
+        .OnEnter(LogicState::ClearCurrentStage, {this, &FightSingleLogic::InternalOnClearCurrentStage});
 
     for (const auto& box : {goldBox_, hammerBox_}) {
         if (box) box->TryInit(*this, false);
@@ -96,22 +92,8 @@ void FightSingleLogic::OnPrepareStage() {
 // The fight
 
 void FightSingleLogic::OnRunFrame(float deltaTime) {
-    if (!IsActiveFight() || !IsLimiteTimeStage() || runner_->CurrentState() != RunnerState::Fight) return;
-    StageStatus().ClearTime += deltaTime;
-    leftLimiteTime_ = std::max(leftLimiteTime_ - deltaTime, 0.0f);
-    if (leftLimiteTime_ > 0) return;
-    display_->OnUpdate();
-    machine_.SetState(LogicState::GameOver);
-}
-
-void FightSingleLogic::InternalRunFight() {
-    if (runner_->AliveMonsterCount() == 0) return runner_->OnGameForceClearStage();
-    machine_.SetState(LogicState::GameOverTimer);
-}
-
-void FightSingleLogic::InternalRunGameOverTimer() {
-    const bool canLose = machine_.StateTime() > EmptyFieldGrace || runner_->AliveMonsterCount() > 0;
-    if (canLose && HeroCharLogic->CharFightInfo->IsDead()) machine_.SetState(LogicState::GameOver);
+    // Out of time, a normal stage is lost.
+    if (TimeLimitRunsOut(deltaTime)) machine_.SetState(LogicState::GameOver);
 }
 
 void FightSingleLogic::InternalFightRunnerChangeState() {

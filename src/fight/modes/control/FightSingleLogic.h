@@ -33,8 +33,6 @@ private:
     void OnPrepareStage() override;
     void OnRunFrame(float deltaTime) override;
 
-    void InternalRunFight();
-    void InternalRunGameOverTimer();
     void InternalFightRunnerChangeState();
 
     int WithGoldBonus(int gold) const;

@@ -11,6 +11,8 @@
 
 namespace Quondel {
 
+enum class RunnerState { None, Prepare, StartStage, Fight, ChangeStage, ClearStageTimer, ClearStage, Failed };
+
 class FightFieldViewLogic;
 class FightMainLogic;
 class FightMonsterCharObject;
@@ -32,6 +34,9 @@ public:
     virtual void Init(Ref<FightFieldViewLogic> field, Ref<IFightUIViewLogic> display, Ref<FightMainLogic> controller);
     virtual void OnStartCurrentGame() = 0;
     virtual void OnUpdate(float deltaTime) = 0;
+    /// Ends the current stage as cleared, as when its last monster has gone.
+    virtual void OnGameForceClearStage() = 0;
+    virtual RunnerState CurrentState() const = 0;
 
     bool IsActiveLogic() const { return isActive_ && IsActiveInHierarchy(); }
     void SetActiveLogic(bool active) { isActive_ = active; }
