@@ -25,6 +25,7 @@
 #include "support/TestPlayer.h"
 #include "tools/leveleditor/DevToolEditor.h"
 #include "tools/leveleditor/LevelToolSceneLogic.h"
+#include "tools/leveleditor/ToolInput.h"
 #include "tools/leveleditor/base/ToolListView.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
@@ -51,13 +52,7 @@ protected:
     }
 
     /// Taps the field and types into it, as a user does: every keystroke is an edit.
-    void TypeInto(std::string_view path, std::string_view text) {
-        Tap(path);
-        for (int i = 0; i < 8; ++i) player_.Press(Key::Backspace);
-        player_.Type(text);
-        player_.Press(Key::Enter);
-        game_.Step(2);
-    }
+    void TypeInto(std::string_view path, std::string_view text) { ToolInput::TypeInto(player_, game_, path, text); }
 
     /// Opens the drop-down and picks the option with that text.
     void Choose(std::string_view path, std::string_view option) {

@@ -22,6 +22,7 @@
 #include "playtest/Sight.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
+#include "tools/leveleditor/ToolInput.h"
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
 #include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
@@ -77,13 +78,7 @@ protected:
     }
 
     /// Taps the field and types into it: every keystroke is an edit.
-    void TypeInto(std::string_view path, std::string_view text) {
-        Tap(path);
-        for (int i = 0; i < 10; ++i) player_.Press(Key::Backspace);
-        player_.Type(text);
-        player_.Press(Key::Enter);
-        game_.Step(2);
-    }
+    void TypeInto(std::string_view path, std::string_view text) { ToolInput::TypeInto(player_, game_, path, text); }
 
     static std::string TextOf(std::string_view path) {
         const std::vector<std::string> texts = Sight::TextsOf(*Sight::Find(path).at(0));
@@ -98,23 +93,10 @@ protected:
     Vec2 ScreenOf(const Node& node) const { return camera_->WorldToScreen(node.Position()); }
 
     void LeftClick(Vec2 point) {
-        Input::Move(point);
-        Input::Press(point);
-        Input::Release(point);
-        game_.Step(2);
-    }
-
-    void RightDrag(Vec2 from, Vec2 to) {
-        Input::Move(from);
-        Input::SetRightButton(true);
-        game_.Step();
-        for (int i = 1; i <= 4; ++i) {
-            Input::Move(from + (to - from) * (static_cast<float>(i) / 4));
-            game_.Step();
-        }
-        Input::SetRightButton(false);
+        ToolInput::LeftClick(game_, point);
         game_.Step();
     }
+    void RightDrag(Vec2 from, Vec2 to) { ToolInput::RightDrag(game_, from, to); }
 
     LineRenderer& Link() const { return *field_->GetNode().Child("Link")->Get<LineRenderer>(); }
 

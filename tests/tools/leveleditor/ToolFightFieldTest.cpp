@@ -13,6 +13,7 @@
 #include "framework/widgets/ButtonControl.h"
 #include "support/LogCapture.h"
 #include "support/TestGame.h"
+#include "tools/leveleditor/ToolInput.h"
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 
 namespace Quondel {
@@ -88,25 +89,8 @@ protected:
     Vec2 ScreenOf(const Node& node) const { return camera_->WorldToScreen(node.Position()); }
     Vec2 ScreenOf(Vec2 local) const { return camera_->WorldToScreen(Named("Monsters").ToWorld().Point(local)); }
 
-    void LeftClick(Vec2 point) {
-        Input::Move(point);
-        Input::Press(point);
-        Input::Release(point);
-        game_.Step();
-    }
-
-    /// Presses the right button at one point, moves there in a few frames, and lets go.
-    void RightDrag(Vec2 from, Vec2 to) {
-        Input::Move(from);
-        Input::SetRightButton(true);
-        game_.Step();
-        for (int i = 1; i <= 4; ++i) {
-            Input::Move(from + (to - from) * (static_cast<float>(i) / 4));
-            game_.Step();
-        }
-        Input::SetRightButton(false);
-        game_.Step();
-    }
+    void LeftClick(Vec2 point) { ToolInput::LeftClick(game_, point); }
+    void RightDrag(Vec2 from, Vec2 to) { ToolInput::RightDrag(game_, from, to); }
 
     static Color TintOf(const ButtonControl& button) { return button.Button().TargetGraphic()->Color; }
     /// Anywhere in the field's tree.
