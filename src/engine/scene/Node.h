@@ -9,6 +9,7 @@
 
 #include "base/FunctionRef.h"
 #include "base/Math.h"
+#include "base/Prefetch.h"
 #include "base/Ref.h"
 #include "engine/scene/Affine.h"
 #include "engine/scene/ComponentType.h"
@@ -135,6 +136,10 @@ public:
     // Components. T is a class or an interface.
 
     OwnedRange<Component> Components() const { return OwnedRange(components_); }
+    /// For a walk that will soon visit the components of nodes that lie all over the heap.
+    void PrefetchComponentList() const {
+        if (!components_.empty()) Prefetch(*components_.data(), components_.size() * sizeof(components_[0]));
+    }
 
     template <class T>
     Ref<T> Get() const {

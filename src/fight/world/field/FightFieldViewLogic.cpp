@@ -212,18 +212,20 @@ void FightFieldViewLogic::OnRemoveFieldObject(FightFieldViewObject& object) {
 }
 
 void FightFieldViewLogic::RetireRemoved() {
-    // They lie all over the heap, and a busy frame retires dozens: ask for all of them at once, for each one's node two
-    // steps ahead, and for the name of its pool one step ahead.
+    // They lie all over the heap, and a busy frame retires dozens, each last touched when it came: ask for all of them
+    // at once, then for each one's node three steps ahead, its list of components two steps ahead, and the components
+    // and the name of its pool one step ahead.
     for (const Ref<FightFieldViewObject>& queued : removed_) {
         if (const FightFieldViewObject* object = queued.Get()) Prefetch(*object, sizeof(FightFieldViewObject));
     }
+    const auto queuedAt = [this](std::size_t i) { return i < removed_.size() ? removed_[i].Get() : nullptr; };
     // Retiring one may queue others, and one may have been queued twice.
     for (std::size_t i = 0; i < removed_.size(); ++i) {
-        if (i + 2 < removed_.size()) {
-            if (const FightFieldViewObject* ahead = removed_[i + 2].Get()) Prefetch(ahead->GetNode(), sizeof(Node));
-        }
-        if (i + 1 < removed_.size()) {
-            if (const FightFieldViewObject* next = removed_[i + 1].Get()) Prefetch(*next->GetNode().Name.data());
+        if (const FightFieldViewObject* ahead = queuedAt(i + 3)) Prefetch(ahead->GetNode(), sizeof(Node));
+        if (const FightFieldViewObject* ahead = queuedAt(i + 2)) ahead->GetNode().PrefetchComponentList();
+        if (const FightFieldViewObject* next = queuedAt(i + 1)) {
+            Prefetch(*next->GetNode().Name.data());
+            for (const Component& component : next->GetNode().Components()) Prefetch(component, 2 * CacheLine);
         }
         FightFieldViewObject* object = removed_[i].Get();
         if (object && object->IsAllocated() && IsListed(*object)) Retire(*object);
