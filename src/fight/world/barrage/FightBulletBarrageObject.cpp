@@ -18,7 +18,7 @@ void FightBulletBarrageObject::Describe(Fields<FightBulletBarrageObject>& fields
 }
 
 void FightBulletBarrageObject::OnFire(const FightBarrageBulletInfo& info) {
-    FromChar = info.From.As<IFightCharacterLogic>();
+    FromChar = info.FromChar;
     Damage = info.Damage;
     isBreakable_ = info.IsBreakable;
     isOnFire_ = true;

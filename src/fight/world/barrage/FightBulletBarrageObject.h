@@ -13,6 +13,8 @@ class SkeletonRenderer;
 /// What a shooter tells a bullet.
 struct FightBarrageBulletInfo {
     Ref<FightFieldViewObject> From;
+    /// From, when it is a character.
+    Ref<IFightCharacterLogic> FromChar;
     int Damage = 0;
     bool IsBreakable = false;
     float BulletScale = 1;

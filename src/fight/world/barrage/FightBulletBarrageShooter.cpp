@@ -23,7 +23,11 @@ float RingAngle(int index, int count) {
 
 FightBulletBarrageShooter::FightBulletBarrageShooter(const AnyShotScript& script, FightFieldViewObject& source,
                                                      std::string_view bulletPath)
-    : script_(script), source_(source), bulletPath_(bulletPath), leftTime_(Basics(script).StartDelay) {}
+    : script_(script),
+      source_(source),
+      sourceChar_(source_.As<IFightCharacterLogic>()),
+      bulletPath_(bulletPath),
+      leftTime_(Basics(script).StartDelay) {}
 
 const BarrageShotScript& FightBulletBarrageShooter::Basics(const AnyShotScript& script) {
     return std::visit([](const BarrageShotScript& basics) -> const BarrageShotScript& { return basics; }, script);
@@ -120,6 +124,7 @@ auto FightBulletBarrageShooter::Fire(const CircleNwayShotScript& script) -> Paus
 FightBarrageBulletInfo FightBulletBarrageShooter::NewBullet(const BarrageShotScript& script) const {
     FightBarrageBulletInfo bullet;
     bullet.From = source_;
+    bullet.FromChar = sourceChar_;
     bullet.Damage = script.Damage;
     bullet.IsBreakable = script.IsBreakable;
     bullet.BulletScale = script.Scale;

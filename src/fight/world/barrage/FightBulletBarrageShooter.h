@@ -5,6 +5,7 @@
 
 #include "config/barrage/BarrageShotScripts.h"
 #include "fight/world/field/FightFieldViewObject.h"
+#include "fight/world/field/IFightCharacterLogic.h"
 
 namespace Quondel {
 
@@ -48,6 +49,9 @@ private:
 
     AnyShotScript script_;
     Ref<FightFieldViewObject> source_;
+    /// The source as a character, found once: a cast across the characters' classes costs more than the rest of a
+    /// bullet's start.
+    Ref<IFightCharacterLogic> sourceChar_;
     std::string_view bulletPath_;
     float leftTime_ = 0;
     int shotsDone_ = 0;
