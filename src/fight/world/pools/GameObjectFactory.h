@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,12 +50,19 @@ public:
     GameObjectFactoryWithPrefab* CreateFactory(std::string_view name, const Node& prefab);
 
 private:
+    /// Paths share long beginnings and differ near their ends: the last eight bytes and the length tell them apart for
+    /// a fraction of what hashing every byte costs, and the rare pair that they do not costs one more comparison.
     struct PathHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+        std::size_t operator()(std::string_view path) const {
+            std::uint64_t tail = 0;
+            const std::size_t size = std::min<std::size_t>(path.size(), sizeof(tail));
+            if (size > 0) std::memcpy(&tail, path.data() + path.size() - size, size);
+            return static_cast<std::size_t>((tail + path.size()) * 0x9E3779B97F4A7C15u);
+        }
     };
 
-    // Hashed: every life of every bullet and effect looks its pool up twice, and the paths share long beginnings.
+    // Hashed: every life of every bullet and effect looks its pool up twice.
     std::unordered_map<std::string, GameObjectFactoryWithPrefab, PathHash, std::equal_to<>> pools_;
 };
 
