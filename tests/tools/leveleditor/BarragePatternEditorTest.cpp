@@ -148,6 +148,16 @@ protected:
         TypeInto("TriggerName", name);
         Tap("InsertTrigger");
     }
+
+    /// One saved shot, fired by a trigger on the walk, and the walk's preview started.
+    void PreviewAWalkThatShoots() {
+        monster_->BarrageShot = ::Quondel::Rows<FightBulletBarrageShotConfig>{SavedShot("A")};
+        Open(monster_);
+        InsertTrigger("T");
+        Choose("Motion", 1);
+        Tap("AddShooter");
+        Tap("PreviewMotion");
+    }
     /// Replaces the text of a field of the open pattern.
     void Edit(std::string_view key, std::string text) {
         ShooterView().Properties->RowOf(key)->Input->SetValue(std::move(text));
@@ -524,12 +534,7 @@ TEST_F(BarragePatternEditor, AMonsterWithoutShootersOffersNoneToATrigger) {
 // Previews
 
 TEST_F(BarragePatternEditor, AMotionPreviewThatEndsByItselfLeavesNothingToStop) {
-    monster_->BarrageShot = ::Quondel::Rows<FightBulletBarrageShotConfig>{SavedShot("A")};
-    Open(monster_);
-    InsertTrigger("T");
-    Choose("Motion", 1);
-    Tap("AddShooter");
-    Tap("PreviewMotion");
+    PreviewAWalkThatShoots();
     ASSERT_TRUE(Editor().ExecPreview());
     EXPECT_TRUE(Tweens::IsTweening(Window::PreviewTweenId));
     EXPECT_TRUE(Editor().DisableCMDImageView->IsActive());
@@ -552,12 +557,7 @@ TEST_F(BarragePatternEditor, AMotionPreviewThatEndsByItselfLeavesNothingToStop) 
 }
 
 TEST_F(BarragePatternEditor, ClosingDuringAMotionPreviewStopsItAndPutsTheMonsterBack) {
-    monster_->BarrageShot = ::Quondel::Rows<FightBulletBarrageShotConfig>{SavedShot("A")};
-    Open(monster_);
-    InsertTrigger("T");
-    Choose("Motion", 1);
-    Tap("AddShooter");
-    Tap("PreviewMotion");
+    PreviewAWalkThatShoots();
     game_.Run(0.5f);
     ASSERT_TRUE(Tweens::IsTweening(Window::PreviewTweenId));
 

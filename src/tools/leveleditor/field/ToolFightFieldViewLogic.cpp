@@ -44,6 +44,11 @@ std::optional<ObjectType> KindOf(const Node& node) {
     return std::nullopt;
 }
 
+/// The template of a record's object, by the pattern of its folder.
+std::shared_ptr<Template> TemplateAt(std::string_view pattern, const FightBuilderConfig& record) {
+    return Resources::TryLoad<Template>(Format(pattern, record.ViewResources));
+}
+
 Ref<Node> Instance(std::string_view path, Ref<Node> parent) {
     const auto found = Resources::TryLoad<Template>(path);
     return found ? found->Instantiate(parent) : nullptr;
@@ -396,36 +401,35 @@ void ToolFightFieldViewLogic::PlaceFrom(Node& node, const FightBuilderConfig& re
     node.SetLocalScale({record.Scale.x, record.Scale.y, 1});
 }
 
-Ref<FightMonsterCharObject> ToolFightFieldViewLogic::OnCreateMonsterChar(const MonsterRecord& record) {
-    if (!record) return nullptr;
-    const Ref<Node> node = Instance(Format("Fight/Monster/{0}", record->ViewResources), monsterField_);
-    const Ref<FightMonsterCharObject> monster = node ? node->Get<FightMonsterCharObject>() : nullptr;
-    if (!monster) {
+template <class T>
+Ref<T> ToolFightFieldViewLogic::Spawn(const Template& prefab, Ref<Node> parent, const FightBuilderConfig& record) {
+    const Ref<Node> node = prefab.Instantiate(parent);
+    const Ref<T> object = node ? node->Get<T>() : nullptr;
+    if (!object) {
         if (node) node->DestroyImmediately();
         return nullptr;
     }
     node->SetActive(true);
-    node->Name = record->UniqueName;
-    PlaceFrom(*node, *record);
+    node->Name = record.UniqueName;
+    PlaceFrom(*node, record);
+    object->SetViewSortingLayer(record.OrderInLayer);
+    return object;
+}
+
+Ref<FightMonsterCharObject> ToolFightFieldViewLogic::OnCreateMonsterChar(const MonsterRecord& record) {
+    const auto prefab = record ? TemplateAt("Fight/Monster/{0}", *record) : nullptr;
+    const auto monster = prefab ? Spawn<FightMonsterCharObject>(*prefab, monsterField_, *record) : nullptr;
+    if (!monster) return nullptr;
     monster->SetAniamtion("idle", true, 1);
-    monster->SetViewSortingLayer(record->OrderInLayer);
     monster->Alloc(Ref<IFightFieldViewLogic>(*this), false);  // for its barrages
     monsters_.insert_or_assign(record->UniqueName, record);
     return monster;
 }
 
 Ref<MapObstacleSpriteObject> ToolFightFieldViewLogic::OnCreateSpriteObstacle(const ObstacleRecord& record) {
-    if (!record) return nullptr;
-    const Ref<Node> node = Instance(Format("Fight/Obstacle/{0}", record->ViewResources), obstacleField_);
-    const Ref<MapObstacleSpriteObject> obstacle = node ? node->Get<MapObstacleSpriteObject>() : nullptr;
-    if (!obstacle) {
-        if (node) node->DestroyImmediately();
-        return nullptr;
-    }
-    node->SetActive(true);
-    node->Name = record->UniqueName;
-    PlaceFrom(*node, *record);
-    obstacle->SetViewSortingLayer(record->OrderInLayer);
+    const auto prefab = record ? TemplateAt("Fight/Obstacle/{0}", *record) : nullptr;
+    const auto obstacle = prefab ? Spawn<MapObstacleSpriteObject>(*prefab, obstacleField_, *record) : nullptr;
+    if (!obstacle) return nullptr;
     obstacles_.insert_or_assign(record->UniqueName, record);
     return obstacle;
 }
@@ -434,20 +438,12 @@ Ref<FightMonsterCharCollisionObject> ToolFightFieldViewLogic::OnCreateMonsterCol
     const CollisionRecord& record) {
     const Ref<FightMonsterCharObject> monster = record ? FindMonsterChar(record->TargetUniqueName) : nullptr;
     if (!monster) return nullptr;
-    const auto prefab = Resources::TryLoad<Template>(Format("Fight/CollisionObject/{0}", record->ViewResources));
+    const auto prefab = TemplateAt("Fight/CollisionObject/{0}", *record);
     if (!prefab) return nullptr;
     Ref<Node> area = monster->GetNode().Child(PartsNode);
     if (!area) area = Node::Create(std::string(PartsNode), monster->GetNode());
-    const Ref<Node> node = prefab->Instantiate(area);
-    const Ref<FightMonsterCharCollisionObject> part = node ? node->Get<FightMonsterCharCollisionObject>() : nullptr;
-    if (!part) {
-        if (node) node->DestroyImmediately();
-        return nullptr;
-    }
-    node->SetActive(true);
-    node->Name = record->UniqueName;
-    PlaceFrom(*node, *record);
-    part->SetViewSortingLayer(record->OrderInLayer);
+    const auto part = Spawn<FightMonsterCharCollisionObject>(*prefab, area, *record);
+    if (!part) return nullptr;
     collisions_.insert_or_assign(CollisionKey(record->TargetUniqueName, record->UniqueName), record);
     return part;
 }

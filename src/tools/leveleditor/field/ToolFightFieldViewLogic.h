@@ -191,6 +191,9 @@ private:
     void Retire(FightFieldViewObject& object);
     void TintPause(bool paused);
     void PlaceFrom(Node& node, const FightBuilderConfig& record);
+    /// A record's object, made from its template, named and placed; null, and nothing left, when the template has no T.
+    template <class T>
+    Ref<T> Spawn(const Template& prefab, Ref<Node> parent, const FightBuilderConfig& record);
     Ref<Node> FindCollisionNode(std::string_view monster, std::string_view name) const;
 
     Ref<Camera> camera_;

@@ -498,6 +498,16 @@ std::shared_ptr<Record> RecordOf(const ToolFieldObjectEditor& window) {
     return std::static_pointer_cast<Record>(window.Config());
 }
 
+/// A window's button that hands the window's record to the stage editor, while both are there.
+template <class Record>
+ToolFieldObjectEditor::Callback ToStage(Ref<TooFightStageEditor> stage,
+                                        void (TooFightStageEditor::*action)(const Record&)) {
+    return [stage, action](ToolFieldObjectEditor& from) {
+        const auto record = RecordOf<Record>(from);
+        if (stage && record) (stage.Get()->*action)(*record);
+    };
+}
+
 }  // namespace
 
 void TooFightStageEditor::OpenObjectWindow(FieldObjectType type, const std::string& name, const std::string& owner) {
@@ -518,14 +528,8 @@ void TooFightStageEditor::OpenObjectWindow(FieldObjectType type, const std::stri
         editor->OpenEditor<ToolFightMonsterEditor>(
             ToolFightMonsterEditor::WindowName, [self, monster, field](ToolFightMonsterEditor& window) {
                 window.TryInit(monster, field);
-                window.DeleteActionCallback = [self](ToolFieldObjectEditor& from) {
-                    const auto record = RecordOf<FightMonsterBuilderConfig>(from);
-                    if (self && record) self->InternalDeleteMonsterConfig(*record);
-                };
-                window.CreateCopyObjectCallback = [self](ToolFieldObjectEditor& from) {
-                    const auto record = RecordOf<FightMonsterBuilderConfig>(from);
-                    if (self && record) self->InternalCreateMonsterWithCopy(*record);
-                };
+                window.DeleteActionCallback = ToStage(self, &TooFightStageEditor::InternalDeleteMonsterConfig);
+                window.CreateCopyObjectCallback = ToStage(self, &TooFightStageEditor::InternalCreateMonsterWithCopy);
                 window.CreateCollisionObjectCallback = [self](ToolFieldObjectEditor& from) {
                     const auto record = RecordOf<FightMonsterBuilderConfig>(from);
                     if (!self || !record) return;
@@ -546,14 +550,10 @@ void TooFightStageEditor::OpenObjectWindow(FieldObjectType type, const std::stri
             ToolFightMonsterCollisionObjEditor::WindowName,
             [self, part, field](ToolFightMonsterCollisionObjEditor& window) {
                 window.TryInit(part, field);
-                window.DeleteActionCallback = [self](ToolFieldObjectEditor& from) {
-                    const auto record = RecordOf<FightMonsterCollisionObjectConfig>(from);
-                    if (self && record) self->InternalDeleteMonsterCollisionObjectConfig(*record);
-                };
-                window.CreateCopyObjectCallback = [self](ToolFieldObjectEditor& from) {
-                    const auto record = RecordOf<FightMonsterCollisionObjectConfig>(from);
-                    if (self && record) self->InternalCreateMonsterCollisionObjectWithCopy(*record);
-                };
+                window.DeleteActionCallback =
+                    ToStage(self, &TooFightStageEditor::InternalDeleteMonsterCollisionObjectConfig);
+                window.CreateCopyObjectCallback =
+                    ToStage(self, &TooFightStageEditor::InternalCreateMonsterCollisionObjectWithCopy);
                 window.SelectMonsterObjectCallback = [self](ToolFieldObjectEditor& from) {
                     const auto record = RecordOf<FightMonsterCollisionObjectConfig>(from);
                     if (!self || !record) return;
@@ -570,14 +570,8 @@ void TooFightStageEditor::OpenObjectWindow(FieldObjectType type, const std::stri
         editor->OpenEditor<ToolFieldObstacleEditor>(
             ToolFieldObstacleEditor::WindowName, [self, obstacle, field](ToolFieldObstacleEditor& window) {
                 window.TryInit(obstacle, field);
-                window.DeleteActionCallback = [self](ToolFieldObjectEditor& from) {
-                    const auto record = RecordOf<FightObstacleBuilderConfig>(from);
-                    if (self && record) self->InternalDeleteObstacleConfig(*record);
-                };
-                window.CreateCopyObjectCallback = [self](ToolFieldObjectEditor& from) {
-                    const auto record = RecordOf<FightObstacleBuilderConfig>(from);
-                    if (self && record) self->InternalCopyObstacleConfig(*record);
-                };
+                window.DeleteActionCallback = ToStage(self, &TooFightStageEditor::InternalDeleteObstacleConfig);
+                window.CreateCopyObjectCallback = ToStage(self, &TooFightStageEditor::InternalCopyObstacleConfig);
             });
     }
 }
