@@ -23,6 +23,7 @@ Slots& AllSlots() {
 }  // namespace
 
 constinit std::uint32_t* Handle::generations_ = &nullSlot;
+constinit std::uint64_t Handle::endings_ = 0;
 
 Handle Handle::Acquire() {
     Slots& slots = AllSlots();
@@ -42,6 +43,7 @@ Handle Handle::Acquire() {
 void Handle::Release() const {
     if (!IsAlive()) return;
     ++generations_[slot_];
+    ++endings_;
     AllSlots().Free.push_back(slot_);
 }
 

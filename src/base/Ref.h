@@ -20,6 +20,8 @@ public:
     bool WasEverSet() const { return slot_ != 0; }
     std::uint64_t Bits() const { return std::uint64_t{generation_} << 32 | slot_; }
     bool operator==(const Handle&) const = default;
+    /// How many lives have ended so far. While it stays the same, every handle answers IsAlive as it did.
+    static std::uint64_t Endings() { return endings_; }
 
 private:
     friend class Tracked;
@@ -27,6 +29,7 @@ private:
     void Release() const;
 
     static std::uint32_t* generations_;
+    static std::uint64_t endings_;
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };

@@ -26,9 +26,11 @@ void TweenPool::ForEach(FunctionRef<void(TweenState&)> visit) {
 }
 
 void TweenPool::Advance(float seconds) {
-    ForEach([seconds](TweenState& tween) {
-        if (tween.IsOutermost()) tween.Advance(seconds);
-    });
+    // Not by ForEach, which would also visit every step only for its sequence to advance it.
+    for (std::size_t i = 0, count = used_.size(); i < count; ++i) {
+        Slot& slot = *used_[i];
+        if (slot && slot->IsOutermost() && slot->Life().IsAlive()) slot->Advance(seconds);
+    }
     std::erase_if(used_, [this](Slot* slot) {
         if (!(*slot)->IsSpent()) return false;
         slot->reset();

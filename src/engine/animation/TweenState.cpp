@@ -23,6 +23,7 @@ void TweenState::Add(TweenState& step) {
         throw std::logic_error("Only a sequence takes steps: each once, and before either has begun to play");
     }
     step.sequence_ = this;
+    step.survivedAt_ = NotYet;
     step.previous_ = std::exchange(lastStep_, &step);
     (step.previous_ ? step.previous_->next_ : firstStep_) = &step;
 }
@@ -53,12 +54,15 @@ void TweenState::Finish(bool spent) {
 
 // Callbacks are likely to use whatever a sequence's steps change, so one lost target ends the whole of it.
 bool TweenState::Survives() {
+    if (ended_) return false;
+    if (survivedAt_ == Handle::Endings()) return true;
     for (const TweenState* level = this; level && !ended_; level = level->sequence_) {
         if (level->HasLiveTarget()) continue;
         TweenState* outermost = this;
         while (outermost->sequence_) outermost = outermost->sequence_;
         outermost->Kill();
     }
+    if (!ended_) survivedAt_ = Handle::Endings();
     return !ended_;
 }
 
@@ -143,7 +147,7 @@ void TweenState::SeekLoops(Report report) {
         stepsLoop_ += onwards ? 1 : -1;
         if (Mode == LoopMode::Restart) SeekSteps(onwards ? 0 : 1, Report::No);
     }
-    SeekSteps(LoopFraction(), report);
+    SeekSteps(Directed(loop, progress_ - static_cast<double>(loop)), report);
 }
 
 void TweenState::SeekSteps(double fraction, Report report) {

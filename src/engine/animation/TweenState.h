@@ -79,6 +79,8 @@ private:
     bool Survives();
     void Finish(bool spent);
 
+    static constexpr std::uint64_t NotYet = ~std::uint64_t{0};
+
     TweenState* sequence_ = nullptr;
     TweenState* firstStep_ = nullptr;
     TweenState* lastStep_ = nullptr;
@@ -94,6 +96,8 @@ private:
     /// The loop that a sequence's steps stand in, and where.
     std::int64_t stepsLoop_ = 0;
     double stepsFraction_ = 0;
+    /// When Survives last found every target alive.
+    std::uint64_t survivedAt_ = NotYet;
     bool relative_ = false;
     bool captured_ = false;
     bool started_ = false;

@@ -195,8 +195,9 @@ public:
 
     Vec3 LocalPosition() const { return {AnchorPoint() + offset_, z_}; }
     void SetLocalPosition(Vec2 position) {
-        const Vec2 anchorPoint = stale_ ? AnchorPoint() : anchorPoint_;
-        SetOffset(position - anchorPoint, anchorPoint);
+        if (stale_) [[unlikely]]
+            return SetStaleLocalPosition(position);
+        SetOffset(position - anchorPoint_, anchorPoint_);
     }
     void SetLocalPosition(Vec3 position);
     float LocalRotation() const { return rotation_; }
@@ -314,6 +315,8 @@ private:
         toWorld_.Origin = parent_ ? parent_->toWorld_.Point(origin) : origin;
         InvalidateBelow();
     }
+    /// Out of the way of the fresh nodes that a fight moves by the thousand.
+    [[gnu::noinline]] void SetStaleLocalPosition(Vec2 position);
     void Refresh() const;
     Rect AnchorSpan() const;
     Vec2 AnchorPoint() const { return AnchorSpan().At(pivot_); }

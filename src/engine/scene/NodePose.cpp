@@ -41,6 +41,11 @@ void Node::SetLocalPosition(Vec3 position) {
     Change(z_, position.z);
 }
 
+void Node::SetStaleLocalPosition(Vec2 position) {
+    const Vec2 anchorPoint = AnchorPoint();
+    SetOffset(position - anchorPoint, anchorPoint);
+}
+
 void Node::SetLocalRotation(float degrees) {
     if (degrees != rotation_) xAxis_ = Rotated({1, 0}, degrees);
     Change(rotation_, degrees);
