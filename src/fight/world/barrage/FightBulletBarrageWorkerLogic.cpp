@@ -38,8 +38,18 @@ void FightBulletBarrageWorkerLogic::OnUpdateFrame(float deltaTime) {
     return position;
 }
 
-// Inlined into the walk, with what few bullets do kept out of its way.
-[[gnu::always_inline]] inline void FightBulletBarrageWorkerLogic::Fly(std::size_t slot, float deltaTime, Space* space) {
+// What Advance and Fly do for a straight flight under the walk's parent, in the same order and with nothing else in
+// the way: the walk is bound by the instructions of this, for nearly every bullet.
+[[gnu::always_inline]] inline void FightBulletBarrageWorkerLogic::FlyStraight(Flight& flight, float deltaTime,
+                                                                              const Space& space) {
+    flight.RunTime += deltaTime;
+    flight.IsExpired = flight.RunTime >= flight.LifeTime;
+    Vec2 position = flight.Origin;
+    position += flight.Away.Advance(deltaTime);
+    flight.Where->SetPosition(position, space.FromWorld);
+}
+
+void FightBulletBarrageWorkerLogic::Fly(std::size_t slot, float deltaTime, Space* space) {
     Flight& flight = flights_[slot];
     // A bullet that has been removed has left the record. The flight is gone once this has run.
     if (flight.IsExpired) [[unlikely]] {
@@ -100,15 +110,15 @@ void FightBulletBarrageWorkerLogic::FlyAll(float deltaTime) {
             }
         }
         Flight& flight = flights_[i];
-        if (flight.Life.IsAlive()) {
-            if (flight.IsExpired) [[unlikely]] {
-                Expire(i);
-                count = flights_.size();
-            } else {
-                Fly(i, deltaTime, &space);
-            }
-        } else if (flight.Where) {  // destroyed in the air
-            Ground(i);
+        if (!flight.Life.IsAlive()) {
+            if (flight.Where) Ground(i);  // destroyed in the air
+        } else if (flight.IsExpired) [[unlikely]] {
+            Expire(i);
+            count = flights_.size();
+        } else if (IsStraight(flight) && space.Parent && flight.Where->IsChildOf(*space.Parent)) [[likely]] {
+            FlyStraight(flight, deltaTime, space);
+        } else {
+            Fly(i, deltaTime, &space);
         }
     }
     CloseGaps();

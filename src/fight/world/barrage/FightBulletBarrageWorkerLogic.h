@@ -78,8 +78,11 @@ private:
 
     std::string_view BulletPath(int number);
     void FlyAll(float deltaTime);
-    /// Without a space, it works out the parent's pose itself.
-    void Fly(std::size_t slot, float deltaTime, Space* space);
+    /// Any bullet. Without a space, it works out the parent's pose itself.
+    [[gnu::noinline]] void Fly(std::size_t slot, float deltaTime, Space* space);
+    /// Most bullets: away from a fixed origin, in no orbit.
+    static bool IsStraight(const Flight& flight) { return flight.HasAway && !flight.HasSin && !flight.IsTracking; }
+    static void FlyStraight(Flight& flight, float deltaTime, const Space& space);
     bool Holds(std::size_t slot, const FightBulletBarrageObject& bullet) const;
     void Ground(std::size_t slot);
     /// Moves a flight along its path, and answers where it now lies.
