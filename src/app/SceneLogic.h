@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AsksRules.h"
 #include "app/InGameCommandManager.h"
 #include "framework/ui/SceneCanvases.h"
 
@@ -19,7 +20,7 @@ struct SceneHooks {
 
 /// Base of the controllers of the title, the lobby and the fights: the back key, commands, fatal errors and the way
 /// to another scene. A class that overrides one of the hooks calls the one here.
-class SceneLogic : public SceneCanvases, public IIngameCommandReceiver {
+class SceneLogic : public SceneCanvases, public IIngameCommandReceiver, public AsksRules {
 public:
     static SceneHooks& Hooks();
     static Ref<SceneLogic> Current() { return SceneCanvases::Current().As<SceneLogic>(); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/AppContext.h"
 #include "engine/animation/ClipPlayer.h"
 #include "framework/widgets/ButtonControl.h"
 #include "lobby/dialogs/GetIdleRewardPopupDialog.h"
@@ -46,7 +45,7 @@ void IdleRewardView::Describe(Fields<IdleRewardView>& fields) {
 }
 
 void IdleRewardView::WhenCreated() {
-    AppContext::NetLogic()->OnUpdateIdleRewardInfo().Add({this, &IdleRewardView::OnUpdateView});
+    Logic().OnUpdateIdleRewardInfo().Add({this, &IdleRewardView::OnUpdateView});
     OnUpdateView();
 }
 
@@ -57,7 +56,7 @@ void IdleRewardView::OnUpdateView() {
     getEffect_->SetActive(false);
     getRewardButton_->SetInteractable(false);
 
-    const auto status = AppContext::NetLogic()->GetIdleRewardStatus();
+    const auto status = Logic().GetIdleRewardStatus();
     if (!status) return;
     ShowFirst(ghostsB_, CountGhosts(status->GhostRewards, GradePosition::B));
     ShowFirst(ghostsC_, CountGhosts(status->GhostRewards, GradePosition::C));
@@ -82,7 +81,7 @@ void IdleRewardView::ShowDrops(int group, int drops) {
 }
 
 void IdleRewardView::ShowAlarm(int totalDrops) {
-    bool& wasShown = AppContext::NetLogic()->IsShowIdleViewAlarm;
+    bool& wasShown = Logic().IsShowIdleViewAlarm;
     const bool show = totalDrops >= AlarmDrops && !wasShown;
     wasShown |= show;
     alarmView_->SetActive(show);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -9,7 +10,7 @@ namespace Quondel {
 class ButtonControl;
 
 /// The pile on the normal-fight page that grows with the idle drops. A tap plays its clip, whose end opens the dialog.
-class IdleRewardView : public Component {
+class IdleRewardView : public Component, public AsksRules {
 public:
     static void Describe(Fields<IdleRewardView>& fields);
 

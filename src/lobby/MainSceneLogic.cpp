@@ -158,7 +158,7 @@ void MainSceneLogic::WhenCreated() {
     SceneLogic::WhenCreated();
     pageController_->Callback = {this, &MainSceneLogic::OnFireChangePageView};
 
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     for (Event<>* change :
          {&logic.OnUpdateUserPossessions(), &logic.OnUpdateUserGhost(), &logic.OnUpdateUserGhostCollection(),
           &logic.OnUpdateUserEquipItem(), &logic.OnUpdateItemPurchase(), &logic.OnUpdateUserCommonItem()}) {
@@ -172,7 +172,7 @@ void MainSceneLogic::WhenStarted() {
     const PageView page = reservation->Page;
     pageController_->OnFireGoPageView(pagesView_->FindPageView(page) ? page : PageView::FightNormalView);
 
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     ++logic.OnEnterMainSceneCount;
     GreetPlayer(logic);
     reservation->Page = PageView::FightNormalView;
@@ -181,7 +181,7 @@ void MainSceneLogic::WhenStarted() {
 }
 
 void MainSceneLogic::OnUpdateView() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic) return;
     if (heroNewIcon_) heroNewIcon_->SetActive(logic->IsAvailableHeroLevelUp());
     if (ghostNewIcon_) ghostNewIcon_->SetActive(logic->IsAvailableLevelUpAnyGhostCollection());
@@ -200,7 +200,7 @@ bool MainSceneLogic::OnFireCommand(IngameCommandVal command, const std::string& 
     switch (command) {
         case OpenShopView: GoToPage(PageView::ShopView); break;
         case OpenFightView: GoToPage(PageView::FightNormalView); break;
-        case GoFightNormal: NormalChapter::StartFight(AppContext::NetLogic()->FightNormalInfo()->ChapterNumber); break;
+        case GoFightNormal: NormalChapter::StartFight(Logic().FightNormalInfo()->ChapterNumber); break;
         case OpenHeroView: GoToPage(PageView::HeroView); break;
         case OpenDefenceModeView:
             GoToPage(PageView::FightSelectPlayView);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "app/SceneLogic.h"
 #include "base/BuildSettings.h"
 #include "base/Log.h"
@@ -289,7 +290,7 @@ bool NetClientLogic::IsAvailablePlayDefenceModeVersion() const {
 }
 
 Ref<NetClientLogic> NetClientLogic::Active() {
-    const Ref<NetClientLogic> logic = AppContext::IsAvailable() ? AppContext::NetLogic() : nullptr;
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     return logic && logic->IsActiveLogic() ? logic : nullptr;
 }
 

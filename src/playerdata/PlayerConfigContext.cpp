@@ -1,6 +1,5 @@
 #include "playerdata/PlayerConfigContext.h"
 
-#include "app/AppContext.h"
 #include "engine/EngineLocal.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
@@ -11,7 +10,7 @@ namespace {
 
 /// Null without a game.
 Ref<NetClientLogic> Player() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
     return logic && logic->HasGame() ? logic : nullptr;
 }
 

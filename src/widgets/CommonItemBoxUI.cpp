@@ -16,7 +16,7 @@ void CommonItemBoxUI::Describe(Fields<CommonItemBoxUI>& fields) {
 }
 
 void CommonItemBoxUI::WhenStarted() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     const auto item = logic ? Workbook().FindInGameCommonItemConfig(ItemNum) : nullptr;
     if (!item) return;
     if (iconImage_) iconImage_->Sprite = AppContext::Resources()->GetCommonItemIcon(item->ItemNumber);
@@ -24,7 +24,7 @@ void CommonItemBoxUI::WhenStarted() {
 }
 
 void CommonItemBoxUI::OnValueChanged() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !IsActiveInHierarchy()) return;
     const auto owned = logic->GetUserCommonItemInfo(ItemNum);
     valueText_->Value = ToString(owned ? owned->Count : 0);

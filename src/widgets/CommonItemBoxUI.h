@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -8,7 +9,7 @@ class Image;
 class Text;
 
 /// Shows how many of one common item the player owns, and keeps the number current.
-class CommonItemBoxUI : public Component {
+class CommonItemBoxUI : public Component, public AsksRules {
 public:
     static void Describe(Fields<CommonItemBoxUI>& fields);
 

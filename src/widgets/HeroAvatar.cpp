@@ -16,8 +16,8 @@ void HeroAvatar::Describe(Fields<HeroAvatar>& fields) {
 }
 
 bool HeroAvatar::IsVaild() const {
-    if (!AppContext::IsAvailable() || !AppContext::NetLogic()->IsActiveLogic()) return false;
-    if (!AppContext::NetLogic()->FindUserActiveHeroChar()) {
+    if (!AppContext::IsAvailable() || !Logic().IsActiveLogic()) return false;
+    if (!Logic().FindUserActiveHeroChar()) {
         Log::Error("HeroGraphicController : Hero Info is null!");
         return false;
     }
@@ -30,20 +30,20 @@ bool HeroAvatar::IsVaild() const {
 
 void HeroAvatar::WhenCreated() {
     if (!IsVaild()) return;
-    AppContext::NetLogic()->OnUpdateUserChangeHero().Add({this, &HeroAvatar::OnUpdateHeroChar});
-    AppContext::NetLogic()->OnUpdateUserCostumeInfo().Add({this, &HeroAvatar::OnUpdateHeroInfo});
+    Logic().OnUpdateUserChangeHero().Add({this, &HeroAvatar::OnUpdateHeroChar});
+    Logic().OnUpdateUserCostumeInfo().Add({this, &HeroAvatar::OnUpdateHeroInfo});
 }
 
 void HeroAvatar::OnUpdateHeroChar() {
     if (!IsVaild()) return;
-    if (auto skeleton = GameResources::GetHeroSkeletonAsset(AppContext::NetLogic()->ActiveHeroNumber(), true)) {
+    if (auto skeleton = GameResources::GetHeroSkeletonAsset(Logic().ActiveHeroNumber(), true)) {
         HeroGraphic->SetData(std::move(skeleton));
     }
     OnUpdateHeroInfo();
 }
 
 void HeroAvatar::OnUpdateHeroInfo() {
-    if (IsVaild()) SetSkin(AppContext::NetLogic()->FindUserActiveHeroChar()->Costume);
+    if (IsVaild()) SetSkin(Logic().FindUserActiveHeroChar()->Costume);
 }
 
 void HeroAvatar::OnExecuteSetVirtualSkin(int costumeIndex) {

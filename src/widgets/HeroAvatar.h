@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -9,7 +10,7 @@ namespace Quondel {
 class SkeletonRenderer;
 
 /// The animated figure of the active hero in its costume. It follows changes of both by itself.
-class HeroAvatar : public Component {
+class HeroAvatar : public Component, public AsksRules {
 public:
     static void Describe(Fields<HeroAvatar>& fields);
 

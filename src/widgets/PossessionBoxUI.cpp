@@ -35,7 +35,7 @@ void PossessionBoxUI::WhenCreated() {
     if (leftTimeMainView_) leftTimeMainView_->SetActive(false);
     OnUpdatePossessionLeftTime();
 
-    if (const Ref<NetClientLogic> logic = AppContext::NetLogic()) {
+    if (const Ref<NetClientLogic> logic = LogicIfAny()) {
         logic->OnUpdateUserPossessions().Add({this, &PossessionBoxUI::OnPossessionsChanged});
     }
 }
@@ -51,7 +51,7 @@ void PossessionBoxUI::EachFrame() {
 }
 
 void PossessionBoxUI::UpdateStat() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (logic && IsActiveInHierarchy()) number_.SetValue(logic->GetUserPossessionOf(possession_));
 }
 
@@ -64,7 +64,7 @@ void PossessionBoxUI::UpdateAnimation(float factor) {
 }
 
 void PossessionBoxUI::OnUpdatePossessionLeftTime() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !logic->IsActiveLogic() || !leftTimeMainView_ || !leftTimeText_) return;
     if (logic->GetUserPossessionOf(possession_) > 0) return leftTimeMainView_->SetActive(false);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AsksRules.h"
 #include "config/GameEnums.h"
 #include "framework/widgets/AnimatableNumberUi.h"
 
@@ -10,7 +11,7 @@ class Text;
 
 /// Shows how much of one possession the player has, and counts to each new amount. A box made while there is no candy
 /// also counts down to the next.
-class PossessionBoxUI : public Component {
+class PossessionBoxUI : public Component, public AsksRules {
 public:
     static void Describe(Fields<PossessionBoxUI>& fields);
 

@@ -1,6 +1,5 @@
 #include "widgets/TimeLimitBoxUi.h"
 
-#include "app/AppContext.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/time/TimeManager.h"
 
@@ -18,7 +17,7 @@ void TimeLimitBoxUi::WhenCreated() {
 }
 
 void TimeLimitBoxUi::OnUpdateView() {
-    const Ref<NetClientLogic> rules = AppContext::NetLogic();
+    const Ref<NetClientLogic> rules = LogicIfAny();
     if (!rules || !rules->IsActiveLogic()) return;
     const DateTime now = TimeManager::Now();
     SetActive(startTime_ <= now && now <= endTime_);

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "app/AsksRules.h"
 #include "base/DateTime.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
 
 /// Shows its node only between two moments of the game's time. A side that is empty or unreadable is open.
-class TimeLimitBoxUi : public Component {
+class TimeLimitBoxUi : public Component, public AsksRules {
 public:
     static void Describe(Fields<TimeLimitBoxUi>& fields);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/ConfigContext.h"
 #include "config/events/EventConfigs.h"
 #include "config/items/ItemExchangeListConfig.h"
@@ -28,7 +29,7 @@ std::shared_ptr<const EventConfig> EventOf(int eventIndex) {
 
 bool IsEventRewardAvailable(int eventIndex, bool keepsResettingQuests) {
     const auto event = EventOf(eventIndex);
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = AsksRules::ActiveLogic();
     if (!event || !logic) return false;
     const auto record = logic->GetUserGaugeEventInfo(eventIndex);
     if (!record) return false;
@@ -71,7 +72,7 @@ void GaugeEventButtonControl::Describe(Fields<GaugeEventButtonControl>& fields) 
 void GaugeEventButtonControl::WhenCreated() {
     ButtonControl::WhenCreated();
     const auto event = EventOf(eventGroup_);
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!event || !logic) return;
     if (eventNameText_)
         eventNameText_->Value = Translate(TextKey::BuiltFromRow(Format("event/name/{0:D3}", event->Id)));
@@ -83,7 +84,7 @@ void GaugeEventButtonControl::WhenCreated() {
 }
 
 void GaugeEventButtonControl::WhenDestroyed() {
-    if (const Ref<NetClientLogic> logic = NetClientLogic::Active(); logic && isListening_) {
+    if (const Ref<NetClientLogic> logic = ActiveLogic(); logic && isListening_) {
         logic->OnUpdateUserPossessions().Remove({this, &GaugeEventButtonControl::OnUpdateView});
     }
 }
@@ -92,7 +93,7 @@ void GaugeEventButtonControl::OnUpdateView() {
     // One pending refresh, however often possessions change.
     CancelCall(&GaugeEventButtonControl::OnUpdateView);
     const auto event = EventOf(eventGroup_);
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!event || !logic || eventGroup_ < 0) return;
     const auto record = logic->GetUserGaugeEventInfo(eventGroup_);
     if (!record) return SetActive(false);
@@ -133,7 +134,7 @@ void GaugeEventMultiGroupButtonControl::Describe(Fields<GaugeEventMultiGroupButt
 
 void GaugeEventMultiGroupButtonControl::WhenCreated() {
     ButtonControl::WhenCreated();
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (eventGroup_.empty() || !logic) return;
     OnUpdateView();
     Action = [this] { OnFire(); };
@@ -142,14 +143,14 @@ void GaugeEventMultiGroupButtonControl::WhenCreated() {
 }
 
 void GaugeEventMultiGroupButtonControl::WhenDestroyed() {
-    if (const Ref<NetClientLogic> logic = NetClientLogic::Active(); logic && isListening_) {
+    if (const Ref<NetClientLogic> logic = ActiveLogic(); logic && isListening_) {
         logic->OnUpdateUserPossessions().Remove({this, &GaugeEventMultiGroupButtonControl::OnUpdateView});
     }
 }
 
 void GaugeEventMultiGroupButtonControl::OnUpdateView() {
     CancelCall(&GaugeEventMultiGroupButtonControl::OnUpdateView);
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!logic || eventGroup_.empty()) return;
     const DateTime now = TimeManager::Now();
     // The last event of the list that the workbook has decides.

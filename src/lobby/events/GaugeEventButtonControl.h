@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "framework/widgets/ButtonControl.h"
 
 namespace Quondel {
@@ -11,7 +12,7 @@ class Text;
 
 /// The lobby's button of one event: shown while the event runs or its rewards may still be claimed, marked while
 /// something can be collected, and opening the event's dialog.
-class GaugeEventButtonControl : public ButtonControl {
+class GaugeEventButtonControl : public ButtonControl, public AsksRules {
 public:
     enum class PopupType { Normal, MultiTab, ManyDay, SpecialAttendance };
 
@@ -42,7 +43,7 @@ void Describe(EnumTable<GaugeEventButtonControl::PopupType>& table);
 bool IsEventRewardAvailable(int eventIndex, bool keepsResettingQuests);
 
 /// The lobby's button of several events shown together, the first one leading.
-class GaugeEventMultiGroupButtonControl : public ButtonControl {
+class GaugeEventMultiGroupButtonControl : public ButtonControl, public AsksRules {
 public:
     static void Describe(Fields<GaugeEventMultiGroupButtonControl>& fields);
 

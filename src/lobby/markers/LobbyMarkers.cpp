@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/ConfigContext.h"
 #include "engine/platform/Platform.h"
 #include "lobby/dialogs/CommonNoticePopupDialog.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float NoticePollSeconds = 2;
 
 bool IsRulesUp() {
-    return AppContext::IsAvailable() && AppContext::NetLogic()->IsActiveLogic();
+    return AppContext::IsAvailable() && AsksRules::Logic().IsActiveLogic();
 }
 
 }  // namespace
@@ -60,12 +61,11 @@ void PassRewardStateControl::Describe(Fields<PassRewardStateControl>& fields) {
 void PassRewardStateControl::WhenEnabled() {
     if (!IsRulesUp()) return;
     OnUpdateView();
-    AppContext::NetLogic()->OnUpdateUserPossessions().Add({this, &PassRewardStateControl::OnUpdateView});
+    Logic().OnUpdateUserPossessions().Add({this, &PassRewardStateControl::OnUpdateView});
 }
 
 void PassRewardStateControl::WhenDisabled() {
-    if (IsRulesUp())
-        AppContext::NetLogic()->OnUpdateUserPossessions().Remove({this, &PassRewardStateControl::OnUpdateView});
+    if (IsRulesUp()) Logic().OnUpdateUserPossessions().Remove({this, &PassRewardStateControl::OnUpdateView});
 }
 
 void PassRewardStateControl::OnUpdateView() {
@@ -74,8 +74,7 @@ void PassRewardStateControl::OnUpdateView() {
 
 bool PassRewardStateControl::IsVisibleShowAlarmIcon() {
     if (!IsRulesUp()) return false;
-    return std::ranges::any_of(passGroup_,
-                               [](int group) { return AppContext::NetLogic()->CheckPassRewardNoneReceive(group); });
+    return std::ranges::any_of(passGroup_, [](int group) { return Logic().CheckPassRewardNoneReceive(group); });
 }
 
 }  // namespace Quondel

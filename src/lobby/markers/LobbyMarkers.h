@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "framework/widgets/ButtonControl.h"
 
 namespace Quondel {
@@ -27,7 +28,7 @@ private:
 };
 
 /// A mark on whatever leads to some passes, shown while one of them has a reward to receive on either track.
-class PassRewardStateControl : public Component {
+class PassRewardStateControl : public Component, public AsksRules {
 public:
     static void Describe(Fields<PassRewardStateControl>& fields);
 

@@ -1,6 +1,7 @@
 #include "lobby/pages/MainPageContentsModeView.h"
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/ConfigContext.h"
 #include "config/modes/StoryModeConfigManagement.h"
 #include "config/text/GameText.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr std::string_view Music = "Audio/BGM/Lobby/Lobby";
 
 MainPageContentsModeView::EntryState DescribeStory() {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = AsksRules::Logic();
     const UserStoryModeInfo& story = *logic.StoryModeInfo();
     return {StoryModeMainPopupDialog::IsAvailableGetPassReward(),
             TranslateFormat("contents/fmt/storyprogress"_key, Translate("common/msg/progress"_key),
@@ -36,7 +37,7 @@ MainPageContentsModeView::EntryState DescribeStory() {
 }
 
 MainPageContentsModeView::EntryState DescribeBoss() {
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = AsksRules::Logic();
     const auto record = logic.TryGetBossModeInfo();
     const auto& config = Workbook().BossModeConfigs().Config;
     if (!record || !config) return {false, "-"};
@@ -57,7 +58,7 @@ bool HasDefenceNews(const NetClientLogic& logic, const UserFightDefenceModeInfo&
 }
 
 MainPageContentsModeView::EntryState DescribeDefence() {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = AsksRules::Logic();
     const auto record = logic.DefenceModeInfo();
     if (!record) return {false, "-"};
     return {HasDefenceNews(logic, *record),
@@ -100,7 +101,7 @@ bool IsChallengeModeCountRemained(const NetClientLogic& logic) {
 }
 
 MainPageContentsModeView::EntryState DescribeChallenge() {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = AsksRules::Logic();
     const auto chapter = NextChallengeChapter(logic);
     const std::string progress =
         chapter ? TranslateFormat("contents/fmt/challengeprogress"_key, Translate("progress/mode/challengemode"_key),
@@ -176,18 +177,18 @@ void MainPageContentsModeView::OnFireOpenPage() {
     MainPageViewBase::OnFireOpenPage();
     AppContext::BGM()->PlayAudio(Music);
     OnUpdateView();
-    if (!AppContext::NetLogic()->IsClearTutorial(TutorialDefFlags::ContentsView)) {
+    if (!Logic().IsClearTutorial(TutorialDefFlags::ContentsView)) {
         AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::ContentsView);
     }
 }
 
 void MainPageContentsModeView::OnUpdateView() {
-    if (!AppContext::IsAvailable() || !AppContext::NetLogic()) return;
+    if (!AppContext::IsAvailable() || !LogicIfAny()) return;
     ShowEntry(FightPlayMode::FightChallenge, {challengeButton_, challengeProgress_, nullptr, nullptr, challengeNew_});
     ShowEntry(FightPlayMode::FightBoss, {bossButton_, bossProgress_, bossLock_, bossPlay_, bossNew_});
     ShowEntry(FightPlayMode::FightDefence, {defenceButton_, defenceProgress_, defenceLock_, defencePlay_, defenceNew_});
     ShowEntry(FightPlayMode::FightStoryMode, {storyButton_, storyProgress_, storyLock_, storyPlay_, storyNew_});
-    const auto boss = AppContext::NetLogic()->BossModeInfo();
+    const auto boss = Logic().BossModeInfo();
     const bool isBossOpen = FightBossModePopupDialog::IsAvailableStartBossMode() && boss;
     bossEndDate_->Value =
         isBossOpen ? TranslateFormat("common/msg/limittime"_key, ToRemainTimeString(boss->EndTime - TimeManager::Now()))

@@ -1,6 +1,7 @@
 #include "lobby/pages/MainPageFightViewNormal.h"
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "base/Log.h"
 #include "config/ConfigContext.h"
 #include "config/Const_Values.h"
@@ -31,7 +32,7 @@ constexpr std::string_view Music = "Audio/BGM/Lobby/Lobby";
 constexpr const char* LastViewChapterKey = "LastViewChapter";
 
 std::shared_ptr<const UserFightNormalInfo> Progress() {
-    return AppContext::NetLogic()->FightNormalInfo();
+    return AsksRules::Logic().FightNormalInfo();
 }
 
 std::shared_ptr<const FightChapterConfig> FindChapter(int chapter) {
@@ -120,11 +121,11 @@ void MainPageFightViewNormal::OnFireOpenPage() {
     const bool isMine = MainSceneLogic::ReservedPageView() == PageView::FightNormalView;
     const int asked = isMine ? MainSceneLogic::ReservedChapter() : -1;
     const bool isBrowsable = asked >= 1 && asked <= reached && asked < Const_Values::MAX_CHAPTER_NORMAL;
-    ShowChapter(isBrowsable ? asked : std::min(AppContext::NetLogic()->LastFightNormalChapter, reached));
+    ShowChapter(isBrowsable ? asked : std::min(Logic().LastFightNormalChapter, reached));
 }
 
 bool MainPageFightViewNormal::IsShown() const {
-    return AppContext::IsAvailable() && AppContext::NetLogic()->HasGame() && IsVisible() && scenery_;
+    return AppContext::IsAvailable() && Logic().HasGame() && IsVisible() && scenery_;
 }
 
 void MainPageFightViewNormal::ShowChapter(int chapter) {
@@ -222,12 +223,11 @@ void MainPageFightViewNormal::UpdatePassView() {
     const int group = NormalChapter::PassGroup(chapterNum_);
     scenery_->PassView->SetActive(Workbook().FightModeConfigsManagement().GetPassConfig(group) != nullptr);
     scenery_->NextRewardStage->Value = NormalChapter::NextRewardText(chapterNum_);
-    if (scenery_->PassNewIcon)
-        scenery_->PassNewIcon->SetActive(AppContext::NetLogic()->CheckPassRewardNoneReceive(group));
+    if (scenery_->PassNewIcon) scenery_->PassNewIcon->SetActive(Logic().CheckPassRewardNoneReceive(group));
 }
 
 void MainPageFightViewNormal::InternalOnUpdateHeroView() {
-    const std::string path = GameResources::LobbyHeroTemplate(AppContext::NetLogic()->ActiveHeroNumber());
+    const std::string path = GameResources::LobbyHeroTemplate(Logic().ActiveHeroNumber());
     if (avatar_ && !path.ends_with("/" + avatar_->Name)) avatar_->SetActive(false);
     avatar_ = ShowChild(*heroView_, path);
 }

@@ -50,14 +50,14 @@ void MainPageViewController::WhenCreated() {
 }
 
 void MainPageViewController::WhenEnabled() {
-    if (const Ref<NetClientLogic> logic = AppContext::NetLogic()) {
+    if (const Ref<NetClientLogic> logic = LogicIfAny()) {
         logic->OnUpdateUserChangeHero().Add({this, &MainPageViewController::InternalOnChangeActiveHero});
     }
 }
 
 void MainPageViewController::WhenDisabled() {
     Callback = nullptr;
-    if (const Ref<NetClientLogic> logic = AppContext::NetLogic()) {
+    if (const Ref<NetClientLogic> logic = LogicIfAny()) {
         logic->OnUpdateUserChangeHero().Remove({this, &MainPageViewController::InternalOnChangeActiveHero});
     }
 }
@@ -97,7 +97,7 @@ void MainPageViewController::Deselect(std::size_t index) {
 }
 
 void MainPageViewController::InternalOnChangeActiveHero() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !logic->IsActiveLogic() || !heroIconImage_ || !heroDisIconImage_) return;
 
     const int hero = logic->ActiveHeroNumber();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 #include "lobby/pages/PageView.h"
@@ -12,7 +13,7 @@ class Image;
 class PageButton;
 
 /// The bottom menu: a button for each page, and a highlight that slides to the chosen one.
-class MainPageViewController : public Component {
+class MainPageViewController : public Component, public AsksRules {
 public:
     static void Describe(Fields<MainPageViewController>& fields);
 

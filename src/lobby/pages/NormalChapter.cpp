@@ -1,6 +1,6 @@
 #include "lobby/pages/NormalChapter.h"
 
-#include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/ConfigContext.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "fight/modes/scenes/FightNormalSceneLogic.h"
@@ -14,12 +14,12 @@ namespace {
 
 bool IsPlayable(int chapter) {
     return Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightNormal, chapter) &&
-           chapter <= AppContext::NetLogic()->FightNormalInfo()->ChapterNumber &&
+           chapter <= AsksRules::Logic().FightNormalInfo()->ChapterNumber &&
            FightStageConfigIOExtention::IsExistsStageConfigFile(FightPlayMode::FightNormal, chapter, 1, false);
 }
 
 bool IsAllClaimed(int group, const RowMap<PassRewardConfig>& steps) {
-    const auto pass = AppContext::NetLogic()->GetUserPassInfo(group);
+    const auto pass = AsksRules::Logic().GetUserPassInfo(group);
     for (const auto& [index, step] : steps) {
         if (!pass || !pass->CheckRewardReceiveStatus(false, index) || !pass->CheckRewardReceiveStatus(true, index)) {
             return false;
@@ -31,7 +31,7 @@ bool IsAllClaimed(int group, const RowMap<PassRewardConfig>& steps) {
 }  // namespace
 
 void StartFight(int chapter) {
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = AsksRules::Logic();
     if (!logic.HasGame() || !IsPlayable(chapter))
         return MessageBox::ShowOKMessage(Translate("common/msg/waitupdate"_key));
 
@@ -52,7 +52,7 @@ int PassGroup(int chapter) {
 std::string NextRewardText(int chapter) {
     const int group = PassGroup(chapter);
     const RowMap<PassRewardConfig>* steps = Workbook().FightModeConfigsManagement().GetPassGroupRewardList(group);
-    const auto progress = AppContext::NetLogic()->FightNormalInfo();
+    const auto progress = AsksRules::Logic().FightNormalInfo();
     if (!steps) return Translate("common/msg/finished"_key);
     if (chapter < progress->ChapterNumber) {
         return Translate(IsAllClaimed(group, *steps) ? "common/msg/finished"_key : "common/msg/plzgetreward"_key);

@@ -32,7 +32,7 @@ void DailyAdsRewardsBoxUi::WhenCreated() {
 }
 
 std::shared_ptr<const DailyAdsRewardsInfo> DailyAdsRewardsBoxUi::UserInfo() const {
-    return AppContext::NetLogic()->GetUserDailyAdsRewardsInfo(uniqueNum_);
+    return Logic().GetUserDailyAdsRewardsInfo(uniqueNum_);
 }
 
 bool DailyAdsRewardsBoxUi::IsFreeReward() const {
@@ -48,7 +48,7 @@ void DailyAdsRewardsBoxUi::Hide(const char* why) {
 void DailyAdsRewardsBoxUi::OnUpdateView() {
     // One pending refresh, however often this is called.
     CancelCall(&DailyAdsRewardsBoxUi::OnUpdateView);
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !logic->IsActiveLogic()) return;
 
     const auto gift = Workbook().FindDailyAdsRewardConfig(uniqueNum_);
@@ -75,7 +75,7 @@ void DailyAdsRewardsBoxUi::OnUpdateView() {
 }
 
 void DailyAdsRewardsBoxUi::OnFireClaim() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !logic->IsActiveLogic()) return;
     logic->OnExecuteGetDailyRewards(uniqueNum_,
                                     {this, [this](bool ok) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -16,7 +17,7 @@ class Text;
 
 /// A daily gift: one free claim in each window, then claims for watching an ad up to the day's limit, and a countdown
 /// once they are used up. It looks again once a second.
-class DailyAdsRewardsBoxUi : public Component {
+class DailyAdsRewardsBoxUi : public Component, public AsksRules {
 public:
     static void Describe(Fields<DailyAdsRewardsBoxUi>& fields);
 

@@ -25,7 +25,7 @@ void ExchangeItemBoxUi::Describe(Fields<ExchangeItemBoxUi>& fields) {
 }
 
 void ExchangeItemBoxUi::TryInit(std::shared_ptr<const ItemExchangeListConfig> config, Exchanged callBack) {
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!logic) return;
     if (!config || !config->Price.IsValid() || !config->Reward.IsValid()) {
         SetActive(false);
@@ -39,13 +39,13 @@ void ExchangeItemBoxUi::TryInit(std::shared_ptr<const ItemExchangeListConfig> co
 }
 
 void ExchangeItemBoxUi::WhenDestroyed() {
-    if (const Ref<NetClientLogic> logic = NetClientLogic::Active(); logic && isListening_) {
+    if (const Ref<NetClientLogic> logic = ActiveLogic(); logic && isListening_) {
         logic->OnUpdateUserPossessions().Remove({this, &ExchangeItemBoxUi::OnUpdateView});
     }
 }
 
 void ExchangeItemBoxUi::OnUpdateView() {
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!logic || !config_) return;
     const InGameRewardInfo& reward = config_->Reward;
     GameResources& resources = *AppContext::Resources();
@@ -86,7 +86,7 @@ void ExchangeItemBoxUi::OnUpdateView() {
 }
 
 void ExchangeItemBoxUi::OnFireExchange() {
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!logic || !config_) return;
     const auto config = config_;  // the answer may bind another offer
     logic->OnExecuteExchangeItem(*config, {this, [this, config](bool ok, std::optional<InGameRewardInfo> granted) {

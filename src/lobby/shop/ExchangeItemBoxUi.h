@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/AsksRules.h"
 #include "config/rewards/InGameRewardInfo.h"
 #include "engine/scene/Component.h"
 
@@ -17,7 +18,7 @@ class Image;
 class Text;
 
 /// One offer of an item exchange: what it costs, what it gives, how often it may still be taken, and its button.
-class ExchangeItemBoxUi : public Component {
+class ExchangeItemBoxUi : public Component, public AsksRules {
 public:
     using Exchanged = Delegate<void(bool, const ItemExchangeListConfig&, const InGameRewardInfo&)>;
 

@@ -1,6 +1,5 @@
 #include "lobby/shop/LotteryCouponButtonControl.h"
 
-#include "app/AppContext.h"
 #include "engine/ui/Text.h"
 #include "playerdata/NetClientLogic.h"
 
@@ -14,7 +13,7 @@ void LotteryCouponButtonControl::Describe(Fields<LotteryCouponButtonControl>& fi
 void LotteryCouponButtonControl::WhenCreated() {
     ButtonControl::WhenCreated();
     Action = {this, &LotteryCouponButtonControl::OnFireUse};
-    if (const Ref<NetClientLogic> logic = NetClientLogic::Active()) {
+    if (const Ref<NetClientLogic> logic = ActiveLogic()) {
         for (Event<>* change :
              {&logic->OnUpdateUserEquipItem(), &logic->OnUpdateUserPossessions(), &logic->OnUpdateUserCommonItem()}) {
             change->Add({this, &LotteryCouponButtonControl::OnUpdateView});
@@ -24,7 +23,7 @@ void LotteryCouponButtonControl::WhenCreated() {
 }
 
 void LotteryCouponButtonControl::WhenDestroyed() {
-    if (const Ref<NetClientLogic> logic = NetClientLogic::Active()) {
+    if (const Ref<NetClientLogic> logic = ActiveLogic()) {
         for (Event<>* change :
              {&logic->OnUpdateUserEquipItem(), &logic->OnUpdateUserPossessions(), &logic->OnUpdateUserCommonItem()}) {
             change->Remove({this, &LotteryCouponButtonControl::OnUpdateView});
@@ -33,7 +32,7 @@ void LotteryCouponButtonControl::WhenDestroyed() {
 }
 
 void LotteryCouponButtonControl::OnUpdateView() {
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!logic) return;
     const auto held = logic->GetUserCommonItemInfo(couponId_);
     if (held) couponCountText_->Value = Format("{0}", held->Count);
@@ -41,7 +40,7 @@ void LotteryCouponButtonControl::OnUpdateView() {
 }
 
 void LotteryCouponButtonControl::OnFireUse() {
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const Ref<NetClientLogic> logic = ActiveLogic();
     if (!logic) return;
     logic->OnUseUserCommonItem(couponId_, 1);
     OnUpdateView();

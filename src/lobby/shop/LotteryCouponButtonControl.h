@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AsksRules.h"
 #include "framework/widgets/ButtonControl.h"
 
 namespace Quondel {
@@ -7,7 +8,7 @@ namespace Quondel {
 class Text;
 
 /// A button for a draw ticket: shown with the count while the player holds one, and drawing with up to ten at a tap.
-class LotteryCouponButtonControl : public ButtonControl {
+class LotteryCouponButtonControl : public ButtonControl, public AsksRules {
 public:
     static void Describe(Fields<LotteryCouponButtonControl>& fields);
 

@@ -1,6 +1,5 @@
 #include "lobby/shop/ShopGuaranteeInfoBoxUi.h"
 
-#include "app/AppContext.h"
 #include "base/EnumTable.h"
 #include "config/ConfigContext.h"
 #include "engine/ui/Text.h"
@@ -21,7 +20,7 @@ void ShopGuaranteeInfoBoxUi::Describe(Fields<ShopGuaranteeInfoBoxUi>& fields) {
 }
 
 void ShopGuaranteeInfoBoxUi::WhenEnabled() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !logic->IsActiveLogic()) return;
     logic->OnUpdateUserGhost().Add({this, &ShopGuaranteeInfoBoxUi::OnUpdateView});
     logic->OnUpdateUserEquipItem().Add({this, &ShopGuaranteeInfoBoxUi::OnUpdateView});
@@ -29,14 +28,14 @@ void ShopGuaranteeInfoBoxUi::WhenEnabled() {
 }
 
 void ShopGuaranteeInfoBoxUi::WhenDestroyed() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !logic->IsActiveLogic()) return;
     logic->OnUpdateUserGhost().Remove({this, &ShopGuaranteeInfoBoxUi::OnUpdateView});
     logic->OnUpdateUserEquipItem().Remove({this, &ShopGuaranteeInfoBoxUi::OnUpdateView});
 }
 
 void ShopGuaranteeInfoBoxUi::OnUpdateView() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !logic->IsActiveLogic()) return;
     const auto left = [](const auto& rule, const auto& counted) {
         return (rule ? rule->Count : 0) - (counted ? counted->Count : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -10,7 +11,7 @@ enum class GuaranteeType { None, Ghost, EquipItem };
 void Describe(EnumTable<GuaranteeType>& table);
 
 /// How many more draws of a group it takes until its guaranteed prize.
-class ShopGuaranteeInfoBoxUi : public Component {
+class ShopGuaranteeInfoBoxUi : public Component, public AsksRules {
 public:
     static void Describe(Fields<ShopGuaranteeInfoBoxUi>& fields);
 

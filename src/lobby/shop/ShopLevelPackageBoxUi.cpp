@@ -1,6 +1,5 @@
 #include "lobby/shop/ShopLevelPackageBoxUi.h"
 
-#include "app/AppContext.h"
 #include "config/ConfigContext.h"
 #include "config/resources/GameResources.h"
 #include "config/shop/LevelingPackageConfig.h"
@@ -56,7 +55,7 @@ int ShopLevelPackageBoxUi::PackageId() const {
 
 bool ShopLevelPackageBoxUi::IsCanBuy() const {
     if (!config_) return false;
-    const auto bought = AppContext::NetLogic()->GetUserLevelPackageInfo(config_->Id);
+    const auto bought = Logic().GetUserLevelPackageInfo(config_->Id);
     return !bought || bought->Count < config_->Count;
 }
 
@@ -69,7 +68,7 @@ void ShopLevelPackageBoxUi::OnUpdateView() {
     if (const auto product = Workbook().FindShopProduct(config_->Product)) buyButton_->SetProduct(*product, false);
     buyButton_->Action = {this, [this](ShopBuyItemButtonControl&) { OnFireClick(); }};
 
-    const auto bought = AppContext::NetLogic()->GetUserLevelPackageInfo(config_->Id);
+    const auto bought = Logic().GetUserLevelPackageInfo(config_->Id);
     if (!bought) return;
     if (leftText_) {
         leftText_->Value =
@@ -86,7 +85,7 @@ void ShopLevelPackageBoxUi::OnFireClick() {
             MessageBox::ShowOKMessage(Translate("error/notreachable"_key));
             return;
         }
-        AppContext::NetLogic()->OnExecuteBuyLevelPackageProduct(*config_, {this, &ShopLevelPackageBoxUi::OnBought});
+        Logic().OnExecuteBuyLevelPackageProduct(*config_, {this, &ShopLevelPackageBoxUi::OnBought});
     };
     MessageBox::ShowYesNoMessageT(Translate("shop/msg/buyitem"_key), {this, answer});
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -16,7 +17,7 @@ class Text;
 
 /// The card of a levelling package: a product that may be bought a few times once the hero has reached its level.
 /// Each package has a template of its own.
-class ShopLevelPackageBoxUi : public Component {
+class ShopLevelPackageBoxUi : public Component, public AsksRules {
 public:
     static void Describe(Fields<ShopLevelPackageBoxUi>& fields);
 

@@ -1,6 +1,6 @@
 #include "lobby/shop/ShopProductTimeLimitBoxUI.h"
 
-#include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/ConfigContext.h"
 #include "config/Const_Values.h"
 #include "config/shop/ShopProductConfig.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr float NotEnoughSeconds = 1.5f;
 
 bool IsRulesActive() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     return logic && logic->IsActiveLogic();
 }
 
@@ -46,7 +46,7 @@ void ShopProductTimeLimitBoxUI::OnUpdateView() {
     if (!config_ || !IsRulesActive()) return;
     if (IsLive()) CallAfter(1, &ShopProductTimeLimitBoxUI::OnUpdateView);
 
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const auto product = Workbook().FindShopProduct(config_->Product);
     if (const auto taken = logic.GetBuyTimeLimitProduct(config_->Product)) {
         isNeedAdsShow_ = false;
@@ -106,7 +106,7 @@ void ShopProductTimeLimitBoxUI::OnFireClick() {
         const auto watched = [this](bool ok) {
             if (ok && IsRulesActive()) OnFireClaim(true);
         };
-        AppContext::NetLogic()->OnExecuteAdvertisement(Const_Values::ADS_UNIT_ID_REWARDAD, true, {this, watched});
+        Logic().OnExecuteAdvertisement(Const_Values::ADS_UNIT_ID_REWARDAD, true, {this, watched});
         return;
     }
     const bool isFree = isAvailableFree_;
@@ -118,8 +118,7 @@ void ShopProductTimeLimitBoxUI::OnFireClick() {
         }
         const auto product = Workbook().FindShopProduct(config_->Product);
         // A free claim takes nothing, so it asks for nothing.
-        const bool canPay =
-            isFree || (product && AppContext::NetLogic()->GetUserPossessionOf(product->PriceUnit) >= product->Price);
+        const bool canPay = isFree || (product && Logic().GetUserPossessionOf(product->PriceUnit) >= product->Price);
         if (!canPay) {
             MessageBox::ShowOKMessage(Translate("common/msg/notenoughjewel"_key));
             return;
@@ -130,8 +129,7 @@ void ShopProductTimeLimitBoxUI::OnFireClick() {
 }
 
 void ShopProductTimeLimitBoxUI::OnFireClaim(bool isFree) {
-    AppContext::NetLogic()->OnExecuteBuyTimeLimitProduct(*config_, isFree,
-                                                         {this, &ShopProductTimeLimitBoxUI::OnClaimed});
+    Logic().OnExecuteBuyTimeLimitProduct(*config_, isFree, {this, &ShopProductTimeLimitBoxUI::OnClaimed});
 }
 
 void ShopProductTimeLimitBoxUI::OnClaimed(bool isHandled, bool isBought) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
@@ -16,7 +17,7 @@ class Text;
 
 /// The card of a product that is free once in each wait of its hours, directly or for watching an ad, and that can be
 /// bought at its price in between. While it is enabled it counts down once a second.
-class ShopProductTimeLimitBoxUI : public Component {
+class ShopProductTimeLimitBoxUI : public Component, public AsksRules {
 public:
     static void Describe(Fields<ShopProductTimeLimitBoxUI>& fields);
 

@@ -99,7 +99,7 @@ void StartSceneLogic::OnVersionChecked(bool isCurrent, std::shared_ptr<const Ver
 void StartSceneLogic::StartServices(const VersionChecksum& document) {
     AppContext::FireCheckInit();
     if (!AppContext::IsAvailable()) return;
-    AppContext::NetLogic()->OnFireCheckVersionConfig(document);
+    Logic().OnFireCheckVersionConfig(document);
     AppContext::BGM()->PlayAudio("Audio/BGM/Start/Intro");
     ExtraLibrary::AnalyticsSDK::InitStartup();
 
@@ -114,7 +114,7 @@ void StartSceneLogic::StartServices(const VersionChecksum& document) {
 }
 
 void StartSceneLogic::OnUpdateView() {
-    const bool isNew = AppContext::NetLogic()->IsNewbiUser();
+    const bool isNew = Logic().IsNewbiUser();
     userFirstStartStatusView_->SetActive(isNew);
     inputControl_->SetActive(!isNew);
 }
@@ -124,17 +124,17 @@ void StartSceneLogic::GoToLobby() {
 }
 
 void StartSceneLogic::InternalOnStartupNewbiUser() {
-    if (!AppContext::NetLogic()->IsNewbiUser()) return;
+    if (!Logic().IsNewbiUser()) return;
     const auto started = [this](bool ok) {
         if (!ok) return;
         if (!GameCenterLogic::Instance()->IsConnected()) GameCenterLogic::Instance()->OnFireTryAutoSign();
         GoToLobby();
     };
-    AppContext::NetLogic()->OnExecuteNewbiStart({this, started});
+    Logic().OnExecuteNewbiStart({this, started});
 }
 
 void StartSceneLogic::InternalOnStartupLoadData() {
-    if (!AppContext::NetLogic()->IsNewbiUser()) return;
+    if (!Logic().IsNewbiUser()) return;
 
     if (!GameCenterLogic::Instance()->IsConnected()) {
         const auto answered = [this](bool signIn) {
@@ -181,7 +181,7 @@ void StartSceneLogic::OnCloudSaveAnswered(bool load) {
         startDataLoadButton_->SetInteractable(true);
         MessageBox::ShowOKMessage(TextOf("error/default"_key));
     };
-    AppContext::NetLogic()->OnExecuteExtraLoadUserData(userDbSet_, {this, loaded});
+    Logic().OnExecuteExtraLoadUserData(userDbSet_, {this, loaded});
 }
 
 }  // namespace Quondel

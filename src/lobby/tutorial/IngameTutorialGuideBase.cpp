@@ -24,7 +24,7 @@ void IngameTutorialGuideBase::OnFire(std::shared_ptr<const InGameTutorialConfig>
 
 void IngameTutorialGuideBase::Confirm() {
     if (!IsActiveLogic()) return;
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic) return SetActive(false);
     OnConfirmed(*logic);
     logic->OnExecuteClearTutorial(config_->Type, {this, &IngameTutorialGuideBase::OnCleared});

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AsksRules.h"
 #include "config/items/InGameTutorialConfig.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -11,7 +12,7 @@ class IngameTutorialLogic;
 class NetClientLogic;
 
 /// Base of the overlays that show one step of the tutorial until the player confirms it.
-class IngameTutorialGuideBase : public Component {
+class IngameTutorialGuideBase : public Component, public AsksRules {
 public:
     static void Describe(Fields<IngameTutorialGuideBase>& fields);
 

@@ -1,6 +1,6 @@
 #include "lobby/tutorial/IngameTutorialGuides.h"
 
-#include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/ConfigContext.h"
 #include "config/resources/GameResources.h"
 #include "config/text/GradeText.h"
@@ -15,7 +15,7 @@ namespace {
 
 /// The player's first weapon, or null.
 std::shared_ptr<const UserEquipItemData> FirstEquipItem() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     if (!logic || !logic->HasGame()) return nullptr;
     const auto items = logic->GetUserEquipItemList();
     return items.empty() ? nullptr : items.front();

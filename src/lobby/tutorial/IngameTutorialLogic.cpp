@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
 #include "app/SceneLogic.h"
 #include "base/Log.h"
 #include "config/resources/GameResources.h"
@@ -15,7 +14,7 @@ namespace Quondel {
 
 bool IngameTutorialLogic::ExecTutorial(TutorialDefFlags type) {
     const Ref<PX::SceneLogic> scene = PX::SceneLogic::Current();
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (!scene || !scene->PopupCanvas || !logic || !logic->HasGame()) return false;
 
     const auto config = Workbook().FindTutorialConfig(type);

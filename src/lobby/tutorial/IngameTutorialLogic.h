@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "config/items/InGameTutorialConfig.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -10,7 +11,7 @@ namespace Quondel {
 class IngameTutorialGuideBase;
 
 /// Starts the tutorial's guides, in a layer above the current scene's dialogs, and knows which are open.
-class IngameTutorialLogic : public Tracked {
+class IngameTutorialLogic : public Tracked, public AsksRules {
 public:
     bool IsActiveTutorial() const { return !guides_.empty(); }
 

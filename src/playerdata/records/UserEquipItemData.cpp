@@ -1,6 +1,5 @@
 #include "playerdata/records/UserEquipItemData.h"
 
-#include "app/AppContext.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "playerdata/NetClientLogic.h"
@@ -26,7 +25,7 @@ std::shared_ptr<const EquipItemLevelFightPropertyConfig> UserEquipItemData::Figh
 }
 
 int UserEquipItemData::Slot() const {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
     return logic ? SlotAmong(logic->GetUserEquipedItemList()) : -1;
 }
 

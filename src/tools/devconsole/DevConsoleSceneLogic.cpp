@@ -33,7 +33,7 @@ void DevConsoleSceneLogic::Describe(Fields<DevConsoleSceneLogic>& fields) {
 }
 
 void DevConsoleSceneLogic::PrepareToLeave() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "tools/DeveloperScenes.h"
 #include "tools/devconsole/DevView.h"
 
@@ -19,7 +20,7 @@ class Text;
 /// The developer console: device facts, data tools, content lists, the log and a fight launcher, one page at a time.
 /// A build starts in it, or loads it on top of a running scene. It is a plain scene of its own, without dialogs,
 /// busy overlay or back key, and nothing of the game reads its settings. Started on its own it works off line.
-class DevConsoleSceneLogic final : public Component, public IDevConsoleSceneContext {
+class DevConsoleSceneLogic final : public Component, public IDevConsoleSceneContext, public AsksRules {
 public:
     static constexpr std::string_view SceneUniqName = "DevConsole";
     static constexpr float FadeSeconds = 1;

@@ -1,6 +1,7 @@
 #include "tools/devconsole/DevContentViews.h"
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/GameDataLogic.h"
 #include "config/resources/GameResources.h"
 #include "engine/ui/Image.h"
@@ -81,7 +82,7 @@ const DevContentTraits CommonItemTraits{
 
 /// The rules with a saved game, or null: a grant needs one and does nothing without.
 Ref<NetClientLogic> GameLogic() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     return logic && logic->HasGame() ? logic : nullptr;
 }
 
@@ -110,7 +111,7 @@ void DevContentShortBoxUI::OnUpdateItem(int itemNumber, IDevConsoleSceneContext&
 }
 
 void DevContentShortBoxUI::OnUpdateView() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     const Ref<GameDataLogic> data = AppContext::GameData();
     const Ref<GameResources> resources = AppContext::Resources();
     const Ref<Image> icon = sdIconControl_->ButtonPtr().TargetGraphic().As<Image>();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "framework/containers/InHierarchyPrefabFactory.h"
 #include "tools/devconsole/DevView.h"
 
@@ -45,7 +46,7 @@ struct DevContentTraits {
 };
 
 /// One record of a content list: its icon, which grants more, its name and the amount held.
-class DevContentShortBoxUI : public Component {
+class DevContentShortBoxUI : public Component, public AsksRules {
 public:
     static void Describe(Fields<DevContentShortBoxUI>& fields);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/AsksRules.h"
 #include "base/Delegate.h"
 #include "engine/scene/Component.h"
 
@@ -34,7 +35,7 @@ public:
 };
 
 /// A page of the developer console. The console shows one at a time, and names it by its object's name.
-class DevView : public Component {
+class DevView : public Component, public AsksRules {
 public:
     static void Describe(Fields<DevView>& fields);
 

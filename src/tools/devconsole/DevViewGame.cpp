@@ -1,6 +1,7 @@
 #include "tools/devconsole/DevViewGame.h"
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/GameDataLogic.h"
 #include "config/resources/GameResources.h"
 #include "config/stages/FightStageConfigIOExtention.h"
@@ -24,7 +25,7 @@ namespace {
 
 /// The rules with a saved game, or null: the grants need one and do nothing without.
 Ref<NetClientLogic> GameLogic() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     return logic && logic->HasGame() ? logic : nullptr;
 }
 
@@ -38,7 +39,7 @@ void DevPossessionBoxUI::Describe(Fields<DevPossessionBoxUI>& fields) {
 }
 
 void DevPossessionBoxUI::Set(PossessionType type, Action onIcon) {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     name_->Value = PossessionToString(type);
     info_->Value = Format("보유수량 : {0}", logic ? logic->GetUserPossessionOf(type) : 0);
     if (const Ref<GameResources> resources = AppContext::Resources())

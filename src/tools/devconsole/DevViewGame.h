@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/AsksRules.h"
 #include "config/GameEnums.h"
 #include "framework/containers/InHierarchyPrefabFactory.h"
 #include "tools/devconsole/DevView.h"
@@ -16,7 +17,7 @@ class Text;
 class Toggle;
 
 /// One possession on the console's game page: its name, the amount held, and an icon that grants more.
-class DevPossessionBoxUI final : public Component {
+class DevPossessionBoxUI final : public Component, public AsksRules {
 public:
     static void Describe(Fields<DevPossessionBoxUI>& fields);
 

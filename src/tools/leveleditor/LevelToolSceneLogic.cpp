@@ -1,6 +1,7 @@
 #include "tools/leveleditor/LevelToolSceneLogic.h"
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "app/GameClock.h"
 #include "base/Log.h"
 #include "base/Parse.h"
@@ -77,7 +78,7 @@ bool ToolSideGame::IsRunning() {
 void ToolSideGame::Start(const Action& load) {
     sideGame->IsRunning = true;
     ResetClocks();
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     // Only the title makes a new player, and a test play does not pass through it.
     if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart([](bool) {});
     load();

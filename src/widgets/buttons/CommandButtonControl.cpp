@@ -22,7 +22,7 @@ void CommandButtonControl::WhenCreated() {
 
 void CommandButtonControl::OnClick() {
     ButtonControl::OnClick();
-    if (!AppContext::IsAvailable() || !AppContext::NetLogic()->IsActiveLogic()) {
+    if (!AppContext::IsAvailable() || !Logic().IsActiveLogic()) {
         return Log::Info("CommandButtonControl AppContext or NetClientLogic Failed");
     }
     if (IsAvailableExecCommand) AppContext::CommandManager()->OnFireCommand(command_, commandParm_);

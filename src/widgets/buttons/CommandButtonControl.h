@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "app/AsksRules.h"
 #include "app/IngameCommandVal.h"
 #include "framework/widgets/ButtonControl.h"
 
 namespace Quondel {
 
 /// Fires the lobby command that its template names. Without one it hides itself.
-class CommandButtonControl : public ButtonControl {
+class CommandButtonControl : public ButtonControl, public AsksRules {
 public:
     static void Describe(Fields<CommandButtonControl>& fields);
 

@@ -41,13 +41,13 @@ Button& ShopBuyItemButtonControl::ButtonPtr() const {
 }
 
 void ShopBuyItemButtonControl::WhenCreated() {
-    if (!PossessionContext) PossessionContext = AppContext::NetLogic().Get();
+    if (!PossessionContext) PossessionContext = LogicIfAny().Get();
 }
 
 void ShopBuyItemButtonControl::WhenEnabled() {
     ButtonPtr().Clicked.Add({this, &ShopBuyItemButtonControl::OnClick});
     if (purchase_) SetEnableState(CanBuy());
-    if (const Ref<NetClientLogic> logic = AppContext::NetLogic(); logic && logic->IsActiveLogic()) {
+    if (const Ref<NetClientLogic> logic = LogicIfAny(); logic && logic->IsActiveLogic()) {
         // Jewels that a free claim brings also make a product affordable.
         logic->OnUpdateItemPurchase().Add({this, &ShopBuyItemButtonControl::UpdateView});
         logic->OnUpdateUserPossessions().Add({this, &ShopBuyItemButtonControl::UpdateView});
@@ -63,7 +63,7 @@ void ShopBuyItemButtonControl::WhenStarted() {
 
 void ShopBuyItemButtonControl::WhenDisabled() {
     ButtonPtr().Clicked.Remove({this, &ShopBuyItemButtonControl::OnClick});
-    if (const Ref<NetClientLogic> logic = AppContext::NetLogic()) {
+    if (const Ref<NetClientLogic> logic = LogicIfAny()) {
         logic->OnUpdateItemPurchase().Remove({this, &ShopBuyItemButtonControl::UpdateView});
         logic->OnUpdateUserPossessions().Remove({this, &ShopBuyItemButtonControl::UpdateView});
     }
@@ -155,7 +155,7 @@ void ShopBuyItemButtonControl::OnFirePurchase() {
     }
     const auto answer = [this](bool yes) {
         if (!yes || !purchase_) return;
-        const Ref<NetClientLogic> logic = AppContext::NetLogic();
+        const Ref<NetClientLogic> logic = LogicIfAny();
         if (logic) logic->OnExecuteBuyShopProduct(*purchase_, {this, &ShopBuyItemButtonControl::OnBought});
     };
     MessageBox::ShowYesNoMessageT(Translate("shop/msg/buyitem"_key), {this, answer});
@@ -178,7 +178,7 @@ void ShopBuyItemButtonControl::TryCheckHasRandomItem(const ShopProductConfig& pr
             hasEquipment = true;
         }
     }
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const int identity = product.GetContainItem(0).Identity;
     if (hasGhost) {
         if (logic.IsExistIngameRewardGhostRandomList()) NetClientLogic::Hooks().ShowGhostDraws(identity, false);

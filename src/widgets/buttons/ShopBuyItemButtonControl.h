@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/AsksRules.h"
 #include "config/GameEnums.h"
 #include "engine/scene/Component.h"
 
@@ -21,7 +22,7 @@ class Text;
 /// The buy button of a shop product: the price in a possession with its icon, or the look of an ad. It greys itself
 /// while the price cannot be paid. A button that sells a product of its own (one fixed in its template, or one given
 /// to SetPurchaseProduct) runs the whole purchase: the question, the rule and what the purchase brought.
-class ShopBuyItemButtonControl : public Component {
+class ShopBuyItemButtonControl : public Component, public AsksRules {
 public:
     static void Describe(Fields<ShopBuyItemButtonControl>& fields);
 

@@ -1,6 +1,5 @@
 #include "widgets/dialogs/GameDialog.h"
 
-#include "app/AppContext.h"
 #include "config/ConfigContext.h"
 #include "engine/platform/Platform.h"
 #include "framework/dialogs/MessageBox.h"
@@ -23,10 +22,6 @@ void GameDialog::Present(Ref<GameDialog> dialog, Action onClose) {
 void GameDialog::AnswerCallers() {
     // A caller may open this dialog again from its answer, which then waits for the next close.
     for (const Action& answer : std::exchange(callers_, {})) answer();
-}
-
-NetClientLogic& GameDialog::Logic() {
-    return *AppContext::NetLogic();
 }
 
 void GameDialog::Toast(TextKey key) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "base/Event.h"
 #include "config/TextKey.h"
 #include "framework/dialogs/DialogUISystem.h"
@@ -19,7 +20,7 @@ class NetClientLogic;
 /// Open answers the caller's `onClose` exactly once: as the dialog starts to close, or at once when it cannot open,
 /// because its template is missing or it is still fading out. An opening while the dialog is open runs `prepare` on
 /// it and adds the caller to those answered at its close; it neither redraws it nor runs OnWillOpen again.
-class GameDialog : public PX::UI::DialogUI {
+class GameDialog : public PX::UI::DialogUI, public AsksRules {
 public:
     /// Draws everything from the saved game and the workbook.
     virtual void OnUpdateView() {}
@@ -43,8 +44,6 @@ protected:
         Present(dialog, std::move(onClose));
         return dialog;
     }
-
-    static NetClientLogic& Logic();
 
     // Messages, by translation key.
     static void Toast(TextKey key);

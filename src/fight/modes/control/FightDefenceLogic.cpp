@@ -147,7 +147,7 @@ void FightDefenceLogic::InternalOnEndStageTimer() {
 }
 
 int FightDefenceLogic::TargetStageAfter(int stage) const {
-    const auto record = AppContext::NetLogic()->DefenceModeInfo();
+    const auto record = Logic().DefenceModeInfo();
     const int best = record ? record->StageNumber : 0;
     const int block = stage / StagesPerBlock * StagesPerBlock;
     return best / StagesPerBlock * StagesPerBlock > block ? block + StagesPerBlock : stage + 1;

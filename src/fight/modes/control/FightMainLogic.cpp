@@ -1,6 +1,5 @@
 #include "fight/modes/control/FightMainLogic.h"
 
-#include "app/AppContext.h"
 #include "app/GameClock.h"
 #include "base/Log.h"
 #include "config/stages/FightStageConfigIOExtention.h"
@@ -91,7 +90,7 @@ bool FightMainLogic::OnPrepareStartGame(const FightSingleStartup& startup) {
 
     OnStartFight();
     Activate();
-    field_->OnStartup(Mode(), AppContext::NetLogic()->ActiveHeroNumber());
+    field_->OnStartup(Mode(), Logic().ActiveHeroNumber());
     CreateHero();
     Display().LoadFightBGView(*stage_);
     machine_.SetState(LogicState::Prepare);
@@ -111,8 +110,7 @@ void FightMainLogic::Activate() {
 
 void FightMainLogic::CreateHero() {
     HeroCharLogic = field_->CreateHeroChar();
-    HeroCharLogic->Init(FightHeroCharInfo::ForActiveHero(*AppContext::NetLogic(), Mode()), Display(),
-                        stage_->CharScale);
+    HeroCharLogic->Init(FightHeroCharInfo::ForActiveHero(Logic(), Mode()), Display(), stage_->CharScale);
     HeroCharLogic->OnStartup();
     input_->OnCreatePlayerCharObject(HeroCharLogic);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AsksRules.h"
 #include "config/stages/FightCommonStageConfig.h"
 #include "engine/scene/Component.h"
 #include "framework/StateMachine.h"
@@ -32,7 +33,7 @@ enum class LogicState {
 
 /// Base of the fight controllers: starts a fight, drives its field, runner and display on the game clock, pauses it
 /// and ends it. A mode adds how a stage is won and what follows. Its possessions are the fight's winnings.
-class FightMainLogic : public Component, public IUserPossessionContext {
+class FightMainLogic : public Component, public IUserPossessionContext, public AsksRules {
 public:
     static void Describe(Fields<FightMainLogic>& fields);
 

@@ -195,7 +195,7 @@ void FightSingleLogic::OnSkipShown(const StageSkipInfo& skip) {
     Pay(PossessionType::Gold, skip.ResultGold);
     if (rank_->Rank <= LastHighRank) StageStatus().IsHighRankSkiped = true;
     if (rank_->PassCount >= 2) {
-        AppContext::NetLogic()->OnExecuteGaugeEventStatus(EventQuestCondition::SkipStage, 1);
+        Logic().OnExecuteGaugeEventStatus(EventQuestCondition::SkipStage, 1);
         Pay(PossessionType::Hammer, skip.ResultHammer);
     }
     FightInstantPropertySelectPopupDialog::OpenPopup(rank_->PropertyGroup, rank_->PropertyCount,

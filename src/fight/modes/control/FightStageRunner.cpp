@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "app/AppContext.h"
 #include "base/Log.h"
 #include "fight/modes/control/FightMainLogic.h"
 #include "fight/world/field/FightFieldViewLogic.h"
@@ -30,7 +29,7 @@ void FightStageRunner::Init(Ref<FightFieldViewLogic> field, Ref<IFightUIViewLogi
     display_ = display;
     controller_ = controller;
     StageStatus.Clear();
-    StageStatus.PreviousGold = AppContext::NetLogic()->GetUserPossessionOf(PossessionType::Gold);
+    StageStatus.PreviousGold = Logic().GetUserPossessionOf(PossessionType::Gold);
 }
 
 int FightStageRunner::CurrentMaxMonsterCount() const {

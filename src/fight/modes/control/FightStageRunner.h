@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "config/stages/FightCommonStageConfig.h"
 #include "engine/scene/Component.h"
 #include "playerdata/handover/FightSingleStartup.h"
@@ -20,7 +21,7 @@ class IFightUIViewLogic;
 
 /// Base of the runners: keeps the fight's tally, puts a stage's monsters and obstacles on the field, and sweeps the
 /// dead. A mode adds when waves come and when the stage ends.
-class FightStageRunner : public Component {
+class FightStageRunner : public Component, public AsksRules {
 public:
     /// Kept for the whole fight.
     FightStageLevelStatus StageStatus;

@@ -1,6 +1,5 @@
 #include "fight/modes/dialogs/FightStageResultPopupDialog.h"
 
-#include "app/AppContext.h"
 #include "base/Format.h"
 #include "base/Random.h"
 #include "config/ConfigContext.h"
@@ -83,7 +82,7 @@ void FightStageResultPopupDialog::OnUpdateView() {
     newRecord_->SetActive(normal && normal->IsBestRecord);
     stageText_->Value = TranslateFormat("common/fmt/stagenumber"_key, result_->StageNumber);
     killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
-    goldText_->Value = Format("x{0:N0}", AppContext::NetLogic()->GetFightNormalResultGolds(*result_));
+    goldText_->Value = Format("x{0:N0}", Logic().GetFightNormalResultGolds(*result_));
     if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
     if (hammerText_) hammerText_->Value = Format("x{0:N0}", result_->AcquireHammer);
     if (timeText_ && normal) timeText_->Value = MinutesAndSeconds(normal->ClearTime);
@@ -91,13 +90,13 @@ void FightStageResultPopupDialog::OnUpdateView() {
 }
 
 void FightStageResultPopupDialog::RollAdOffer() {
-    adOffer_->SetActive(AppContext::NetLogic()->IsAvailableFightNormalResultGoldsAds(*result_) &&
+    adOffer_->SetActive(Logic().IsAvailableFightNormalResultGoldsAds(*result_) &&
                         Random::Current().Float(0, 100) < Workbook().AppConfig().FightNormalGoldChancePercent);
 }
 
 void FightStageResultPopupDialog::WatchAd() {
     if (!result_) return;
-    AppContext::NetLogic()->OnExecuteFightNormalResultGolds(result_, {this, &FightStageResultPopupDialog::OnAdWatched});
+    Logic().OnExecuteFightNormalResultGolds(result_, {this, &FightStageResultPopupDialog::OnAdWatched});
 }
 
 void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
@@ -108,7 +107,7 @@ void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
 
 void FightStageResultPopupDialog::PlayChapter(int ahead) {
     if (!IsVisible()) return;
-    NetClientLogic& player = *AppContext::NetLogic();
+    NetClientLogic& player = Logic();
     if (!player.IsEnoughCandyForFightNormal()) return FightSceneLogic::LobbyHooks().OfferCandy();
 
     const int chapter = result_->ChapterNumber + ahead;

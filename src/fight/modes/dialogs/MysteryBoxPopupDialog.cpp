@@ -1,6 +1,7 @@
 #include "fight/modes/dialogs/MysteryBoxPopupDialog.h"
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "base/Format.h"
 #include "config/ConfigContext.h"
 #include "config/resources/GameResources.h"
@@ -25,7 +26,7 @@ const MysteryBoxConfigManagement& Boxes() {
 /// How many keys the player holds; none without a record of them.
 std::optional<int> KeysHeld() {
     const auto& system = Boxes().SystemConfig;
-    const auto keys = system ? AppContext::NetLogic()->GetUserCommonItemInfo(system->Item) : nullptr;
+    const auto keys = system ? AsksRules::Logic().GetUserCommonItemInfo(system->Item) : nullptr;
     return keys ? std::optional(keys->Count) : std::nullopt;
 }
 

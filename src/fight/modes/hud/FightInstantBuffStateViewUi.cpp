@@ -14,7 +14,7 @@ void FightInstantBuffStateViewUi::Describe(Fields<FightInstantBuffStateViewUi>& 
 }
 
 void FightInstantBuffStateViewUi::WhenStarted() {
-    const Ref<NetClientLogic> player = AppContext::NetLogic();
+    const Ref<NetClientLogic> player = LogicIfAny();
     if (!player) return;
     player->OnUpdateUserPossessions().Add({this, &FightInstantBuffStateViewUi::OnUpdateView});
     player->OnUpdateItemPurchase().Add({this, &FightInstantBuffStateViewUi::OnUpdateView});
@@ -22,16 +22,16 @@ void FightInstantBuffStateViewUi::WhenStarted() {
 }
 
 void FightInstantBuffStateViewUi::WhenDestroyed() {
-    const Ref<NetClientLogic> player = AppContext::IsAvailable() ? AppContext::NetLogic() : nullptr;
+    const Ref<NetClientLogic> player = AppContext::IsAvailable() ? LogicIfAny() : nullptr;
     if (!player) return;
     player->OnUpdateUserPossessions().Remove({this, &FightInstantBuffStateViewUi::OnUpdateView});
     player->OnUpdateItemPurchase().Remove({this, &FightInstantBuffStateViewUi::OnUpdateView});
 }
 
 void FightInstantBuffStateViewUi::OnUpdateView() {
-    if (!AppContext::IsAvailable() || !AppContext::NetLogic()->IsActiveLogic()) return;
+    if (!AppContext::IsAvailable() || !Logic().IsActiveLogic()) return;
     for (const auto& config : Workbook().FightModeConfigsManagement().FightInstantBuffConfigs) {
-        const auto buff = AppContext::NetLogic()->GetUserFightInstantBuffInfo(config->Id);
+        const auto buff = Logic().GetUserFightInstantBuffInfo(config->Id);
         const bool isAds = config->Id == Const_Values::FIGHT_INSTANT_ADS_BUFF_ID;
         (isAds ? adsMarker_ : paidMarker_)->SetActive(buff && buff->IsActivated());
     }

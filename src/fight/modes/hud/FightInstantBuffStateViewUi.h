@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 
 namespace Quondel {
 
 /// Marks the timed buffs that are running: one marker for the ad's buff, and one for the others.
-class FightInstantBuffStateViewUi final : public Component {
+class FightInstantBuffStateViewUi final : public Component, public AsksRules {
 public:
     static void Describe(Fields<FightInstantBuffStateViewUi>& fields);
 

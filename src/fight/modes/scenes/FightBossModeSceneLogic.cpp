@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
 #include "base/Format.h"
 #include "config/ConfigContext.h"
 #include "engine/ui/Text.h"
@@ -35,7 +34,7 @@ void FightBossModeSceneLogic::WhenStarted() {
 }
 
 std::int64_t FightBossModeSceneLogic::SavedHpFor(std::int64_t maxHp) const {
-    const auto record = AppContext::NetLogic()->BossModeInfo();
+    const auto record = Logic().BossModeInfo();
     const bool isThisBoss = record && record->IsActive() && record->Chapter == fightLogic_->CurrentChapterNumber() &&
                             record->Stage == fightLogic_->CurrentStageNumber();
     return isThisBoss ? std::clamp<std::int64_t>(record->Hp, 0, maxHp) : maxHp;
@@ -76,7 +75,7 @@ void FightBossModeSceneLogic::InternalOnGameOver() {
 }
 
 void FightBossModeSceneLogic::Settle(Delegate<void(Result)> done) {
-    NetClientLogic& player = *AppContext::NetLogic();
+    NetClientLogic& player = Logic();
     if (!currentBoss_) {
         // The boss never came: the saved attempt stays as it was.
         const auto record = player.BossModeInfo();

@@ -11,7 +11,7 @@
 namespace Quondel {
 
 void FightChallengeModeSceneLogic::Settle(Delegate<void(Result)> done) {
-    NetClientLogic& player = *AppContext::NetLogic();
+    NetClientLogic& player = Logic();
     const Result result = FightResultLogic().TryInit(fightLogic_->StageStatus()).BuildChallengeMode(player).Result();
     player.OnExecuteFightChallengeModeResult(result, std::move(done));
 }

@@ -1,6 +1,5 @@
 #include "fight/modes/scenes/FightDefenceSceneLogic.h"
 
-#include "app/AppContext.h"
 #include "fight/modes/control/FightMainLogic.h"
 #include "fight/modes/dialogs/FightDefenceModeResultPopupDialog.h"
 #include "playerdata/NetClientLogic.h"
@@ -10,8 +9,7 @@ namespace Quondel {
 
 void FightDefenceSceneLogic::Settle(Delegate<void(Result)> done) {
     const Result result = FightResultLogic().TryInit(fightLogic_->StageStatus()).BuildDefenceMode().Result();
-    AppContext::NetLogic()->OnExecuteFightDefenceResult(
-        result, [result, done](bool settled) { done(settled ? result : nullptr); });
+    Logic().OnExecuteFightDefenceResult(result, [result, done](bool settled) { done(settled ? result : nullptr); });
 }
 
 void FightDefenceSceneLogic::ShowResult(Result result, Action close) {

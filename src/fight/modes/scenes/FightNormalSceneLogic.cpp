@@ -1,6 +1,5 @@
 #include "fight/modes/scenes/FightNormalSceneLogic.h"
 
-#include "app/AppContext.h"
 #include "fight/modes/control/FightMainLogic.h"
 #include "fight/modes/dialogs/FightStageResultPopupDialog.h"
 #include "playerdata/NetClientLogic.h"
@@ -9,7 +8,7 @@
 namespace Quondel {
 
 void FightNormalSceneLogic::Settle(Delegate<void(Result)> done) {
-    NetClientLogic& player = *AppContext::NetLogic();
+    NetClientLogic& player = Logic();
     const Result result = FightResultLogic().TryInit(fightLogic_->StageStatus()).BuildNormalMode(player).Result();
     player.OnExecuteFightNormalResult(result, [result, done](bool settled) { done(settled ? result : nullptr); });
 }

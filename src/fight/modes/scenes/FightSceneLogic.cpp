@@ -61,8 +61,8 @@ void FightSceneLogic::WhenStarted() {
         {this, [this](LogicState, FightMainLogic&) { InternalFightLogicChangeState(); }});
     BeforeGameStart(nextFight->Fight, {this, [this] {
                                            InternalOnGameStart();
-                                           AppContext::NetLogic()->OnExecuteIngameAdvertisementBanner(
-                                               Const_Values::ADS_UNIT_ID_BANNER, nullptr);
+                                           Logic().OnExecuteIngameAdvertisementBanner(Const_Values::ADS_UNIT_ID_BANNER,
+                                                                                      nullptr);
                                        }});
 }
 

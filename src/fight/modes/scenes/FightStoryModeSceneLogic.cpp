@@ -1,6 +1,5 @@
 #include "fight/modes/scenes/FightStoryModeSceneLogic.h"
 
-#include "app/AppContext.h"
 #include "config/modes/StoryModeConfigManagement.h"
 #include "fight/modes/control/FightMainLogic.h"
 #include "fight/modes/dialogs/FightStoryModeResultPopupDialog.h"
@@ -28,7 +27,7 @@ void FightStoryModeSceneLogic::InternalOnGameClear() {
 void FightStoryModeSceneLogic::Settle(Delegate<void(Result)> done) {
     const Result result = FightResultLogic().TryInit(fightLogic_->StageStatus()).Result();
     if (!result) return done(nullptr);
-    AppContext::NetLogic()->OnExecuteFightStoryModeResult(result, [result, done](bool settled, int rewardCount) {
+    Logic().OnExecuteFightStoryModeResult(result, [result, done](bool settled, int rewardCount) {
         // The result shows how many of the stage's reward the settlement paid.
         if (settled) result->AcquireHammer = rewardCount;
         done(settled ? result : nullptr);
@@ -53,7 +52,7 @@ void FightStoryModeSceneLogic::PlayStory(int chapter, int stage, StoryShowType t
                                                                             then();
                                                                         }});
     };
-    AppContext::NetLogic()->OnExecuteStoryModeStoryPlay(row->StoryNum(type), {this, shown});
+    Logic().OnExecuteStoryModeStoryPlay(row->StoryNum(type), {this, shown});
 }
 
 }  // namespace Quondel

@@ -77,7 +77,7 @@ void FightDefenceLeaderBoardPopupDialog::TryOpenPopup(Delegate<void(bool)> callb
     };
     if (!AppContext::IsAvailable()) return answer(false);
     PX::SceneCanvases::OnFireBeginJob();
-    NetClientLogic& player = *AppContext::NetLogic();
+    NetClientLogic& player = Logic();
     player.OnExecuteTryRegisterBackendAndGameCenterSign(false, true, [=, &player](bool signedIn) {
         if (!signedIn) {
             PX::SceneCanvases::OnFireEndJob();

@@ -39,7 +39,7 @@ void FightDefenceModeMainPopupDialog::Describe(Fields<FightDefenceModeMainPopupD
 }
 
 bool FightDefenceModeMainPopupDialog::IsAvailableStartDefenceMode() {
-    const auto normal = AppContext::NetLogic()->FightNormalInfo();
+    const auto normal = Logic().FightNormalInfo();
     return normal && (normal->ChapterNumber > 1 || normal->StageNumber >= Base().EnterStage);
 }
 
@@ -48,7 +48,7 @@ void FightDefenceModeMainPopupDialog::TryOpenPopup(Delegate<void(bool)> callback
         if (callback) callback(opened);
     };
     if (!AppContext::IsAvailable()) return answer(false);
-    NetClientLogic& player = *AppContext::NetLogic();
+    NetClientLogic& player = Logic();
     if (!player.IsAvailablePlayDefenceModeVersion()) {
         MessageBox::ShowMessage(Translate("error/needupdate"_key), MessageSeconds);
         return answer(false);
@@ -62,7 +62,7 @@ void FightDefenceModeMainPopupDialog::TryOpenPopup(Delegate<void(bool)> callback
 }
 
 bool FightDefenceModeMainPopupDialog::IsUserMissionClearAvailable() {
-    const auto record = AppContext::NetLogic()->DefenceModeInfo();
+    const auto record = Logic().DefenceModeInfo();
     if (!record) return false;
     for (const auto& [group, missions] : Workbook().DefenceModeConfigs().MissionGroups()) {
         const auto next = missions.Get(record->GetMissionRewardInfo(group) + 1);

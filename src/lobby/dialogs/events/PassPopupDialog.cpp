@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "base/Parse.h"
 #include "config/ConfigContext.h"
 #include "config/resources/GameResources.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr float ScrollSeconds = 0.35f;
 
 bool IsRulesUp() {
-    return AppContext::IsAvailable() && AppContext::NetLogic()->IsActiveLogic();
+    return AppContext::IsAvailable() && AsksRules::Logic().IsActiveLogic();
 }
 
 const RowMap<PassRewardConfig>* StepsOf(int group) {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/ConfigContext.h"
 #include "config/hero/HeroCharacterConfig.h"
 #include "config/resources/GameResources.h"
@@ -37,7 +38,7 @@ const RowMap<SingleStageRankingRewardConfig>* LadderOf(int group) {
 }
 
 NetClientLogic& Rules() {
-    return *AppContext::NetLogic();
+    return AsksRules::Logic();
 }
 
 /// Equal kinds are summed into one entry, which moves to the end.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/AppContext.h"
+#include "app/AsksRules.h"
 #include "config/shop/LevelingPackageConfig.h"
 #include "config/shop/ShopProductConfig.h"
 #include "engine/ui/controls/PageView.h"
@@ -19,7 +20,7 @@ namespace Quondel {
 namespace {
 
 bool IsRulesActive() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     return AppContext::IsAvailable() && logic && logic->IsActiveLogic();
 }
 
@@ -63,14 +64,14 @@ void IngameShopPopupDialog::WhenCreated() {
 }
 
 void IngameShopPopupDialog::WhenDestroyed() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     if (IsRulesActive() && !IsActiveCloseAction()) {
         logic->OnUpdateItemPurchase().Remove({this, &IngameShopPopupDialog::OnUpdateView});
     }
 }
 
 bool IngameShopPopupDialog::IsOffered(const LevelingPackageConfig& package) {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const auto hero = logic.FindUserHeroChar(ToNumber(package.HeroId));
     if (!hero || hero->Level < package.Level) return false;
     const auto product = Workbook().FindShopProduct(package.Product);
@@ -146,8 +147,7 @@ void IngameShopPopupDialog::OnWillOpen() {
     if (parent_) PlaceUnder(GetNode(), parent_);
     OnUpdateView();
     scrollRectView_->ScrollToTop();
-    if (IsRulesActive())
-        AppContext::NetLogic()->OnUpdateItemPurchase().Add({this, &IngameShopPopupDialog::OnUpdateView});
+    if (IsRulesActive()) Logic().OnUpdateItemPurchase().Add({this, &IngameShopPopupDialog::OnUpdateView});
     PX::UI::UIExtensions::CalculateLayoutWidthFromLayout(*levelPackageScrollSnap_->Content);
     StartRoutine(OnFireLevelPackagePosition());
 }
@@ -159,7 +159,7 @@ void IngameShopPopupDialog::OnWillClose() {
         if (system) PlaceUnder(GetNode(), &system->GetNode());
     }
     parent_ = nullptr;
-    AppContext::NetLogic()->OnUpdateItemPurchase().Remove({this, &IngameShopPopupDialog::OnUpdateView});
+    Logic().OnUpdateItemPurchase().Remove({this, &IngameShopPopupDialog::OnUpdateView});
 }
 
 Routine IngameShopPopupDialog::OnFireLevelPackagePosition() {
@@ -184,7 +184,7 @@ void IngameShopPopupDialog::OnFireCheckExistNextLevelPackage(int) {
         return;
     }
     const int id = currentLevelPackageList_[static_cast<std::size_t>(next)];
-    const auto bought = AppContext::NetLogic()->GetUserLevelPackageInfo(id);
+    const auto bought = Logic().GetUserLevelPackageInfo(id);
     const auto config = Workbook().FightModeConfigsManagement().GetLevelPackageConfig(id);
     if (!bought || !config) return;
     levelPackageNewButton_->SetActive(bought->Count < config->Count);

@@ -1,6 +1,5 @@
 #include "lobby/dialogs/story/StoryModeDialogs.h"
 
-#include "app/AppContext.h"
 #include "base/Format.h"
 #include "config/ConfigContext.h"
 #include "config/modes/StoryModeConfigManagement.h"
@@ -81,7 +80,7 @@ void StoryModeMainPopupDialog::Describe(Fields<StoryModeMainPopupDialog>& fields
 }
 
 bool StoryModeMainPopupDialog::IsAvailableStoryModeMode() {
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = LogicIfAny();
     return logic && logic->HasReachedNormalStage(Workbook().AppConfig().StoryModeOpenStage);
 }
 

@@ -1,6 +1,5 @@
 #include "lobby/pages/ghost/GhostCollectionBoxUI.h"
 
-#include "app/AppContext.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -104,7 +103,7 @@ void GhostCollectionBoxUI::SetGhostGraphicVisible(bool visible) {
 
 void GhostCollectionBoxUI::OnUpdateView() {
     if (!IsNeedUpdate || !config_) return;
-    const auto record = AppContext::NetLogic()->FindGhostCollection(config_->GroupNumber);
+    const auto record = Logic().FindGhostCollection(config_->GroupNumber);
     const int level = record ? record->Level : 0;
     ShowAttributes(level);
     if (record) {
@@ -123,7 +122,7 @@ void GhostCollectionBoxUI::ShowAttributes(int level) const {
 }
 
 void GhostCollectionBoxUI::ShowBegun(const UserGhostCollectionInfo& record) {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const auto next = config_->FindLevelUp(record.Level + 1);
     levelView_->SetActive(record.IsActive);
     levelText_->Value = Format("Lv.{0}", record.Level);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "config/ghosts/GhostConfigs.h"
 #include "framework/containers/InHierarchyPrefabFactory.h"
 
@@ -35,7 +36,7 @@ private:
 
 /// A collection on the ghost page: its ghosts with what the next level takes of each, its level, the damage it adds,
 /// its bonuses, and a button for the next level once the ghosts are there.
-class GhostCollectionBoxUI : public Component {
+class GhostCollectionBoxUI : public Component, public AsksRules {
 public:
     static void Describe(Fields<GhostCollectionBoxUI>& fields);
 

@@ -1,6 +1,5 @@
 #include "lobby/pages/ghost/GhostShortBoxUI.h"
 
-#include "app/AppContext.h"
 #include "config/resources/GameResources.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/ui/Text.h"
@@ -48,7 +47,7 @@ void GhostShortBoxUI::OnUpdateView(int levelCost) {
     if (!ghost_) return;
     ghostName_->Value = ghost_->Name();
 
-    const auto owned = AppContext::NetLogic()->FindUserGhostChar(ghost_->UniqueNumber);
+    const auto owned = Logic().FindUserGhostChar(ghost_->UniqueNumber);
     ghostGrahpic_->TimeScale = owned ? 1 : 0;
     ghostGrahpic_->Color = owned ? Color::White() : Color::Black();
     lockIcon_->SetActive(!owned);

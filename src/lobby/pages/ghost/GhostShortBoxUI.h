@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AsksRules.h"
 #include "config/ghosts/GhostConfigs.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +14,7 @@ class Text;
 
 /// A ghost of a collection card: its figure on its grade's colour, its name, and the copies owned against what the
 /// collection's next level takes. A ghost never met stands dark and still, behind a lock.
-class GhostShortBoxUI : public Component {
+class GhostShortBoxUI : public Component, public AsksRules {
 public:
     static void Describe(Fields<GhostShortBoxUI>& fields);
 

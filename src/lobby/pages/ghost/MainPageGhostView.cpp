@@ -34,7 +34,7 @@ void MainPageGhostView::WhenCreated() {
 }
 
 bool MainPageGhostView::IsShown() const {
-    return IsActiveInHierarchy() && AppContext::IsAvailable() && AppContext::NetLogic()->HasGame();
+    return IsActiveInHierarchy() && AppContext::IsAvailable() && Logic().HasGame();
 }
 
 void MainPageGhostView::OnFireOpenPage() {
@@ -43,7 +43,7 @@ void MainPageGhostView::OnFireOpenPage() {
     AppContext::BGM()->PlayAudio(Music);
     scrollView_->Scrolled.Add({this, &MainPageGhostView::OnScrolled});
     StartRoutine(CheckOnceLaidOut());
-    if (!AppContext::NetLogic()->IsClearTutorial(TutorialDefFlags::CollectionView)) {
+    if (!Logic().IsClearTutorial(TutorialDefFlags::CollectionView)) {
         AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::CollectionView);
     }
 }
@@ -73,7 +73,7 @@ void MainPageGhostView::OnUpdateView() {
 
 void MainPageGhostView::OnUpdateFightDamage() {
     if (!IsShown()) return;
-    damagePointText_->Value = Format("+{0:N0}", AppContext::NetLogic()->GetUserGhostCollectionDamage());
+    damagePointText_->Value = Format("+{0:N0}", Logic().GetUserGhostCollectionDamage());
 }
 
 // One point of each card decides, which is enough for cards that are much shorter than the screen.
@@ -88,7 +88,7 @@ void MainPageGhostView::OnExecuteBoxVisibleCheck() {
 
 void MainPageGhostView::OnFireActiveGhostCollection(GhostCollectionBoxUI& card) {
     if (!IsShown() || !card.Config()) return;
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     if (!logic.FindGhostCollection(card.Config()->GroupNumber)) return;
     logic.OnExecuteGhostCollectionLevelUp(card.Config()->GroupNumber,
                                           {this, [this, &card](bool ok) { OnLevelUpAnswered(card, ok); }});
