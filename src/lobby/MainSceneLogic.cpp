@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "base/Parse.h"
 #include "config/ConfigContext.h"
+#include "config/FightModes.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "fight/modes/dialogs/FightBossModePopupDialog.h"
@@ -131,15 +132,9 @@ void MainSceneLogic::LoadLevel(Ref<PX::SceneLogic> current, PageView page, int c
 }
 
 MainSceneLogic::Return MainSceneLogic::ReturnFromFight(FightPlayMode mode, int number) {
-    using enum PostCommadOpenScene;
-    switch (mode) {
-        case FightPlayMode::FightNormal: return {PageView::FightNormalView, number, NONE};
-        case FightPlayMode::FightChallenge: return {PageView::FightSelectPlayView, number, OPEN_CHALLENGEMODE_POPUP};
-        case FightPlayMode::FightBoss: return {PageView::FightNormalView, -1, OPEN_BOSS_MODE_POPUP};
-        case FightPlayMode::FightStoryMode: return {PageView::FightNormalView, -1, OPEN_STORY_MODE_POPUP};
-        case FightPlayMode::FightDefence: return {PageView::FightSelectPlayView, -1, OPEN_DEFENCE_MODE_POPUP};
-        default: return {};
-    }
+    const FightModeRow* row = FightModeOf(mode);
+    if (!row) return {};
+    return {row->ReturnPage, row->ReturnsToChapter ? number : -1, row->ReturnDialog};
 }
 
 PageView MainSceneLogic::ReservedPageView() {

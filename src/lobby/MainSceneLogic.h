@@ -2,7 +2,7 @@
 
 #include "app/SceneLogic.h"
 #include "config/GameEnums.h"
-#include "lobby/pages/PageView.h"
+#include "config/LobbyPages.h"
 
 namespace Quondel {
 

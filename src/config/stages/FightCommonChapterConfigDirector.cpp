@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/Format.h"
+#include "config/FightModes.h"
 
 namespace Quondel::inline Datastructure {
 
@@ -15,8 +16,8 @@ void FightChapterConfig::Describe(Fields<FightChapterConfig>& fields) {
 
 const Rows<FightChapterConfig>& FightCommonChapterConfigDirector::Chapters(FightPlayMode mode) const {
     static const Rows<FightChapterConfig> none;
-    const List list = ListOf(mode);
-    return list ? this->*list : none;
+    const auto index = static_cast<std::size_t>(mode);
+    return index < lists_.size() ? lists_[index] : none;
 }
 
 std::shared_ptr<FightChapterConfig> FightCommonChapterConfigDirector::FindChapter(FightPlayMode mode,
@@ -26,9 +27,9 @@ std::shared_ptr<FightChapterConfig> FightCommonChapterConfigDirector::FindChapte
 
 std::shared_ptr<FightChapterConfig> FightCommonChapterConfigDirector::AppendChapter(
     FightPlayMode mode, std::shared_ptr<FightChapterConfig> chapter) {
-    const List list = ListOf(mode);
+    Rows<FightChapterConfig>* list = ListOf(mode);
     if (!list || FindChapter(mode, chapter->ChapterNumber)) return nullptr;
-    return (this->*list).emplace_back(std::move(chapter));
+    return list->emplace_back(std::move(chapter));
 }
 
 void FightCommonChapterConfigDirector::OnAfterDeserialize() const {
@@ -41,22 +42,22 @@ void FightCommonChapterConfigDirector::OnAfterDeserialize() const {
 }
 
 void FightCommonChapterConfigDirector::Describe(Fields<FightCommonChapterConfigDirector>& fields) {
-    fields.Add("NormalChapters", &FightCommonChapterConfigDirector::normal_);
-    fields.Add("SelectPlayChapters", &FightCommonChapterConfigDirector::challenge_);
-    fields.Add("BossChapters", &FightCommonChapterConfigDirector::boss_);
-    fields.Add("StoryChapters", &FightCommonChapterConfigDirector::story_);
-    fields.Add("FightDefence", &FightCommonChapterConfigDirector::defence_);
+    for (const FightModeRow& row : FightModes) {
+        const auto index = static_cast<std::size_t>(row.Mode);
+        fields.Add(
+            row.ChapterList,
+            [index](const FightCommonChapterConfigDirector& director) -> const Rows<FightChapterConfig>& {
+                return director.lists_[index];
+            },
+            [index](FightCommonChapterConfigDirector& director, Rows<FightChapterConfig> list) {
+                director.lists_[index] = std::move(list);
+            });
+    }
 }
 
-FightCommonChapterConfigDirector::List FightCommonChapterConfigDirector::ListOf(FightPlayMode mode) {
-    switch (mode) {
-        case FightPlayMode::FightNormal: return &FightCommonChapterConfigDirector::normal_;
-        case FightPlayMode::FightChallenge: return &FightCommonChapterConfigDirector::challenge_;
-        case FightPlayMode::FightBoss: return &FightCommonChapterConfigDirector::boss_;
-        case FightPlayMode::FightStoryMode: return &FightCommonChapterConfigDirector::story_;
-        case FightPlayMode::FightDefence: return &FightCommonChapterConfigDirector::defence_;
-        default: return nullptr;
-    }
+Rows<FightChapterConfig>* FightCommonChapterConfigDirector::ListOf(FightPlayMode mode) {
+    const auto index = static_cast<std::size_t>(mode);
+    return index < lists_.size() ? &lists_[index] : nullptr;
 }
 
 }  // namespace Quondel::inline Datastructure

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -35,16 +36,11 @@ public:
     static void Describe(Fields<FightCommonChapterConfigDirector>& fields);
 
 private:
-    using List = Rows<FightChapterConfig> FightCommonChapterConfigDirector::*;
-
     /// Null for what is no mode.
-    static List ListOf(FightPlayMode mode);
+    Rows<FightChapterConfig>* ListOf(FightPlayMode mode);
 
-    Rows<FightChapterConfig> normal_;
-    Rows<FightChapterConfig> challenge_;
-    Rows<FightChapterConfig> boss_;
-    Rows<FightChapterConfig> story_;
-    Rows<FightChapterConfig> defence_;
+    /// By mode.
+    std::array<Rows<FightChapterConfig>, ToNumber(FightPlayMode::NumValues)> lists_;
 };
 
 }  // namespace Quondel::inline Datastructure

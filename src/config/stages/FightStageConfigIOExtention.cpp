@@ -8,6 +8,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Parse.h"
+#include "config/FightModes.h"
 #include "config/workbook/DocumentCheck.h"
 #include "engine/Resources.h"
 #include "framework/io/AppData.h"
@@ -19,14 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view ModeFolders[] = {"Shooting", "ShootingSelectPlay", "ShootingBoss", "StoryMode", "Defence"};
-
 bool IsMode(FightPlayMode mode) {
     return mode >= FightPlayMode::FightNormal && mode < FightPlayMode::NumValues;
 }
 
 std::string ChapterFolder(FightPlayMode mode, int chapter) {
-    return Format("Levels/Fight/{0}/Chapter/{1:D3}", ModeFolders[ToNumber(mode)], chapter);
+    return Format("Levels/Fight/{0}/Chapter/{1:D3}", FightModeOf(mode)->StageFolder, chapter);
 }
 
 fs::path LocalFile(std::string_view path) {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "app/AsksRules.h"
+#include "config/LobbyPages.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-#include "lobby/pages/PageView.h"
 
 namespace Quondel {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "config/LobbyPages.h"
 #include "lobby/pages/MainPageViewBase.h"
-#include "lobby/pages/PageView.h"
 
 namespace Quondel {
 

@@ -11,10 +11,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
-#include "fight/modes/scenes/FightBossModeSceneLogic.h"
-#include "fight/modes/scenes/FightChallengeModeSceneLogic.h"
-#include "fight/modes/scenes/FightNormalSceneLogic.h"
-#include "fight/modes/scenes/FightStoryModeSceneLogic.h"
+#include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/widgets/ButtonControl.h"
 #include "playerdata/NetClientLogic.h"
 #include "tools/devconsole/DevConsoleSceneLogic.h"
@@ -97,15 +94,7 @@ void DevViewGame::LaunchFight(FightPlayMode mode) {
     inputChapter_->SetValueSilently("");
     inputStage_->SetValueSilently("");
     DevConsoleSceneLogic::PrepareToLeave();
-    switch (mode) {
-        case FightPlayMode::FightNormal: return FightNormalSceneLogic::LoadLevel(nullptr, *chapter, *stage, 0, local);
-        case FightPlayMode::FightChallenge:
-            return FightChallengeModeSceneLogic::LoadLevel(nullptr, *chapter, *stage, 0, local);
-        case FightPlayMode::FightBoss: return FightBossModeSceneLogic::LoadLevel(nullptr, *chapter, *stage, 0, local);
-        case FightPlayMode::FightStoryMode:
-            return FightStoryModeSceneLogic::LoadLevel(nullptr, *chapter, *stage, 0, local);
-        default: return;
-    }
+    FightSceneLogic::Launch(nullptr, {mode, *chapter, *stage, 0}, local);
 }
 
 void DevViewGame::InternalOnFireFightDamageAmplify() {

@@ -17,11 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
-#include "fight/modes/scenes/FightBossModeSceneLogic.h"
-#include "fight/modes/scenes/FightChallengeModeSceneLogic.h"
-#include "fight/modes/scenes/FightDefenceSceneLogic.h"
-#include "fight/modes/scenes/FightNormalSceneLogic.h"
-#include "fight/modes/scenes/FightStoryModeSceneLogic.h"
+#include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/audio/BGMControl.h"
 #include "framework/core/Application.h"
 #include "lobby/MainSceneLogic.h"
@@ -54,18 +50,6 @@ void ShowField(bool shown) {
     const Ref<DevToolEditor> editor = DevToolEditor::Instance();
     if (const Ref<ToolFightFieldViewLogic> field = editor ? editor->FieldViewLogic() : nullptr) {
         field->OnFireExtraFightScene(!shown);
-    }
-}
-
-using FightLoader = void (*)(Ref<PX::SceneLogic>, int, int, int, bool);
-
-FightLoader LoaderOf(FightPlayMode mode) {
-    switch (mode) {
-        case FightPlayMode::FightChallenge: return &FightChallengeModeSceneLogic::LoadLevel;
-        case FightPlayMode::FightBoss: return &FightBossModeSceneLogic::LoadLevel;
-        case FightPlayMode::FightStoryMode: return &FightStoryModeSceneLogic::LoadLevel;
-        case FightPlayMode::FightDefence: return &FightDefenceSceneLogic::LoadLevel;
-        default: return &FightNormalSceneLogic::LoadLevel;
     }
 }
 
@@ -110,8 +94,7 @@ void ToolSideGame::Stop(bool fadeMusic) {
 }
 
 void ToolSideGame::StartFight(FightPlayMode mode, int chapter, int stage, int subStage) {
-    const FightLoader loader = LoaderOf(mode);
-    Start([&] { loader(nullptr, chapter, stage, subStage, true); });
+    Start([&] { FightSceneLogic::Launch(nullptr, {mode, chapter, stage, subStage}, true); });
 }
 
 Event<>& ToolSideGame::Changed() {

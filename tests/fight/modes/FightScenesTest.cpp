@@ -1,3 +1,4 @@
+#include "app/AppContext.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
 #include "fight/modes/control/FightMainLogic.h"
@@ -22,15 +23,22 @@ struct SceneCase {
     LoadLevel Load;
     /// The stage that the pause dialog's restart begins at; 0 when it leaves for the lobby instead.
     int RestartStage;
+    /// The tune that plays while it is fought.
+    std::string_view Music;
 };
 
+constexpr std::string_view FightTune = "Audio/BGM/Lobby/InGame_Fight01";
+
 const SceneCase Cases[] = {
-    {FightNormalSceneLogic::SceneUniqName, FightPlayMode::FightNormal, &FightNormalSceneLogic::LoadLevel, 1},
+    {FightNormalSceneLogic::SceneUniqName, FightPlayMode::FightNormal, &FightNormalSceneLogic::LoadLevel, 1, FightTune},
     {FightChallengeModeSceneLogic::SceneUniqName, FightPlayMode::FightChallenge,
-     &FightChallengeModeSceneLogic::LoadLevel, 1},
-    {FightBossModeSceneLogic::SceneUniqName, FightPlayMode::FightBoss, &FightBossModeSceneLogic::LoadLevel, 0},
-    {FightStoryModeSceneLogic::SceneUniqName, FightPlayMode::FightStoryMode, &FightStoryModeSceneLogic::LoadLevel, 2},
-    {FightDefenceSceneLogic::SceneUniqName, FightPlayMode::FightDefence, &FightDefenceSceneLogic::LoadLevel, 1},
+     &FightChallengeModeSceneLogic::LoadLevel, 1, "Audio/BGM/Lobby/InGame_FightChallenge01"},
+    {FightBossModeSceneLogic::SceneUniqName, FightPlayMode::FightBoss, &FightBossModeSceneLogic::LoadLevel, 0,
+     FightTune},
+    {FightStoryModeSceneLogic::SceneUniqName, FightPlayMode::FightStoryMode, &FightStoryModeSceneLogic::LoadLevel, 2,
+     FightTune},
+    {FightDefenceSceneLogic::SceneUniqName, FightPlayMode::FightDefence, &FightDefenceSceneLogic::LoadLevel, 1,
+     FightTune},
 };
 
 /// What entering a fight may cost the player, and which progress a fight may move.
@@ -156,6 +164,11 @@ TEST_P(EveryFightScene, LeavesForTheLobbyOfItsModeWithoutCharging) {
     EXPECT_THAT(lobby, testing::ElementsAre(std::pair(GetParam().Mode, 1)));
     EXPECT_EQ(Now(), before);
     EXPECT_FALSE(Fight().IsActiveFight() && !Fight().IsGamePaused());
+}
+
+TEST_P(EveryFightScene, PlaysTheTuneOfItsMode) {
+    Start(2);
+    EXPECT_EQ(AppContext::BGM()->ActiveBGMName(), GetParam().Music);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryFightScene, testing::ValuesIn(Cases),

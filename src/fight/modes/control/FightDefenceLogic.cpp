@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "base/Random.h"
+#include "config/FightModes.h"
 #include "engine/animation/Tweens.h"
 #include "fight/modes/control/FightDefenceRunner.h"
 #include "fight/modes/dialogs/FightInstantPropertySelectPopupDialog.h"
@@ -60,7 +61,7 @@ void FightDefenceLogic::WhenCreated() {
 
 void FightDefenceLogic::OnStartFight() {
     if (skeinBox_) skeinBox_->OnPossessionsChanged();
-    AppContext::BGM()->PlayAudio("Audio/BGM/Lobby/InGame_FightDefence01");
+    AppContext::BGM()->PlayAudio(FightModeOf(Mode())->Music);
 }
 
 void FightDefenceLogic::OnPrepareStage() {

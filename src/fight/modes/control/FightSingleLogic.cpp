@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "base/Random.h"
+#include "config/FightModes.h"
 #include "fight/modes/control/FightRunner.h"
 #include "fight/modes/dialogs/FightInstantPropertySelectPopupDialog.h"
 #include "fight/modes/dialogs/FightStageSkipPopupDialog.h"
@@ -56,26 +57,13 @@ void FightSingleLogic::WhenCreated() {
     runner_->CallbackMonsterCreated = {this, [this](FightMonsterCharObject& monster) { OnMonsterCreated(monster); }};
 }
 
-namespace {
-
-/// Each mode has a tune of its own; the normal fights share one.
-std::string_view MusicOf(FightPlayMode mode) {
-    switch (mode) {
-        case FightPlayMode::FightChallenge: return "Audio/BGM/Lobby/InGame_FightChallenge01";
-        case FightPlayMode::FightStoryMode: return "Audio/BGM/Lobby/InGame_FightStory01";
-        default: return "Audio/BGM/Lobby/InGame_Fight01";
-    }
-}
-
-}  // namespace
-
 void FightSingleLogic::OnStartFight() {
     if (goldBox_) goldBox_->OnPossessionsChanged();
     if (hammerBox_) {
         hammerBox_->SetActive(false);
         hammerBox_->OnPossessionsChanged();
     }
-    AppContext::BGM()->PlayAudio(MusicOf(Mode()));
+    AppContext::BGM()->PlayAudio(FightModeOf(Mode())->Music);
 }
 
 void FightSingleLogic::OnPrepareStage() {

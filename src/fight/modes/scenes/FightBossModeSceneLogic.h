@@ -13,7 +13,7 @@ struct FightMonsterCharInfo;
 /// The scene in which the boss of the week is attacked. The boss keeps the health that earlier attempts left it.
 class FightBossModeSceneLogic final : public FightSceneLogic {
 public:
-    static constexpr std::string_view SceneUniqName = "FightBossModeScene";
+    static constexpr std::string_view SceneUniqName = FightModeOf(FightPlayMode::FightBoss)->Scene;
     /// From the boss's fall to the result.
     static constexpr float ClearDelay = 0.7f;
 

@@ -7,7 +7,7 @@ namespace Quondel {
 /// The scene in which one challenge chapter is fought, all its stages in one go.
 class FightChallengeModeSceneLogic final : public FightSceneLogic {
 public:
-    static constexpr std::string_view SceneUniqName = "FightChallengeModeScene";
+    static constexpr std::string_view SceneUniqName = FightModeOf(FightPlayMode::FightChallenge)->Scene;
 
     /// `chapter` is the chapter's number over all parts. `current` may be null.
     static void LoadLevel(Ref<SceneLogic> current, int chapter, int stage, int subStage, bool localFile) {

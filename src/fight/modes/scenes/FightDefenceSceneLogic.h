@@ -7,7 +7,7 @@ namespace Quondel {
 /// The scene of the defence fight, a run through the stages of its one chapter.
 class FightDefenceSceneLogic final : public FightSceneLogic {
 public:
-    static constexpr std::string_view SceneUniqName = "FightDefenceScene";
+    static constexpr std::string_view SceneUniqName = FightModeOf(FightPlayMode::FightDefence)->Scene;
 
     /// Starts a run that the rules have accepted. `current` may be null.
     static void LoadLevel(Ref<SceneLogic> current, int chapter, int stage, int subStage, bool localFile) {

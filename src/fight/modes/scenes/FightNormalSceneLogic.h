@@ -7,7 +7,7 @@ namespace Quondel {
 /// The scene in which the normal chapters are fought.
 class FightNormalSceneLogic final : public FightSceneLogic {
 public:
-    static constexpr std::string_view SceneUniqName = "FightNormalScene";
+    static constexpr std::string_view SceneUniqName = FightModeOf(FightPlayMode::FightNormal)->Scene;
 
     /// Starts a fight that the rules have accepted. `current` may be null.
     static void LoadLevel(Ref<SceneLogic> current, int chapter, int stage, int subStage, bool localFile) {

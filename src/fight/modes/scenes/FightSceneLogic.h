@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/SceneLogic.h"
+#include "config/FightModes.h"
 #include "playerdata/handover/FightSingleStartup.h"
 
 namespace Quondel {
@@ -24,6 +25,11 @@ class FightSceneLogic : public PX::SceneLogic {
 public:
     static void Describe(Fields<FightSceneLogic>& fields);
     static FightSceneHooks& LobbyHooks();
+
+    /// Starts a fight in its mode's scene. `current` may be null.
+    static void Launch(Ref<SceneLogic> current, const FightStageInfo& fight, bool localFile) {
+        LoadFight(current, FightModeOf(fight.Mode)->Scene, fight, localFile);
+    }
 
     bool IsActiveLogic() const { return isActive_ && IsActiveInHierarchy(); }
     /// Pauses the fight and asks whether to resume, restart or leave.

@@ -11,7 +11,7 @@ namespace Quondel {
 /// The scene in which one stage of the story is fought, told before the fight and after a clear by its dialogues.
 class FightStoryModeSceneLogic final : public FightSceneLogic {
 public:
-    static constexpr std::string_view SceneUniqName = "FightStoryModeScene";
+    static constexpr std::string_view SceneUniqName = FightModeOf(FightPlayMode::FightStoryMode)->Scene;
     /// How long a cleared stage stays on screen before its result.
     static constexpr float ClearDelay = 0.75f;
 
