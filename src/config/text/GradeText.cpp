@@ -8,7 +8,7 @@ namespace Quondel {
 std::string GradeToStringENG(GradePosition grade) {
     if (grade >= GradePosition::C && grade <= GradePosition::SSS_PLUS) return ReplaceAll(EnumName(grade), "_PLUS", "+");
     const int level = HeroReinforceGradeLevel(grade);
-    return level > 0 ? Format("{0} {1}", Translate("common/awaken"_key), level) : "";
+    return level > 0 ? TranslateFormat("common/fmt/awaken"_key, level) : "";
 }
 
 int HeroReinforceGradeLevel(GradePosition grade) {

@@ -38,7 +38,7 @@ void ChallengeModePartEntry::SetLocked(const ChallengeModePartConfig& part) {
     nor_->SetInteractable(false);
     nor_->SetActive(false);
     lock_->SetActive(true);
-    lockMent_->Value = Format("{0} {1}", part.StageCondition, Translate("common/msg/conditionstage"_key));
+    lockMent_->Value = TranslateFormat("common/fmt/conditionstage"_key, part.StageCondition);
 }
 
 void ChallengeModePartEntry::SetName(int part) {

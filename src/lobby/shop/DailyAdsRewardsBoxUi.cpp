@@ -61,7 +61,6 @@ void DailyAdsRewardsBoxUi::OnUpdateView() {
     rewardImage_->Sprite = AppContext::Resources()->GetRewardIcon(reward);
     rewardCountText_->Value = Format("{0:N0}", reward.Count);
 
-    const std::string free = Translate("shop/msg/free"_key);
     const auto taken = UserInfo();
     const int left = isFree ? gift->DailyLimit : gift->DailyLimit - taken->Count;
     const bool isUsedUp = left <= 0;
@@ -70,7 +69,7 @@ void DailyAdsRewardsBoxUi::OnUpdateView() {
     adsButton_->SetActive(!isFree && !isUsedUp);
     newIcon_->SetActive(!isUsedUp);
     leftCountText_->Value = isUsedUp ? FreeCountdownText(taken->RefreshTime - TimeManager::Now())
-                                     : Format("{0} {1} / {2}", free, left, gift->DailyLimit);
+                                     : TranslateFormat("shop/fmt/freecount"_key, left, gift->DailyLimit);
     if (IsLive()) CallAfter(1, &DailyAdsRewardsBoxUi::OnUpdateView);
 }
 

@@ -68,15 +68,14 @@ void ExchangeItemBoxUi::OnUpdateView() {
             limitCountText_->Value = Translate("common/msg/unlimited"_key);
         } else {
             const int left = config_->ExchangeCount - logic->GetUserExchangeItemCount(config_->Group, config_->Index);
-            limitCountText_->Value =
-                Format("{0} : {1}/{2}", Translate("common/msg/exchangecount"_key), left, config_->ExchangeCount);
+            limitCountText_->Value = TranslateFormat("common/fmt/exchangecount"_key, left, config_->ExchangeCount);
         }
     }
     if (descText_) {
         // A reward without a name of its own, such as a costume, is named by the offer.
         std::string name = RewardItemName(reward);
         if (name.empty()) name = config_->DescText;
-        descText_->Value = rewardCountText_ ? name : Format("{0} x {1}", name, reward.Count);
+        descText_->Value = rewardCountText_ ? name : TranslateFormat("common/fmt/namecount"_key, name, reward.Count);
     }
 
     const bool isAvailable = logic->IsExchangeItemAvailable(*config_);

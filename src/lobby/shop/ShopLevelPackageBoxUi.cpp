@@ -71,9 +71,7 @@ void ShopLevelPackageBoxUi::OnUpdateView() {
     const auto bought = Logic().GetUserLevelPackageInfo(config_->Id);
     if (!bought) return;
     if (leftText_) {
-        leftText_->Value =
-            Format("{0}/{1} {2}", config_->Count - bought->Count,
-                   TranslateFormat("common/fmt/round"_key, config_->Count), Translate("shop/fmt/limited"_key));
+        leftText_->Value = TranslateFormat("shop/fmt/packageleft"_key, config_->Count - bought->Count, config_->Count);
     }
     if (bought->Count >= config_->Count) buyButton_->SetEnableState(false);
 }

@@ -6,8 +6,8 @@
 
 namespace Quondel {
 
-/// The countdown of a timed shop cell: "free" and the whole hours (past 24 too) and minutes until the next free claim,
-/// or "free" and the under-a-minute text in the last minute.
+/// The countdown of a timed shop cell: the whole hours (past 24 too) and minutes until the next free claim, or in the
+/// last minute a sentence of its own.
 std::string FreeCountdownText(TimeSpan left);
 
 }  // namespace Quondel

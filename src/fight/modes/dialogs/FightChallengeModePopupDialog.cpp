@@ -159,8 +159,7 @@ void FightChallengeModePopupDialog::OnUpdateView() {
 
     const auto chapter = Tables().GetChallengeModeConfig(currentPartNumber_, reached);
     currentChapterText_->SetActive(true);
-    currentChapterText_->Value =
-        Format("{0} : {1:D2}", Translate("common/msg/currentplaylevel"_key), chapter ? chapter->Index : 1);
+    currentChapterText_->Value = TranslateFormat("common/fmt/currentplaylevel"_key, chapter ? chapter->Index : 1);
     currentPartText_->Value = Translate(TextKey::BuiltFromRow(ChallengeModePartConfig::NameKey(currentPartNumber_)));
     currentCountText_->Value = Format("{0} / {1}", remaining, part->DailyPlayCount);
 
