@@ -94,6 +94,131 @@ Findings LiteralChildLookups(const std::filesystem::path& sources, std::span<con
 
 namespace {
 
+/// The sources of the folders under `sources`, named from its parent, with their text.
+template <class Visit>
+void EachSource(const std::filesystem::path& sources, std::span<const std::string_view> folders,
+                std::span<const std::string_view> allowed, Visit visit) {
+    for (const std::string_view folder : folders) {
+        if (!std::filesystem::exists(sources / folder)) continue;
+        for (const std::filesystem::path& file : CppFiles(sources / folder)) {
+            const std::string where = std::filesystem::relative(file, sources.parent_path()).generic_string();
+            if (std::ranges::find(allowed, where) != std::ranges::end(allowed)) continue;
+            visit(where, ReadFile(file).value_or(""));
+        }
+    }
+}
+
+int LineAt(std::string_view text, std::size_t offset) {
+    return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
+}
+
+/// The arguments of the call whose "(" stands at `open`, split at its own commas; empty when it never closes.
+std::vector<std::string> Arguments(std::string_view text, std::size_t open) {
+    std::vector<std::string> arguments(1);
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == '\\') {
+                arguments.back() += text.substr(i++, 2);
+                continue;
+            }
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '{' || c == '[') {
+            if (depth++ == 0) continue;
+        } else if (c == ')' || c == '}' || c == ']') {
+            if (--depth == 0) return arguments;
+        } else if (c == ',' && depth == 1) {
+            arguments.emplace_back();
+            continue;
+        }
+        arguments.back() += c;
+    }
+    return {};
+}
+
+/// Whether a literal, quotes included, holds more than blanks and line breaks.
+bool HasWords(std::string_view literal) {
+    const std::string inside =
+        ReplaceAll(ReplaceAll(std::string(literal.substr(1, literal.size() - 2)), "\\n", ""), "\\t", "");
+    return !Trim(inside).empty();
+}
+
+std::string OneLine(std::string_view text) {
+    static const std::regex blanks(R"(\s+)");
+    return std::regex_replace(std::string(Trim(text)), blanks, " ");
+}
+
+}  // namespace
+
+Findings WordsJoinedToTranslations(const std::filesystem::path& sources, std::span<const std::string_view> allowed) {
+    static constexpr std::string_view Views[] = {"lobby", "fight/modes", "widgets", "tools"};
+    // Format( but not TranslateFormat( or a member's Format.
+    static const std::regex format(R"re((?:^|[^\w.>])(?:Quondel::)?Format\()re");
+    // A literal joined by + to a translation on the same line.
+    static const std::regex joined(
+        R"re(Translate\w*\(.*\)\s*\+\s*("(?:[^"\\]|\\.)*")|("(?:[^"\\]|\\.)*")\s*\+\s*Translate\w*\()re");
+    // A name that holds a translation, or a lambda that answers one: "const std::string free = Translate(...)".
+    static const std::regex holder(
+        R"re((?:std::string|auto)\s+(\w+)\s*=\s*(?:\[[^\]]*\]\s*\([^)]*\)\s*\{\s*return\s+)?Translate\w*\()re");
+    Findings findings;
+    EachSource(sources, Views, allowed, [&](const std::string& where, const std::string& text) {
+        std::string translated = R"re(\bTranslate\w*\()re";
+        for (std::sregex_iterator name(text.begin(), text.end(), holder), last; name != last; ++name) {
+            translated += "|\\b" + (*name)[1].str() + "\\b";
+        }
+        const std::regex translation(translated);
+        for (std::sregex_iterator match(text.begin(), text.end(), format), last; match != last; ++match) {
+            const std::size_t open = match->position() + match->length() - 1;
+            const std::vector<std::string> arguments = Arguments(text, open);
+            for (std::size_t i = 1; i < arguments.size(); ++i) {
+                if (!std::regex_search(arguments[i], translation)) continue;
+                findings.push_back({Format("{0}:{1}", where, LineAt(text, open)),
+                                    "Format(" + OneLine(arguments[0]) + ", ..." + OneLine(arguments[i]) + ")",
+                                    "joins a translation to words of its own:"});
+                break;
+            }
+        }
+        std::size_t lineStart = 0;
+        for (int line = 1; lineStart < text.size(); ++line) {
+            const std::size_t end = std::min(text.find('\n', lineStart), text.size());
+            const std::string lineText = text.substr(lineStart, end - lineStart);
+            std::smatch found;
+            if (std::regex_search(lineText, found, joined) &&
+                HasWords(found[1].matched ? found[1].str() : found[2].str())) {
+                findings.push_back(
+                    {Format("{0}:{1}", where, line), found.str(), "joins a translation to words of its own:"});
+            }
+            lineStart = end + 1;
+        }
+    });
+    std::ranges::sort(findings, {}, [](const Finding& finding) {
+        const std::size_t colon = finding.Where.rfind(':');
+        return std::pair(finding.Where.substr(0, colon), std::stoi(finding.Where.substr(colon + 1)));
+    });
+    return findings;
+}
+
+Findings RulesReachedThroughTheRoot(const std::filesystem::path& sources, std::span<const std::string_view> allowed) {
+    static constexpr std::string_view Layers[] = {"base",        "engine",     "framework",   "config",
+                                                  "services",    "playerdata", "fight/world", "widgets",
+                                                  "fight/modes", "lobby",      "tools"};
+    static const std::regex root(R"re(\bAppContext::NetLogic\(\))re");
+    Findings findings;
+    EachSource(sources, Layers, allowed, [&](const std::string& where, const std::string& text) {
+        for (std::sregex_iterator match(text.begin(), text.end(), root), last; match != last; ++match) {
+            findings.push_back({Format("{0}:{1}", where, LineAt(text, match->position())), match->str(),
+                                "reaches the rules through the root instead of its base:"});
+        }
+    });
+    return findings;
+}
+
+namespace {
+
 void LabelFindings(const Node& node, const std::string& file, const TextTables& tables, Findings& findings) {
     if (const Ref<PX::LocalizedText> label = node.Get<PX::LocalizedText>()) {
         const auto key = ReflectionUtil::GetFieldValue<std::string>(*label, "Key");

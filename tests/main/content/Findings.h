@@ -50,6 +50,16 @@ std::vector<SourceName> KeyLiterals(const std::filesystem::path& sources);
 /// a field that its template binds. A file listed as allowed is passed over.
 Findings LiteralChildLookups(const std::filesystem::path& sources, std::span<const std::string_view> allowed);
 
+/// Every place in a view (under lobby, fight/modes, widgets or tools) that joins a translated text to other words in
+/// code: a translation among the values of a Format, or one joined by + to a literal that holds more than blanks. A
+/// sentence is one translation with its numbers inside, so that each language puts them where it says them. A file
+/// listed as allowed is passed over.
+Findings WordsJoinedToTranslations(const std::filesystem::path& sources, std::span<const std::string_view> allowed);
+
+/// Every call of AppContext::NetLogic() outside the application root and the composition: a screen asks its base for
+/// the rules. A file listed as allowed is passed over.
+Findings RulesReachedThroughTheRoot(const std::filesystem::path& sources, std::span<const std::string_view> allowed);
+
 /// Templates that do not build, such as one with a misspelt #Id, child path, field or method, named with the file and
 /// line; and labels whose key some language lacks, named with the node.
 Findings TemplateFindings(std::span<const std::string> paths, const TextTables& tables);

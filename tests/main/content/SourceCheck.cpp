@@ -27,6 +27,25 @@ TEST_F(ContentCheck, GameCodeFindsNoChildByAPathItSpells) {
     Report(LiteralChildLookups(SourceFolder(), Allowed));
 }
 
+/// The hero page and its dialogs, which still join words and reach the rules through the root until they are rewritten.
+constexpr std::string_view HeroPage[] = {
+    "src/lobby/dialogs/hero/HeroDialogCells.cpp",     "src/lobby/dialogs/hero/HeroEquipItemBoxInfoPopupDialog.cpp",
+    "src/lobby/pages/hero/HeroCostumeItemBoxUi.cpp",  "src/lobby/pages/hero/HeroEquipItemBoxUi.cpp",
+    "src/lobby/pages/hero/MainPageHeroEquipment.cpp", "src/lobby/pages/hero/MainPageHeroLevelUp.cpp",
+    "src/lobby/pages/hero/MainPageHeroView.cpp",
+};
+
+TEST_F(ContentCheck, NoViewJoinsATranslationToWordsOfItsOwn) {
+    std::vector<std::string_view> allowed(std::begin(HeroPage), std::end(HeroPage));
+    // The failed backup names its error after the sentence, in every language alike.
+    allowed.push_back("src/lobby/dialogs/GameSettingPopupDialog.cpp");
+    Report(WordsJoinedToTranslations(SourceFolder(), allowed));
+}
+
+TEST_F(ContentCheck, OnlyTheRootAndTheCompositionReachForTheRules) {
+    Report(RulesReachedThroughTheRoot(SourceFolder(), HeroPage));
+}
+
 TEST_F(ContentCheck, EveryTemplateThatAClassNamesHasItAtItsRoot) {
     const std::vector<const ComponentType*> types = game_->Components.Types();
     EXPECT_GE(std::ranges::count_if(types, [](const ComponentType* type) { return !type->Templates().empty(); }), 5);
@@ -162,6 +181,41 @@ TEST_F(SourceFixture, ALiteralChildLookUpInGameCodeIsFoundWithItsFileAndLine) {
 
     EXPECT_THAT(LiteralChildLookups(Sources(), Allowed),
                 ElementsAre(FieldsAre("src/lobby/Page.cpp:3", "At<Text>(\"Titel\")", testing::_)));
+}
+
+TEST_F(SourceFixture, AViewThatJoinsATranslationToOtherWordsIsFoundWithItsFileAndLine) {
+    Write("lobby/Shop.cpp", R"(void Show() {
+    count_->Value = Format("{0} : {1}/{2}", Translate("shop/left"_key), left, all);
+    name_->Value = Format(Translate(TextKey::BuiltFromRow(key), "{0:D2}_name"), chapter);
+    time_->Value = TranslateFormat("shop/fmt/time"_key, Format("{0:D2}", minutes));
+    lines_->Value = TranslateFormat("shop/fmt/a"_key, 1) + "\n" + TranslateFormat("shop/fmt/b"_key, 2);
+    Tell(Translate("shop/error"_key) + " CODE 7");
+    desc_->Value = Format("{0} x {1}",
+                          Translate("shop/name"_key),
+                          count);
+    const std::string free = Translate("shop/free"_key);
+    left_->Value = Format("{0} {1} / {2}", free, left, all);
+}
+)");
+    Write("config/Text.cpp",
+          R"(std::string Awake(int level) { return Format("{0} {1}", Translate("awake"_key), level); })");
+
+    EXPECT_THAT(WordsJoinedToTranslations(Sources(), {}),
+                ElementsAre(FieldsAre("src/lobby/Shop.cpp:2", testing::HasSubstr("shop/left"), testing::_),
+                            FieldsAre("src/lobby/Shop.cpp:6", testing::HasSubstr("CODE 7"), testing::_),
+                            FieldsAre("src/lobby/Shop.cpp:7", testing::HasSubstr("shop/name"), testing::_),
+                            FieldsAre("src/lobby/Shop.cpp:11", testing::HasSubstr("free"), testing::_)));
+    constexpr std::string_view Allowed[] = {"src/lobby/Shop.cpp"};
+    EXPECT_THAT(WordsJoinedToTranslations(Sources(), Allowed), testing::IsEmpty());
+}
+
+TEST_F(SourceFixture, AScreenThatReachesForTheRulesThroughTheRootIsFound) {
+    Write("lobby/Page.cpp", "void Show() {\n    Logic().Refresh();\n    AppContext::NetLogic()->Refresh();\n}\n");
+    Write("app/AsksRules.cpp", "NetClientLogic& AsksRules::Logic() { return *AppContext::NetLogic(); }\n");
+    Write("main/Composition.cpp", "void Connect() { AppContext::NetLogic()->Start(); }\n");
+
+    EXPECT_THAT(RulesReachedThroughTheRoot(Sources(), {}),
+                ElementsAre(FieldsAre("src/lobby/Page.cpp:3", "AppContext::NetLogic()", testing::_)));
 }
 
 }  // namespace
