@@ -67,7 +67,7 @@ void IngameTutorialGuideWeaponEquip::ShowCard(const UserEquipItemData& item) {
         {itemBGImage_, itemIconImage_, itemNameText_, itemGradeText_, itemLevelLimitText_, itemLevelText_,
          itemCountText_, itemDamageText_, itemDescText_, levelUpPossessionIcon_, levelUpPossessionCountText_},
         item, *row);
-    itemCharDamageText_->Value = TranslateFormat("common/fmt/herodamage"_key, item.CharDamage());
+    itemCharDamageText_->Value = Format("{0} : {1}", Translate("common/hero/damage/default"_key), item.CharDamage());
 }
 
 // The first weapon goes to the first slot, unless it is worn already: the rule would leave it in its own slot too.

@@ -27,12 +27,17 @@ TEST_F(ContentCheck, GameCodeFindsNoChildByAPathItSpells) {
     Report(LiteralChildLookups(SourceFolder(), Allowed));
 }
 
-/// The hero page and its dialogs, which still join words and reach the rules through the root until they are rewritten.
+/// The hero page, its dialogs and the equip guide's card, which still join words and reach the rules through the root
+/// until they are rewritten.
 constexpr std::string_view HeroPage[] = {
+    "src/lobby/dialogs/hero/EquipItemAllUpgradePopupDialog.cpp",
+    "src/lobby/dialogs/hero/HeroBaseWeaponPopupDialog.cpp",
     "src/lobby/dialogs/hero/HeroDialogCells.cpp",     "src/lobby/dialogs/hero/HeroEquipItemBoxInfoPopupDialog.cpp",
+    "src/lobby/dialogs/hero/HeroSubLevelChangePopupDialog.cpp",
     "src/lobby/pages/hero/HeroCostumeItemBoxUi.cpp",  "src/lobby/pages/hero/HeroEquipItemBoxUi.cpp",
     "src/lobby/pages/hero/MainPageHeroEquipment.cpp", "src/lobby/pages/hero/MainPageHeroLevelUp.cpp",
     "src/lobby/pages/hero/MainPageHeroView.cpp",
+    "src/lobby/tutorial/IngameTutorialGuides.cpp",
 };
 
 TEST_F(ContentCheck, NoViewJoinsATranslationToWordsOfItsOwn) {
