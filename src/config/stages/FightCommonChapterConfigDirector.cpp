@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/Format.h"
+#include "config/stages/FightStageConfigIOExtention.h"
 
 namespace Quondel::inline Datastructure {
 
@@ -10,7 +11,9 @@ void FightChapterConfig::Describe(Fields<FightChapterConfig>& fields) {
     fields.Add("Ver", &FightChapterConfig::Version);
     fields.Add("Number", &FightChapterConfig::ChapterNumber);
     fields.Add("Name", &FightChapterConfig::Name);
-    fields.Add("MaxStage", &FightChapterConfig::MaxStageCount).Label("스테이지 수");
+    fields.Add("MaxStage", &FightChapterConfig::MaxStageCount)
+        .Label("스테이지 수")
+        .Range(1, FightStageConfigIOExtention::MaxStageNumber);
 }
 
 const Rows<FightChapterConfig>& FightCommonChapterConfigDirector::Chapters(FightPlayMode mode) const {

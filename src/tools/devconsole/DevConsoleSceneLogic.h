@@ -33,10 +33,6 @@ public:
 
     static void Describe(Fields<DevConsoleSceneLogic>& fields);
 
-    /// Before the console hands over to the game: a developer folder without a saved game gets a new player's, so
-    /// that the scene that follows has one.
-    static void PrepareToLeave();
-
     bool IsActiveView() const { return IsLive(); }
     Ref<DevView> CurrentView() const { return currentView_; }
 

@@ -16,7 +16,7 @@
 #include "fight/modes/scenes/FightStoryModeSceneLogic.h"
 #include "framework/widgets/ButtonControl.h"
 #include "playerdata/NetClientLogic.h"
-#include "tools/devconsole/DevConsoleSceneLogic.h"
+#include "tools/DeveloperScenes.h"
 #include "tools/devconsole/DevNumbers.h"
 
 namespace Quondel {
@@ -95,7 +95,7 @@ void DevViewGame::LaunchFight(FightPlayMode mode) {
 
     inputChapter_->SetValueSilently("");
     inputStage_->SetValueSilently("");
-    DevConsoleSceneLogic::PrepareToLeave();
+    DeveloperScenes::PrepareToLeave();
     switch (mode) {
         case FightPlayMode::FightNormal: return FightNormalSceneLogic::LoadLevel(nullptr, *chapter, *stage, 0, local);
         case FightPlayMode::FightChallenge:

@@ -25,7 +25,6 @@
 #include "framework/core/Application.h"
 #include "lobby/MainSceneLogic.h"
 #include "lobby/title/LoadingSceneLogic.h"
-#include "playerdata/NetClientLogic.h"
 #include "tools/leveleditor/DevToolEditor.h"
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/stages/LocalStageFiles.h"
@@ -77,9 +76,7 @@ bool ToolSideGame::IsRunning() {
 void ToolSideGame::Start(const Action& load) {
     sideGame->IsRunning = true;
     ResetClocks();
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
-    // Only the title makes a new player, and a test play does not pass through it.
-    if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart([](bool) {});
+    DeveloperScenes::PrepareToLeave();
     load();
     ShowField(false);
     sideGame->Changed.Fire();
@@ -156,9 +153,9 @@ void LevelToolSceneLogic::Launch(FightPlayMode mode) {
     const std::optional<int> chapter = ParseInt(InputChapter->Value());
     const std::optional<int> stage = ParseInt(InputStage->Value());
     if (!chapter || !stage) {
-        DevToolEditor::ShowOKMessageBox("유효하지 않은 챕터및 스테이지 번호입니다.");
+        Say("유효하지 않은 챕터및 스테이지 번호입니다.");
     } else if (!FightStageConfigIOExtention::IsExistsStageConfigFile(mode, *chapter, *stage, true)) {
-        DevToolEditor::ShowOKMessageBox("해당 챕터 및 스테이지 파일이 없습니다");
+        Say("해당 챕터 및 스테이지 파일이 없습니다");
     } else {
         InputChapter->SetValueSilently("");
         InputStage->SetValueSilently("");
@@ -174,7 +171,7 @@ void LevelToolSceneLogic::InGameStartWithWindows() {
 
 void LevelToolSceneLogic::OpenChapterEditor() {
     if (IsActiveInGameApp()) ToolSideGame::Stop(true);
-    Editor->OpenEditor<TooFightChapterEditor>("FightChapterEditor");
+    Editor->OpenEditor<TooFightChapterEditor>(TooFightChapterEditor::WindowName);
 }
 
 void LevelToolSceneLogic::InternalOnActionToggleAudioButtonView() {
