@@ -30,6 +30,10 @@
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
+#include "tools/leveleditor/windows/ToolFightBarragePatternEditor.h"
+#include "tools/leveleditor/windows/ToolFightFieldViewTweenEditor.h"
 
 namespace Quondel {
 namespace {
@@ -111,6 +115,21 @@ TEST_F(LevelTool, TheRegistryOpensAWindowOnceAndRunsItsCloseActionFirst) {
 
     EXPECT_FALSE(editor->FindEditor("NoSuchWindow"));
     EXPECT_THAT(log_.TakeErrors(), ElementsAre("FindEditor Error NoSuchWindow"));
+}
+
+/// The scene names each window's template as its class names the window.
+template <class... Windows>
+void ExpectRegistered() {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    ([&] { EXPECT_TRUE(editor->FindEditor(Windows::WindowName).template As<Windows>()) << Windows::WindowName; }(),
+     ...);
+}
+
+TEST_F(LevelTool, EveryWindowIsInTheSceneUnderItsClassesName) {
+    ExpectRegistered<TooFightChapterEditor, TooFightStageEditor, ToolFightMonsterEditor,
+                     ToolFightMonsterCollisionObjEditor, ToolFieldObstacleEditor, ToolFieldMonsterPickEditor,
+                     ToolFieldObstaclePickEditor, ToolFightBarragePatternEditor, ToolFightFieldViewTweenEditor>();
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre());
 }
 
 TEST_F(LevelTool, OnAFreshMachineItStartsFromTheShippedStages) {

@@ -446,6 +446,7 @@ void TooFightStageEditor::InternalOnExecuteCopySubStage() {
     const auto source = IO::ReadStageConfigFile(fromMode, *chapter, *stage, true);
     if (!source) return Say("챕터 데이터가 없습니다.");
     const std::shared_ptr<FightSubStageConfig> wave = source->FindSubStage(*position);
+    // A target outside the stage would copy nothing; that is refused, not reported as a copy.
     const bool fits = *target == -1 || (*target >= 1 && *target <= stage_->SubStageCount());
     if (!wave || !fits) return Say(BadNumbers);
 
