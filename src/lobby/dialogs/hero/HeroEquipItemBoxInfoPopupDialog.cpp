@@ -1,6 +1,5 @@
 #include "lobby/dialogs/hero/HeroEquipItemBoxInfoPopupDialog.h"
 
-#include "app/AppContext.h"
 #include "config/resources/GameResources.h"
 #include "config/text/GradeText.h"
 #include "engine/ui/Image.h"
@@ -14,7 +13,7 @@ namespace Quondel {
 namespace {
 
 bool IsRulesUp() {
-    return AppContext::IsAvailable() && AppContext::NetLogic()->IsActiveLogic();
+    return NetClientLogic::Active() != nullptr;
 }
 
 /// Whether every row that the dialog draws from is there.

@@ -11,6 +11,7 @@
 #include "playerdata/NetClientLogic.h"
 
 namespace Quondel {
+
 namespace {
 
 /// A weapon row that composes into nothing shows no target count.
@@ -20,10 +21,10 @@ bool HasUpgradeTarget(const EquipItemInfoBaseConfig& row) {
 
 }  // namespace
 
-std::string EquipItemCountText(const UserEquipItemData& item, bool canCompose) {
+std::string EquipItemCountText(const UserEquipItemData& item, const Offer& compose) {
     const auto& row = *item.BaseConfig();
     if (!HasUpgradeTarget(row)) return Format("{0}", item.Count);
-    if (canCompose) return Format("<color=#FFFF00>{0} / {1}</color>", item.Count, row.UpgradeItemCount);
+    if (compose) return Format("<color=#FFFF00>{0} / {1}</color>", item.Count, row.UpgradeItemCount);
     return Format("{0} / {1}", item.Count, row.UpgradeItemCount);
 }
 
@@ -67,10 +68,11 @@ void HeroEquipItemBoxUi::OnUpdateItemData(EquipItem info, MainPageHeroView& view
     if (item.Count == 0) return SetActive(false);
     SetActive(true);
 
-    Drawn drawn{item.BaseConfig(), item.Level, item.Count, Logic().ComposeOffer(item.Id).IsAllowed()};
+    const Offer compose = Logic().ComposeOffer(item.Id);
+    Drawn drawn{item.BaseConfig(), item.Level, item.Count, compose.IsAllowed()};
     if (drawn == drawn_) return;
     ShowPicture(item);
-    itemCountText_->Value = EquipItemCountText(item, drawn.CanCompose);
+    itemCountText_->Value = EquipItemCountText(item, compose);
     newIcon_->SetActive(drawn.CanCompose);
     drawn_ = std::move(drawn);
 }
@@ -93,7 +95,7 @@ void HeroEquipItemSimpleBoxUi::OnUpdateItemData(EquipItem info) {
     SetActive(true);
     ShowPicture(*currentItem_);
     if (itemCountText_) {
-        itemCountText_->Value = EquipItemCountText(*currentItem_, Logic().ComposeOffer(currentItem_->Id).IsAllowed());
+        itemCountText_->Value = EquipItemCountText(*currentItem_, Logic().ComposeOffer(currentItem_->Id));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/AsksRules.h"
 #include "engine/scene/Component.h"
+#include "playerdata/Offer.h"
 #include "playerdata/records/UserEquipItemData.h"
 
 namespace Quondel {
@@ -17,9 +18,9 @@ class Text;
 
 using EquipItem = std::shared_ptr<const UserEquipItemData>;
 
-/// "3 / 3", in yellow when the rules would compose the copies into the next grade; the bare count for a weapon that
-/// composes into nothing.
-std::string EquipItemCountText(const UserEquipItemData& item, bool canCompose);
+/// "3 / 3", in yellow when the weapon's `compose` offer allows it; the bare count for a weapon whose row composes into
+/// nothing.
+std::string EquipItemCountText(const UserEquipItemData& item, const Offer& compose);
 
 /// The picture of a weapon that every weapon cell shows: its grade's background, its icon and its level.
 class EquipItemPicture : public Component, public AsksRules {
