@@ -53,6 +53,7 @@ void WeaponCard::Describe(Fields<WeaponCard>& fields) {
     fields.Add("Count", &WeaponCard::count_);
     fields.Add("Damage", &WeaponCard::damage_);
     fields.Add("HeroDamage", &WeaponCard::heroDamage_);
+    fields.Add("CharDamage", &WeaponCard::charDamage_).Optional();
     fields.Add("Desc", &WeaponCard::desc_);
     fields.Add("PriceIcon", &WeaponCard::priceIcon_);
     fields.Add("PriceCount", &WeaponCard::priceCount_);
@@ -71,6 +72,7 @@ void WeaponCard::Set(const UserEquipItemData& weapon) {
     count_->Value = CountText(weapon, *base, Logic().ComposeOffer(weapon.Id).IsAllowed());
     damage_->Value = TranslateFormat("weapon/card/arrowdamage"_key, weapon.BaseDamage());
     heroDamage_->Value = TranslateFormat("weapon/card/herodamage"_key, weapon.CharDamage());
+    SetText(charDamage_, heroDamage_->Value);
     desc_->Value = weapon.GetDescText();
     const Offer levelUp = Logic().WeaponLevelUpOffer(weapon.Id);
     if (levelUp.Price) {

@@ -38,9 +38,11 @@ private:
     Ref<Text> levelLimit_;
     Ref<Text> level_;
     Ref<Text> count_;
+    /// What it adds to an arrow, then to the hero.
     Ref<Text> damage_;
-    /// What it adds to the hero alone, for a layout that shows it apart from the damage.
     Ref<Text> heroDamage_;
+    /// What it adds to the hero once more, for a layout that shows it on a line of its own too.
+    Ref<Text> charDamage_;
     Ref<Text> desc_;
     Ref<Image> priceIcon_;
     Ref<Text> priceCount_;
