@@ -51,13 +51,17 @@ std::shared_ptr<const HeroCostumeAdvanceLevelUpConfig> NextCostumeAdvance(const 
 
 }  // namespace
 
+// A hero whom the player does not own stands at level 0: the first level is priced, and refused.
 Offer NetClientLogic::HeroLevelUpOffer(int hero) const {
-    const auto owned = hero == 0 ? FindUserActiveHeroChar() : FindUserHeroChar(hero);
-    const auto config = owned ? owned->Config() : nullptr;
+    const int number = hero == 0 ? ActiveHeroNumber() : hero;
+    const auto owned = FindUserHeroChar(number);
+    const auto config = HasGame() ? Workbook().FindHeroConfig(number) : nullptr;
     if (!config) return Offer::Refused("error/data"_key);
-    const auto next = config->FindLevelConfig(SaturatingAdd(owned->Level, 1));
+    const auto next = config->FindLevelConfig(SaturatingAdd(owned ? owned->Level : 0, 1));
     if (!next) return Offer::Refused("common/msg/reachmaxlevel"_key);
-    return Rules::PricedOffer(*this, next->Possession, next->Cost);
+    Offer offer = Rules::PricedOffer(*this, next->Possession, next->Cost);
+    if (!owned) offer.Refusal = "error/data"_key;
+    return offer;
 }
 
 Offer NetClientLogic::CostumeLevelUpOffer(int heroId, int costumeId) const {

@@ -330,7 +330,7 @@ void MainPageHeroView::ShowProgress(const FightHeroLevelConfig& level, const Her
     Tweens::Fill(*heroLevelupBar_, progress, BarSeconds).SetEase(Ease::OutBounce);
 }
 
-// The top level has no price, nor has a hero whom the player does not own.
+// Only the top level has no price.
 void MainPageHeroView::ShowNextLevel() {
     const Offer offer = Logic().HeroLevelUpOffer(currentHeroNumber_);
     if (offer.Price) {
