@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/AsksRules.h"
 #include "app/IngameCommandVal.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Quondel {
 
 /// Base of the lobby's pages. A page is active only while it is open.
-class MainPageViewBase : public Component {
+class MainPageViewBase : public Component, public AsksRules {
 public:
     static void Describe(Fields<MainPageViewBase>& fields);
 
