@@ -33,6 +33,7 @@
 #include "services/ads/AdvertisementLogic.h"
 #include "services/web/WWWTransferJob.h"
 #include "tools/ToolComponents.h"
+#include "tools/leveleditor/stages/FightStageValidation.h"
 #include "widgets/WidgetComponents.h"
 
 namespace Quondel {
@@ -101,6 +102,7 @@ void ComposeGame(Engine& engine) {
 
     Scenes::BeforeFirstScene().Add(&GamingServicesLogic::RuntimeInitialize);
     Scenes::BeforeFirstScene().Add(&DebugFlagChecker::InstallDebugFlag);
+    Scenes::BeforeFirstScene().Add(&FightStageValidation::BuildMonsterAnimNames);
     engine.FrameBegins.Add(&PX::Application::OnProcUpdateLogic);
 }
 

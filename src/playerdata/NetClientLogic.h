@@ -14,6 +14,7 @@
 #include "framework/core/AppContextBehaviour.h"
 #include "playerdata/IUserPossessionContext.h"
 #include "playerdata/NetClientEventHandlerList.h"
+#include "playerdata/Offer.h"
 #include "playerdata/SaveFailureNotice.h"
 #include "playerdata/SaveFile.h"
 #include "playerdata/handover/FightResultInfo.h"
@@ -186,7 +187,7 @@ public:
     View<UserHeroCharInfo> FindUserHeroChar(HeroIds hero) const { return FindUserHeroChar(ToNumber(hero)); }
     View<UserHeroCharInfo> FindUserHeroChar(int number) const;
     /// Whether there is a next level and the player can pay for it. 0 is the active hero.
-    bool IsAvailableHeroLevelUp(int hero = 0) const;
+    bool IsAvailableHeroLevelUp(int hero = 0) const { return HeroLevelUpOffer(hero).IsAllowed(); }
 
     View<UserEquipItemData> FindUserEquipItemByID(int id) const;
     View<UserEquipItemData> FindUserEquipItemByUniqueID(int uniqueId) const;
@@ -345,7 +346,17 @@ public:
     /// Draws with up to ten tickets and shows the prizes. For keys and tokens, `count` is added to the stock.
     void OnUseUserCommonItem(int id, int count);
 
-    // Heroes, collections and costumes
+    // Heroes, collections and costumes. Each offer is what its operation below asks before it pays, so a screen that
+    // shows the offer shows what the operation will do.
+
+    /// The next level of an owned hero, at its price. 0 is the active hero.
+    Offer HeroLevelUpOffer(int hero = 0) const;
+    /// The next level of an unlocked costume, for an owned hero to wear.
+    Offer CostumeLevelUpOffer(int heroId, int costumeId) const;
+    /// An attempt at the costume's next awakening, which is paid for whether it succeeds or not.
+    Offer CostumeAdvanceOffer(int costumeId) const;
+    /// An attempt at the next reforge of an owned hero's arrow, paid for whether it succeeds or not.
+    Offer BaseArrowAdvanceOffer(int heroId) const;
 
     void OnExecuteAddHero(int hero, Done done);
     void OnExecuteChangeActiveHero(int hero, Done done);
@@ -361,6 +372,11 @@ public:
     void OnExecuteAdvanceUserCostume(int heroId, int costumeId, Delegate<void(bool isAttempted, bool isAdvanced)> done);
 
     // Weapons, by their Id in the saved game
+
+    /// The weapon's next level, at its price.
+    Offer WeaponLevelUpOffer(int id) const;
+    /// Composing the weapon's copies into one of the next grade, which costs the copies and nothing else.
+    Offer ComposeOffer(int id) const;
 
     void OnExecuteLevelupUserEquipItem(int id, Done done);
     /// Back to level 1, with a full refund.

@@ -138,13 +138,6 @@ std::shared_ptr<const UserHeroCharInfo> NetClientLogic::FindUserHeroChar(int num
     return HasGame() ? accessor_->FindHeroChar(number) : nullptr;
 }
 
-bool NetClientLogic::IsAvailableHeroLevelUp(int hero) const {
-    const auto owned = hero == 0 ? FindUserActiveHeroChar() : FindUserHeroChar(hero);
-    const auto config = owned ? owned->Config() : nullptr;
-    const auto next = config ? config->FindLevelConfig(SaturatingAdd(owned->Level, 1)) : nullptr;
-    return next && GetUserPossessionOf(next->Possession) >= next->Cost;
-}
-
 std::shared_ptr<const UserEquipItemData> NetClientLogic::FindUserEquipItemByID(int id) const {
     return HasGame() ? accessor_->FindEquipItemById(id) : nullptr;
 }

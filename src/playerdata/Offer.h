@@ -16,8 +16,10 @@ namespace Quondel {
 struct Offer {
     /// Why the offer cannot be taken now, as a text for the player; none when it can.
     std::optional<TextKey> Refusal;
-    /// None for what is free.
+    /// None for what is free. For an offer that costs several things at once, the first of Prices.
     std::optional<InGamePriceInfo> Price;
+    /// Every price of an offer that costs several things at once, in the order they are paid; empty otherwise.
+    std::vector<InGamePriceInfo> Prices;
     std::vector<InGameRewardInfo> Payout;
 
     bool IsAllowed() const { return !Refusal; }

@@ -17,4 +17,9 @@ private:
     bool wasReachable_;
 };
 
+/// Before a developer scene hands over to the game: a developer folder without a saved game gets a new player's, so
+/// that the scene that follows has one. Only the title makes a new player, and a developer scene does not pass through
+/// it.
+void PrepareToLeave();
+
 }  // namespace Quondel::DeveloperScenes

@@ -14,6 +14,7 @@
 #include "playerdata/time/TimeManager.h"
 #include "services/web/ClientVersionCheckUILogic.h"
 #include "support/TestEngine.h"
+#include "tools/leveleditor/stages/ShipLocalStages.h"
 
 namespace Quondel::Fuzz {
 namespace {
@@ -39,6 +40,17 @@ void ReadStageFile(std::string_view input) {
     // An unreadable copy is set aside; the next input would pile up another.
     std::filesystem::remove(folder / "Shooting/Chapter/001/0001.txt.unreadable");
     std::filesystem::remove(folder / "ChapterConfg.txt.unreadable");
+}
+
+/// The shipping tool's check of the editor's chapter list, and the copy that follows it into a content folder of its
+/// own. No stage is there to ship, so a list that passes names none or is refused for its missing stages.
+void ShipChapterList(std::string_view input) {
+    static const TemporaryFolder content;
+    const std::filesystem::path list =
+        Platform::Current().DataFolder() / FightStageConfigIOExtention::LocalChapterListPath;
+    ReplaceFile(list, input);
+    LocalStageFiles::ShipLocalStages(content.Path(), {});
+    std::filesystem::remove(list.string() + ".unreadable");
 }
 
 /// The game translates whatever the load left, and then shows the title's verdict.
@@ -67,6 +79,7 @@ void ReadWebTime(std::string_view input) {
 constexpr Target AllTargets[] = {
     {"savedgame", &ReadSavedGame},       {"stage", &ReadStageFile},         {"workbook", &ReadWorkbook},
     {"translations", &ReadTranslations}, {"version", &ReadVersionDocument}, {"webtime", &ReadWebTime},
+    {"shipchapters", &ShipChapterList},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fight/world/hero/FightHeroCharInfo.h"
 #include "framework/dialogs/DialogUISystem.h"
 #include "lobby/MainSceneLogic.h"
+#include "lobby/pages/MainPagesView.h"
 #include "lobby/pages/hero/HeroEquipItemBoxUi.h"
 #include "lobby/pages/hero/MainPageHeroView.h"
 #include "lobby/tutorial/IngameTutorialLogic.h"
@@ -16,6 +17,7 @@
 #include "playtest/Sight.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
+#include "widgets/buttons/GrayScaleButtonControl.h"
 #include "widgets/buttons/ShopBuyItemButtonControl.h"
 
 namespace Quondel {
@@ -86,6 +88,9 @@ protected:
 
     static std::string TextAt(std::string_view path) { return Sight::TextsOf(*Sight::Find(path).at(0)).at(0); }
     static bool Shows(std::string_view path) { return !Sight::Find(path).empty(); }
+    static bool IsLit(std::string_view path) {
+        return Sight::Find(path).at(0)->Get<GrayScaleButtonControl>()->IsInteractable();
+    }
     void Tap(std::string_view path) {
         player_.Tap(path);
         Run(0.6f);
@@ -220,6 +225,62 @@ TEST_F(HeroPage, ACostumeOnSaleIsBoughtWithJewels) {
     EXPECT_TRUE(Logic().GetUserCostumeInfo(3)->IsActivated());
     EXPECT_EQ(Amount(PossessionType::Jewel), 100);
     EXPECT_TRUE(Shows("OkMessageBox"));
+}
+
+// What the page shows for each price follows the rules' offer: grey or unmarked with one less of any part, and lit
+// with exactly the price.
+TEST_F(HeroPage, EachPriceShowsGreyWithOneLessAndLitWithExactlyIt) {
+    Open();
+    const int hero = Logic().ActiveHeroNumber();
+    const int worn = Logic().FindUserActiveHeroChar()->Costume;
+    const struct {
+        const char* Name;
+        std::function<Offer()> Ask;
+        bool IsCostumeView;
+        std::function<bool()> IsOffered;
+    } cases[] = {
+        {"hero level", [&] { return Logic().HeroLevelUpOffer(hero); }, false, [] { return IsLit("LevelUp"); }},
+        {"arrow advance", [&] { return Logic().BaseArrowAdvanceOffer(hero); }, false,
+         [] { return Shows("BaseSlot/PossibilityMark"); }},
+        {"costume level", [&] { return Logic().CostumeLevelUpOffer(hero, worn); }, true,
+         [] { return IsLit("CostumeCell/Actions/Upgrade/LevelUp"); }},
+        {"costume advance", [&] { return Logic().CostumeAdvanceOffer(worn); }, true,
+         [] { return Shows("CostumeCell/Actions/Advance/New"); }},
+    };
+    for (const auto& [name, ask, isCostumeView, isOffered] : cases) {
+        SCOPED_TRACE(name);
+        const Offer offer = ask();
+        std::vector<InGamePriceInfo> prices = offer.Prices;
+        if (prices.empty()) prices.push_back(Require(offer.Price));
+        const auto hold = [&](std::size_t lacking) {
+            for (std::size_t i = 0; i < prices.size(); ++i) {
+                SetAmount(prices[i].AsPossession(), prices[i].Count - (i == lacking ? 1 : 0));
+            }
+            Logic().OnFireEventNow(EventNotifyType::UpdateCostumeItem);
+            isCostumeView ? page_->OnOpenCostumeItemView() : page_->OnOpenCharView();
+        };
+        for (std::size_t lacking = 0; lacking < prices.size(); ++lacking) {
+            hold(lacking);
+            EXPECT_FALSE(isOffered()) << "lacking " << lacking;
+        }
+        hold(prices.size());
+        EXPECT_TRUE(isOffered());
+    }
+}
+
+TEST_F(HeroPage, TheShopButtonShowsWithTheWeaponsAndClosesThePageForTheShop) {
+    Open();
+    EXPECT_FALSE(Shows("GoShopButton"));
+    Tap("OpenWeapons");
+    EXPECT_TRUE(Shows("GoShopButton"));
+    Tap("OpenCostumes");
+    EXPECT_FALSE(Shows("GoShopButton"));
+
+    Tap("OpenWeapons");
+    Tap("GoShopButton");
+    Run(1);
+    EXPECT_FALSE(page_->IsVisible());
+    EXPECT_EQ(Scenes::FindAll<MainPagesView>().at(0)->CurrentPageView(), PageView::ShopView);
 }
 
 TEST_F(HeroPage, LevellingUpPaysAndRaisesTheNumbers) {

@@ -277,6 +277,76 @@ TEST_F(GameRules, AnAdvanceIsPaidForWhetherItsRollSucceedsOrNot) {
     }
 }
 
+// Every price is tried with exactly what it asks, which is taken to the last, and with one less of any part, which
+// the offer refuses as the operation does, taking nothing.
+TEST_F(GameRules, AnOfferTakesExactlyItsPriceAndRefusesOneLess) {
+    NetClientLogic& logic = Logic();
+    Db().OnExecuteAddUserEquipItem(101, 1);
+    const int weapon = WeaponId(101);
+    const struct {
+        const char* Name;
+        std::function<Offer()> Ask;
+        std::function<void()> Take;
+    } cases[] = {
+        {"hero level", [&] { return logic.HeroLevelUpOffer(1); }, [&] { logic.OnExecuteHeroLevelup(1, Note()); }},
+        {"weapon level", [&] { return logic.WeaponLevelUpOffer(weapon); },
+         [&] { logic.OnExecuteLevelupUserEquipItem(weapon, Note()); }},
+        {"costume level", [&] { return logic.CostumeLevelUpOffer(1, 1); },
+         [&] { logic.OnExecuteLevelUpHeroCostume(1, 1, Note()); }},
+        {"costume advance", [&] { return logic.CostumeAdvanceOffer(1); },
+         [&] { logic.OnExecuteAdvanceUserCostume(1, 1, NoteBoth()); }},
+        {"arrow advance", [&] { return logic.BaseArrowAdvanceOffer(1); },
+         [&] { logic.OnExecuteAdvanceUserBaseArrow(1, NoteBoth()); }},
+    };
+    const ScriptedRolls rolls{0, 0, 0, 0};
+    for (const auto& [name, ask, take] : cases) {
+        SCOPED_TRACE(name);
+        SetPurse(0);
+        const Offer priced = ask();
+        std::vector<InGamePriceInfo> prices = priced.Prices;
+        if (prices.empty()) prices.push_back(Require(priced.Price));
+        ASSERT_FALSE(priced);
+
+        for (std::size_t lacking = 0; lacking < prices.size(); ++lacking) {
+            for (std::size_t i = 0; i < prices.size(); ++i) {
+                game_.SetAmount(prices[i].AsPossession(), prices[i].Count - (i == lacking ? 1 : 0));
+            }
+            EXPECT_EQ(ask().Refusal, "rules/offer/notenough"_key);
+            const auto before = Holdings();
+            take();
+            EXPECT_EQ(Holdings(), before);
+            EXPECT_FALSE(TakeAnswers().front());
+        }
+
+        for (const InGamePriceInfo& price : prices) game_.SetAmount(price.AsPossession(), price.Count);
+        EXPECT_TRUE(ask());
+        take();
+        EXPECT_TRUE(TakeAnswers().front());
+        for (const InGamePriceInfo& price : prices) EXPECT_EQ(game_.Amount(price.AsPossession()), 0);
+    }
+}
+
+// A ghost in an advance's price is a condition: it must be held, and it is kept.
+TEST_F(GameRules, AnAdvanceTakesOnlyThePossessionsOfItsPrice) {
+    const auto& items = Workbook().GameItemDirector();
+    const int group = Require(items.FindCostumeItemConfig(1)).AdvanceLevelUpGroup;
+    auto& next = const_cast<HeroCostumeAdvanceLevelUpConfig&>(*items.FindCostumeAdvanceLevelUpConfig(group, 1));
+    const auto kept = next.LevelUpCost;
+    next.LevelUpCost.push_back({InGamePriceType::Ghost, 1, 2});
+    SetPurse(100'000);
+    const ScriptedRolls rolls{0};
+
+    EXPECT_FALSE(Logic().CostumeAdvanceOffer(1));
+    Logic().DevOnFireAcquireGhost(1, 2, nullptr);
+    EXPECT_TRUE(Logic().CostumeAdvanceOffer(1));
+    Logic().OnExecuteAdvanceUserCostume(1, 1, NoteBoth());
+    next.LevelUpCost = kept;
+
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true));
+    EXPECT_EQ(Logic().FindUserGhostChar(1)->Count, 2);
+    for (const InGamePriceInfo& price : kept) EXPECT_EQ(game_.Amount(price.AsPossession()), 100'000 - price.Count);
+}
+
 TEST_F(GameRules, ACostumeCannotAdvanceUntilItsFeatUnlocksIt) {
     SetPurse(100'000);
     const auto before = Holdings();

@@ -20,12 +20,6 @@ void Repeat(FunctionRef<bool()> canPay, FunctionRef<bool()> step) {
     }
 }
 
-template <class Row>
-bool CanPay(const NetClientLogic& player, const std::shared_ptr<const Row>& row) {
-    return row &&
-           std::ranges::all_of(row->LevelUpCost, [&](const auto& price) { return player.IsUserAvailablePrice(price); });
-}
-
 /// The owned weapons that the workbook knows, the higher grade first, then the higher level.
 std::vector<Weapon> OwnedBestFirst(const NetClientLogic& player) {
     std::vector<Weapon> weapons = player.GetUserEquipItemList();
@@ -79,10 +73,7 @@ void WearTheBest(NetClientLogic& player) {
 
 void Reforge(NetClientLogic& player) {
     const auto hero = player.FindUserActiveHeroChar();
-    const auto next = [&] {
-        return Workbook().FightModeConfigsManagement().GetBaseArrowAdvanceLevelConfig(hero->ArrowAdvanceLevel + 1);
-    };
-    Repeat([&] { return CanPay(player, next()); },
+    Repeat([&] { return player.BaseArrowAdvanceOffer(hero->UniqueNumber).IsAllowed(); },
            [&] {
                bool isAttempted = false;
                player.OnExecuteAdvanceUserBaseArrow(hero->UniqueNumber, [&](bool tried, bool) { isAttempted = tried; });
@@ -98,11 +89,7 @@ std::shared_ptr<const UserCostumeData> WornCostume(const NetClientLogic& player)
 void AdvanceTheCostume(NetClientLogic& player) {
     const auto costume = WornCostume(player);
     if (!costume) return;
-    const auto next = [&] {
-        return Workbook().GameItemDirector().FindCostumeAdvanceLevelUpConfig(costume->Config()->AdvanceLevelUpGroup,
-                                                                             costume->AdvanceLevel + 1);
-    };
-    Repeat([&] { return CanPay(player, next()); },
+    Repeat([&] { return player.CostumeAdvanceOffer(costume->UniqueNumber).IsAllowed(); },
            [&] {
                bool isAttempted = false;
                player.OnExecuteAdvanceUserCostume(player.ActiveHeroNumber(), costume->UniqueNumber,
@@ -114,31 +101,22 @@ void AdvanceTheCostume(NetClientLogic& player) {
 void LevelTheCostume(NetClientLogic& player) {
     const auto costume = WornCostume(player);
     if (!costume) return;
-    Repeat(
-        [&] {
-            const auto price = costume->LevelUpConfig();
-            return price && player.GetUserPossessionOf(price->RequirePossession) >= price->LevelUpCost;
-        },
-        [&] {
-            bool isDone = false;
-            player.OnExecuteLevelUpHeroCostume(player.ActiveHeroNumber(), costume->UniqueNumber,
-                                               [&](bool done) { isDone = done; });
-            return isDone;
-        });
+    Repeat([&] { return player.CostumeLevelUpOffer(player.ActiveHeroNumber(), costume->UniqueNumber).IsAllowed(); },
+           [&] {
+               bool isDone = false;
+               player.OnExecuteLevelUpHeroCostume(player.ActiveHeroNumber(), costume->UniqueNumber,
+                                                  [&](bool done) { isDone = done; });
+               return isDone;
+           });
 }
 
 void LevelWeapon(NetClientLogic& player, const UserEquipItemData& weapon) {
-    Repeat(
-        [&] {
-            const auto price = weapon.LevelConfig();
-            return price && weapon.Level < weapon.BaseConfig()->LevelLimit &&
-                   player.GetUserPossessionOf(price->RequirePossessionType) >= price->LevelUpCost;
-        },
-        [&] {
-            bool isDone = false;
-            player.OnExecuteLevelupUserEquipItem(weapon.Id, [&](bool done) { isDone = done; });
-            return isDone;
-        });
+    Repeat([&] { return player.WeaponLevelUpOffer(weapon.Id).IsAllowed(); },
+           [&] {
+               bool isDone = false;
+               player.OnExecuteLevelupUserEquipItem(weapon.Id, [&](bool done) { isDone = done; });
+               return isDone;
+           });
 }
 
 /// Every owned weapon adds its damage, and the worn ones their arrows too: those come first.

@@ -11,7 +11,13 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
+#include "fight/modes/control/FightMainLogic.h"
+#include "fight/modes/scenes/FightBossModeSceneLogic.h"
+#include "fight/modes/scenes/FightChallengeModeSceneLogic.h"
+#include "fight/modes/scenes/FightNormalSceneLogic.h"
+#include "fight/modes/scenes/FightStoryModeSceneLogic.h"
 #include "framework/debug/LogHistory.h"
+#include "framework/dialogs/DialogUISystem.h"
 #include "framework/io/AppData.h"
 #include "framework/io/DataFileManager.h"
 #include "framework/widgets/ButtonControl.h"
@@ -206,6 +212,47 @@ TEST_F(DevConsole, TheLauncherStartsOnlyAStageWithAFileAndTheLocalSwitchChoosesW
     log_.TakeErrors();
 }
 
+TEST_F(DevConsole, EachLauncherWithTheLocalSwitchOnPlaysTheEditedCopy) {
+    namespace IO = FightStageConfigIOExtention;
+    struct Case {
+        std::string_view Button;
+        FightPlayMode Mode;
+        std::string_view Scene;
+    };
+    const Case launchers[] = {
+        {"GameView/FireFight", FightPlayMode::FightNormal, FightNormalSceneLogic::SceneUniqName},
+        {"GameView/FireFightChallenge", FightPlayMode::FightChallenge, FightChallengeModeSceneLogic::SceneUniqName},
+        {"GameView/FireFightBoss", FightPlayMode::FightBoss, FightBossModeSceneLogic::SceneUniqName},
+        {"GameView/FireFightStoryMode", FightPlayMode::FightStoryMode, FightStoryModeSceneLogic::SceneUniqName},
+    };
+    for (const Case& launcher : launchers) {
+        const auto stage = IO::ReadStageConfigFile(launcher.Mode, 1, 1, false);
+        ASSERT_TRUE(stage);
+        stage->SubStages.at(0)->Monsters.at(0)->MaxHp = 777'777;
+        ASSERT_TRUE(IO::WriteLocalStageConfigFile(launcher.Mode, 1, *stage));
+        if (!Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName)) Open();
+        Go("GameView");
+        Sight::Find("GameView/LocalFile").at(0)->Get<Toggle>()->SetOn(true);
+        SetInput("GameView/Chapter", "1");
+        SetInput("GameView/Stage", "1");
+        Tap(launcher.Button);
+        game_.Run(3);
+        // A story stage tells its story first.
+        for (int line = 0; line < 20; ++line) {
+            const auto dialog = PX::UI::DialogUISystem::Instance()->CurrentDialog();
+            if (!dialog || dialog->GetNode().Name != "StoryModeStoryViewPopupDialog") break;
+            dialog->GetNode().At<Button>("Next").Click();
+            game_.Run(0.4f);
+        }
+
+        ASSERT_TRUE(Scenes::IsLoaded(launcher.Scene)) << launcher.Button;
+        const auto played = Scenes::FindAll<FightMainLogic>().at(0)->StageConfig();
+        EXPECT_EQ(played->SubStages.at(0)->Monsters.at(0)->MaxHp, 777'777) << launcher.Button;
+        Scenes::Unload(std::string(launcher.Scene));
+        game_.Run(0.5f);
+    }
+}
+
 TEST_F(DevConsole, TheBossButtonStartsABossFight) {
     Go("GameView");
     SetInput("GameView/Chapter", "1");
@@ -378,6 +425,29 @@ TEST_F(DevConsole, TheLogPageFiltersAndOpensAnEntryToItsWholeTrace) {
     Tap("MenuView/Clear");
     EXPECT_THAT(titles(), ElementsAre());
     EXPECT_EQ(PX::LogHistory::Instance().Count(), 0);
+}
+
+TEST_F(DevConsole, EachLogTypeShowsItsIcon) {
+    PX::LogHistory::Instance().Clear();
+    Log::Info("a line");
+    Log::Warning("a warning");
+    Log::Error("an error");
+    Log::Guard("the shop", [] { throw std::runtime_error("sold out"); });
+    log_.TakeErrors();
+    Go("LogHistoryView");
+    const auto iconOf = [](int row) {
+        const auto& sprite = Sight::Find(Format("LogRow[{0}]/Icon", row)).at(0)->Get<Image>()->Sprite;
+        return sprite ? std::string(sprite->Path()) : "";
+    };
+    EXPECT_EQ(iconOf(1), "Sprite/Dev/LogWarning") << "a line";
+    EXPECT_EQ(iconOf(2), "Sprite/Dev/LogWarning") << "a warning";
+    EXPECT_EQ(iconOf(3), "Sprite/Dev/LogError") << "an error";
+    EXPECT_EQ(iconOf(4), "Sprite/Dev/LogError") << "an exception";
+
+    // The log makes no assertions of its own; a row shows one as the template has it.
+    DevLogHistoryPieceUI& row = *Sight::Find("LogRow[1]").at(0)->Get<DevLogHistoryPieceUI>();
+    row.OnUpdateView({"a check", "here\n", PX::LogType::Assert}, nullptr);
+    EXPECT_EQ(iconOf(1), "Sprite/Dev/LogAssert");
 }
 
 TEST(DevLogHistoryPieceUI, ShowsOnlyATracesFirstLineWhenThereIsOne) {

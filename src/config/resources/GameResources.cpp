@@ -239,8 +239,7 @@ LotteryTemplate GameResources::DrawRevealTemplate(std::string_view kind, int id,
 }
 
 std::string_view GameResources::FightBackgroundTemplate(const FightCommonStageConfig& stage) {
-    if (stage.FightBGFileName && !stage.FightBGFileName->empty()) return *stage.FightBGFileName;
-    return "Prefab/FightBG/Shooting/01";
+    return stage.OwnBackground().value_or("Prefab/FightBG/Shooting/01");
 }
 
 std::string GameResources::MonsterTemplate(std::string_view name) {

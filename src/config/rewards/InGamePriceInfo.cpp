@@ -21,6 +21,14 @@ PossessionType InGamePriceInfo::AsPossession() const {
     }
 }
 
+InGamePriceInfo InGamePriceInfo::OfPossession(PossessionType type, int count) {
+    using enum InGamePriceType;
+    for (const InGamePriceType price : {Jewel, Candy, Gold, Hammer, Skein, AdvanceHammer, AdvanceSkein}) {
+        if (InGamePriceInfo{price}.AsPossession() == type) return {price, 0, count};
+    }
+    return {None, 0, count};
+}
+
 void InGamePriceInfo::Describe(Fields<InGamePriceInfo>& fields) {
     fields.Add("price", &InGamePriceInfo::Price);
     fields.Add("Identity", &InGamePriceInfo::Identity);

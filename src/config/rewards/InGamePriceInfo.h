@@ -34,6 +34,9 @@ struct InGamePriceInfo {
     bool IsPossession() const { return AsPossession() != PossessionType::None; }
     PossessionType AsPossession() const;
 
+    /// None for a possession that is never a price.
+    static InGamePriceInfo OfPossession(PossessionType type, int count);
+
     void Clear() { *this = {}; }
     bool operator==(const InGamePriceInfo&) const = default;
 

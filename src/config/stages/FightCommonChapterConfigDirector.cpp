@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "config/FightModes.h"
+#include "config/stages/FightStageConfigIOExtention.h"
 
 namespace Quondel::inline Datastructure {
 
@@ -11,7 +12,9 @@ void FightChapterConfig::Describe(Fields<FightChapterConfig>& fields) {
     fields.Add("Ver", &FightChapterConfig::Version);
     fields.Add("Number", &FightChapterConfig::ChapterNumber);
     fields.Add("Name", &FightChapterConfig::Name);
-    fields.Add("MaxStage", &FightChapterConfig::MaxStageCount).Label("스테이지 수");
+    fields.Add("MaxStage", &FightChapterConfig::MaxStageCount)
+        .Label("스테이지 수")
+        .Range(1, FightStageConfigIOExtention::MaxStageNumber);
 }
 
 const Rows<FightChapterConfig>& FightCommonChapterConfigDirector::Chapters(FightPlayMode mode) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/stages/FightBuilderConfigs.h"
@@ -52,6 +53,11 @@ struct FightCommonStageConfig {
     std::string StageLevelString;
     bool IsBossStage = false;
 
+    /// The background template that the stage names; none when it names none.
+    std::optional<std::string_view> OwnBackground() const {
+        if (!FightBGFileName || FightBGFileName->empty()) return std::nullopt;
+        return *FightBGFileName;
+    }
     int SubStageCount() const { return static_cast<int>(SubStages.size()); }
     /// Waves count from 1.
     bool IsAvailableSubStage(int wave) const { return wave >= 1 && wave <= SubStageCount(); }

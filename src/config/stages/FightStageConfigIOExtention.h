@@ -46,6 +46,9 @@ std::vector<int> ListLocalStageNumbers(FightPlayMode mode, int chapter);
 /// no mode.
 std::string StageResourcePath(FightPlayMode mode, int chapter, int stage);
 std::string LocalStagePath(FightPlayMode mode, int chapter, int stage);
+/// A stage's file is named by four digits and a chapter's folder by three: the numbers that a stage can ship under.
+inline constexpr int MaxStageNumber = 9999;
+inline constexpr int MaxChapterNumber = 999;
 inline constexpr std::string_view ChapterListResourcePath = "Levels/Fight/ChapterConfg";
 inline constexpr std::string_view LocalChapterListPath = "Levels/Fight/ChapterConfg.txt";
 

@@ -47,7 +47,7 @@ void RegisterDialogComponents(ComponentRegistry& registry) {
         .Add<HeroEquipItemUpgradePopupDialog, EquipItemAllUpgradePopupDialog, ComposeWeaponFace, ComposedWeaponCell>();
     registry.Add<HeroBaseWeaponPopupDialog, HeroSubLevelChangePopupDialog>();
     registry.Add<BaseWeaponAdvancePopupDialog, CostumeAdvancePopupDialog>();
-    registry.Add<AdvancePriceCell, WeaponLevelInfoView, CostumeLevelInfoView>();
+    registry.Add<AdvancePriceCell, WeaponLevelInfoView, CostumeLevelInfoView, WeaponCard>();
     registry.Add<HeroLevelChangePopup, HeroGradeView, NoticePopupDialog>();
     registry.Add<IngameShopPopupDialog, LotteryGetRandomEquipItemPopup, LotteryGetRandomGhostPopup>();
     registry.Add<LotteryItemCell, LotteryGhostCell>();

@@ -41,33 +41,12 @@ void IngameTutorialGuideWeaponView::WhenCreated() {
 void IngameTutorialGuideWeaponEquip::Describe(Fields<IngameTutorialGuideWeaponEquip>& fields) {
     using Guide = IngameTutorialGuideWeaponEquip;
     fields.Inherit<IngameTutorialGuideBase>();
-    fields.Add("ItemBGImage", &Guide::itemBGImage_);
-    fields.Add("ItemIconImage", &Guide::itemIconImage_);
-    fields.Add("LevelUpPossessionIcon", &Guide::levelUpPossessionIcon_);
-    fields.Add("ItemGradeText", &Guide::itemGradeText_);
-    fields.Add("ItemNameText", &Guide::itemNameText_);
-    fields.Add("ItemLevelLimitText", &Guide::itemLevelLimitText_);
-    fields.Add("ItemLevelText", &Guide::itemLevelText_);
-    fields.Add("ItemCountText", &Guide::itemCountText_);
-    fields.Add("ItemDamageText", &Guide::itemDamageText_);
-    fields.Add("ItemCharDamageText", &Guide::itemCharDamageText_);
-    fields.Add("ItemDescText", &Guide::itemDescText_);
-    fields.Add("LevelUpPossessionCountText", &Guide::levelUpPossessionCountText_);
+    fields.Add("Card", &Guide::card_);
     fields.Method("Confirm", &Guide::Confirm);
 }
 
 void IngameTutorialGuideWeaponEquip::WhenCreated() {
-    if (const auto item = FirstEquipItem()) ShowCard(*item);
-}
-
-void IngameTutorialGuideWeaponEquip::ShowCard(const UserEquipItemData& item) {
-    const auto row = item.BaseConfig();
-    if (!row) return;
-    DrawWeaponCard(
-        {itemBGImage_, itemIconImage_, itemNameText_, itemGradeText_, itemLevelLimitText_, itemLevelText_,
-         itemCountText_, itemDamageText_, itemDescText_, levelUpPossessionIcon_, levelUpPossessionCountText_},
-        item, *row);
-    itemCharDamageText_->Value = Format("{0} : {1}", Translate("common/hero/damage/default"_key), item.CharDamage());
+    if (const auto item = FirstEquipItem()) card_->Set(*item);
 }
 
 // The first weapon goes to the first slot, unless it is worn already: the rule would leave it in its own slot too.

@@ -8,8 +8,7 @@
 namespace Quondel {
 
 class HeroEquipItemSimpleBoxUi;
-class Image;
-class Text;
+class WeaponCard;
 
 /// A message and a button that goes on.
 class IngameTutorialGuideSimple : public IngameTutorialGuideBase {
@@ -36,20 +35,8 @@ public:
 private:
     void WhenCreated() override;
     void OnConfirmed(NetClientLogic& logic) override;
-    void ShowCard(const UserEquipItemData& item);
 
-    Ref<Image> itemBGImage_;
-    Ref<Image> itemIconImage_;
-    Ref<Image> levelUpPossessionIcon_;
-    Ref<Text> itemGradeText_;
-    Ref<Text> itemNameText_;
-    Ref<Text> itemLevelLimitText_;
-    Ref<Text> itemLevelText_;
-    Ref<Text> itemCountText_;
-    Ref<Text> itemDamageText_;
-    Ref<Text> itemCharDamageText_;
-    Ref<Text> itemDescText_;
-    Ref<Text> levelUpPossessionCountText_;
+    Ref<WeaponCard> card_;
 };
 
 }  // namespace Quondel

@@ -27,10 +27,7 @@ bool IsSlot(int slot) {
 }
 
 bool CanCompose(const NetClientLogic& logic, int id) {
-    const auto weapon = KnownWeapon(logic, id);
-    const auto config = weapon ? weapon->BaseConfig() : nullptr;
-    return config && config->UpgradeItemCount > 0 && weapon->Count >= config->UpgradeItemCount &&
-           Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(config->UpgradeItemId);
+    return logic.ComposeOffer(id).IsAllowed();
 }
 
 void LevelUpFrom(Refund& pool, UserGameDbAccessor& db, const UserEquipItemData& weapon) {
@@ -67,18 +64,36 @@ void CommitCollection(NetClientLogic& logic) {
 
 }  // namespace
 
-void NetClientLogic::OnExecuteLevelupUserEquipItem(int id, Done done) {
+// A weapon at its limit without the funds is refused for the funds, which is what the player can change.
+Offer NetClientLogic::WeaponLevelUpOffer(int id) const {
     const auto weapon = KnownWeapon(*this, id);
-    if (!weapon) return done(false);
+    if (!weapon) return Offer::Refused("error/data"_key);
     const auto price = weapon->LevelConfig();
-    if (price && GetUserPossessionOf(price->RequirePossessionType) < price->LevelUpCost) {
-        Rules::ToastNotEnough(price->RequirePossessionType);
-        return done(false);
+    Offer offer = price ? Rules::PricedOffer(*this, price->RequirePossessionType, price->LevelUpCost) : Offer{};
+    if (offer && (!price || weapon->Level >= weapon->BaseConfig()->LevelLimit)) {
+        offer.Refusal = "common/msg/reachmaxlevel"_key;
     }
-    if (!price || weapon->Level >= weapon->BaseConfig()->LevelLimit) {
-        Rules::Toast("common/msg/reachmaxlevel"_key);
-        return done(false);
-    }
+    return offer;
+}
+
+Offer NetClientLogic::ComposeOffer(int id) const {
+    const auto weapon = KnownWeapon(*this, id);
+    const auto config = weapon ? weapon->BaseConfig() : nullptr;
+    const auto target =
+        config ? Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(config->UpgradeItemId) : nullptr;
+    if (!target) return Offer::Refused("error/data"_key);
+    Offer offer{.Payout = {{.Reward = InGameRewardType::EquipItem, .Identity = target->Id, .Count = 1}}};
+    if (config->UpgradeItemCount <= 0 || weapon->Count < config->UpgradeItemCount) offer.Refusal = Rules::NotEnough;
+    return offer;
+}
+
+void NetClientLogic::OnExecuteLevelupUserEquipItem(int id, Done done) {
+    const Offer offer = WeaponLevelUpOffer(id);
+    const auto weapon = FindUserEquipItemByID(id);
+    const auto price = weapon ? weapon->LevelConfig() : nullptr;
+    if (offer.Refusal == Rules::NotEnough) Rules::ToastNotEnough(price->RequirePossessionType);
+    if (offer.Refusal == "common/msg/reachmaxlevel"_key) Rules::Toast(*offer.Refusal);
+    if (!offer) return done(false);
     Rules::Pay(*this, price->RequirePossessionType, price->LevelUpCost);
     accessor_->OnExecuteLevelUpUserEquipItem(id);
     Rules::Commit(*this, {UpdateEquipItem});

@@ -9,12 +9,23 @@ namespace {
 
 using enum EventNotifyType;
 
-/// Pays for an attempt at the `next` row, which may be null, and rolls it. `advance` stores a success.
-void AttemptAdvance(NetClientLogic& logic, const auto& next, EventNotifyType kind, const auto& advance,
-                    const Delegate<void(bool, bool)>& done) {
+/// An attempt at the `next` advance row, which may be null.
+Offer AdvanceOffer(const NetClientLogic& logic, const auto& next) {
+    if (!next) return Offer::Refused("common/msg/maxlevelalarm"_key);
+    Offer offer{.Prices = next->LevelUpCost};
+    if (!offer.Prices.empty()) offer.Price = offer.Prices.front();
     const auto canPay = [&](const InGamePriceInfo& price) { return logic.IsUserAvailablePrice(price); };
-    if (!next || !std::ranges::all_of(next->LevelUpCost, canPay)) return done(false, false);
-    for (const InGamePriceInfo& price : next->LevelUpCost) Rules::Pay(logic, price);
+    if (!std::ranges::all_of(offer.Prices, canPay)) offer.Refusal = Rules::NotEnough;
+    return offer;
+}
+
+/// Pays for an attempt at the `next` row, which `offer` allows, and rolls it. `advance` stores a success. Only what is
+/// a possession is taken; a ghost or an item in the price is a condition, held but kept.
+void AttemptAdvance(NetClientLogic& logic, const Offer& offer, const auto& next, EventNotifyType kind,
+                    const auto& advance, const Delegate<void(bool, bool)>& done) {
+    for (const InGamePriceInfo& price : offer.Prices) {
+        if (price.IsPossession()) Rules::Pay(logic, price);
+    }
 
     if (RollPercent() > next->SuccessPercent) {
         done(true, false);
@@ -25,7 +36,53 @@ void AttemptAdvance(NetClientLogic& logic, const auto& next, EventNotifyType kin
     done(true, true);
 }
 
+std::shared_ptr<const BaseArrowAdvanceLevelConfig> NextArrowAdvance(const UserHeroCharInfo& hero) {
+    return Workbook().FightModeConfigsManagement().GetBaseArrowAdvanceLevelConfig(
+        SaturatingAdd(hero.ArrowAdvanceLevel, 1));
+}
+
+/// A locked costume cannot advance, so it has no next row to pay for.
+std::shared_ptr<const HeroCostumeAdvanceLevelUpConfig> NextCostumeAdvance(const UserCostumeData& costume) {
+    const auto config = costume.IsUnlocked ? costume.Config() : nullptr;
+    if (!config) return nullptr;
+    return Workbook().GameItemDirector().FindCostumeAdvanceLevelUpConfig(config->AdvanceLevelUpGroup,
+                                                                         SaturatingAdd(costume.AdvanceLevel, 1));
+}
+
 }  // namespace
+
+// A hero whom the player does not own stands at level 0: the first level is priced, and refused.
+Offer NetClientLogic::HeroLevelUpOffer(int hero) const {
+    const int number = hero == 0 ? ActiveHeroNumber() : hero;
+    const auto owned = FindUserHeroChar(number);
+    const auto config = HasGame() ? Workbook().FindHeroConfig(number) : nullptr;
+    if (!config) return Offer::Refused("error/data"_key);
+    const auto next = config->FindLevelConfig(SaturatingAdd(owned ? owned->Level : 0, 1));
+    if (!next) return Offer::Refused("common/msg/reachmaxlevel"_key);
+    Offer offer = Rules::PricedOffer(*this, next->Possession, next->Cost);
+    if (!owned) offer.Refusal = "error/data"_key;
+    return offer;
+}
+
+Offer NetClientLogic::CostumeLevelUpOffer(int heroId, int costumeId) const {
+    const auto costume = FindUserHeroChar(heroId) ? GetUserCostumeInfo(costumeId) : nullptr;
+    if (!costume || !costume->IsActivated()) return Offer::Refused("error/data"_key);
+    const auto next = costume->LevelUpConfig();
+    if (!next) return Offer::Refused("common/msg/reachmaxlevel"_key);
+    return Rules::PricedOffer(*this, next->RequirePossession, next->LevelUpCost);
+}
+
+Offer NetClientLogic::CostumeAdvanceOffer(int costumeId) const {
+    const auto costume = GetUserCostumeInfo(costumeId);
+    if (!costume || !costume->IsUnlocked || !costume->Config()) return Offer::Refused("error/data"_key);
+    return AdvanceOffer(*this, NextCostumeAdvance(*costume));
+}
+
+Offer NetClientLogic::BaseArrowAdvanceOffer(int heroId) const {
+    const auto hero = FindUserHeroChar(heroId);
+    if (!hero) return Offer::Refused("error/data"_key);
+    return AdvanceOffer(*this, NextArrowAdvance(*hero));
+}
 
 void NetClientLogic::OnExecuteAddHero(int hero, Done done) {
     if (!HasGame() || !Workbook().FindHeroConfig(hero) || FindUserHeroChar(hero)) return done(false);
@@ -47,7 +104,7 @@ void NetClientLogic::OnExecuteChangeActiveHero(int hero, Done done) {
 
 void NetClientLogic::OnExecuteHeroLevelup(int hero, Done done) {
     const auto owned = FindUserHeroChar(hero);
-    if (!owned || !IsAvailableHeroLevelUp(hero)) return done(false);
+    if (!owned || !HeroLevelUpOffer(hero)) return done(false);
     const int level = owned->Level + 1;
     const auto row = owned->Config()->FindLevelConfig(level);
     accessor_->OnUpdateHeroChar(hero, level);
@@ -107,9 +164,8 @@ void NetClientLogic::OnExecuteChangeHeroCostume(int heroId, int costumeId, Done 
 }
 
 void NetClientLogic::OnExecuteLevelUpHeroCostume(int heroId, int costumeId, Done done) {
-    const auto costume = FindUserHeroChar(heroId) ? GetUserCostumeInfo(costumeId) : nullptr;
-    const auto price = costume && costume->IsActivated() ? costume->LevelUpConfig() : nullptr;
-    if (!price || GetUserPossessionOf(price->RequirePossession) < price->LevelUpCost) return done(false);
+    if (!CostumeLevelUpOffer(heroId, costumeId)) return done(false);
+    const auto price = GetUserCostumeInfo(costumeId)->LevelUpConfig();
     accessor_->OnExecuteCostumeLevelUp(costumeId);
     Rules::Pay(*this, price->RequirePossession, price->LevelUpCost);
     Rules::Commit(*this, {UpdateCostumeItem});
@@ -117,23 +173,17 @@ void NetClientLogic::OnExecuteLevelUpHeroCostume(int heroId, int costumeId, Done
 }
 
 void NetClientLogic::OnExecuteAdvanceUserBaseArrow(int heroId, Delegate<void(bool, bool)> done) {
-    const auto hero = FindUserHeroChar(heroId);
-    if (!hero) return done(false, false);
-    const auto next = Workbook().FightModeConfigsManagement().GetBaseArrowAdvanceLevelConfig(
-        SaturatingAdd(hero->ArrowAdvanceLevel, 1));
+    const Offer offer = BaseArrowAdvanceOffer(heroId);
+    if (!offer) return done(false, false);
     const auto advance = [&](int level) { accessor_->OnExecuteAdvanceUserBaseArrow(heroId, level); };
-    AttemptAdvance(*this, next, UpdateEquipItem, advance, done);
+    AttemptAdvance(*this, offer, NextArrowAdvance(*FindUserHeroChar(heroId)), UpdateEquipItem, advance, done);
 }
 
 void NetClientLogic::OnExecuteAdvanceUserCostume(int, int costumeId, Delegate<void(bool, bool)> done) {
-    const auto costume = GetUserCostumeInfo(costumeId);
-    // A locked costume cannot advance, so it must not be paid for.
-    const auto config = costume && costume->IsUnlocked ? costume->Config() : nullptr;
-    if (!config) return done(false, false);
-    const auto next = Workbook().GameItemDirector().FindCostumeAdvanceLevelUpConfig(
-        config->AdvanceLevelUpGroup, SaturatingAdd(costume->AdvanceLevel, 1));
+    const Offer offer = CostumeAdvanceOffer(costumeId);
+    if (!offer) return done(false, false);
     const auto advance = [&](int level) { accessor_->OnExecuteCostumeAdvanceLevelUp(costumeId, level); };
-    AttemptAdvance(*this, next, UpdateCostumeItem, advance, done);
+    AttemptAdvance(*this, offer, NextCostumeAdvance(*GetUserCostumeInfo(costumeId)), UpdateCostumeItem, advance, done);
 }
 
 }  // namespace Quondel

@@ -56,6 +56,12 @@ void Pay(NetClientLogic& logic, PossessionType type, int amount) {
     logic.NeedEventUpdate(EventNotifyType::UpdatePossessions);
 }
 
+Offer PricedOffer(const NetClientLogic& logic, PossessionType type, int amount) {
+    Offer offer{.Price = InGamePriceInfo::OfPossession(type, amount)};
+    if (logic.GetUserPossessionOf(type) < amount) offer.Refusal = NotEnough;
+    return offer;
+}
+
 void Commit(NetClientLogic& logic, std::initializer_list<EventNotifyType> kinds) {
     logic.Accessor().SetDirty();
     for (const EventNotifyType kind : kinds) logic.NeedEventUpdate(kind);

@@ -22,6 +22,11 @@ void GrantAndShow(NetClientLogic& logic, const InGameRewardInfo& reward, NetClie
 void Pay(NetClientLogic& logic, const InGamePriceInfo& price);
 void Pay(NetClientLogic& logic, PossessionType type, int amount);
 
+/// Why an offer is refused when the player cannot pay its price.
+inline constexpr TextKey NotEnough = "rules/offer/notenough"_key;
+/// An offer at a price in a possession, refused when the player holds less.
+Offer PricedOffer(const NetClientLogic& logic, PossessionType type, int amount);
+
 /// Marks the game dirty, then fires these kinds and those marked before.
 void Commit(NetClientLogic& logic, std::initializer_list<EventNotifyType> kinds = {});
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "lobby/MainSceneLogic.h"
-#include "playerdata/NetClientLogic.h"
 #include "tools/devconsole/DevNumbers.h"
 
 namespace Quondel {
@@ -30,11 +29,6 @@ void DevConsoleSceneLogic::Describe(Fields<DevConsoleSceneLogic>& fields) {
     fields.Method("OnInputCountOk", &DevConsoleSceneLogic::OnInputCountOk);
     fields.Method("OnInputCountCancel", &DevConsoleSceneLogic::OnInputCountCancel);
     fields.Method("OnOkMessageButton", &DevConsoleSceneLogic::OnOkMessageButton);
-}
-
-void DevConsoleSceneLogic::PrepareToLeave() {
-    const Ref<NetClientLogic> logic = LogicIfAny();
-    if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart(nullptr);
 }
 
 void DevConsoleSceneLogic::WhenCreated() {
@@ -104,7 +98,7 @@ void DevConsoleSceneLogic::OnBackAction() {
 
     if (Scenes::LoadedCount() <= 1) {
         Tweens::KillAll();
-        PrepareToLeave();
+        DeveloperScenes::PrepareToLeave();
         Scenes::Load(std::string(MainSceneLogic::SceneUniqName));
         return;
     }

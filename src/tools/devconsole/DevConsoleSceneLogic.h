@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/AsksRules.h"
 #include "tools/DeveloperScenes.h"
 #include "tools/devconsole/DevView.h"
 
@@ -20,7 +19,7 @@ class Text;
 /// The developer console: device facts, data tools, content lists, the log and a fight launcher, one page at a time.
 /// A build starts in it, or loads it on top of a running scene. It is a plain scene of its own, without dialogs,
 /// busy overlay or back key, and nothing of the game reads its settings. Started on its own it works off line.
-class DevConsoleSceneLogic final : public Component, public IDevConsoleSceneContext, public AsksRules {
+class DevConsoleSceneLogic final : public Component, public IDevConsoleSceneContext {
 public:
     static constexpr std::string_view SceneUniqName = "DevConsole";
     static constexpr float FadeSeconds = 1;
@@ -33,10 +32,6 @@ public:
     static inline bool IsActiveSceneLogic = false;
 
     static void Describe(Fields<DevConsoleSceneLogic>& fields);
-
-    /// Before the console hands over to the game: a developer folder without a saved game gets a new player's, so
-    /// that the scene that follows has one.
-    static void PrepareToLeave();
 
     bool IsActiveView() const { return IsLive(); }
     Ref<DevView> CurrentView() const { return currentView_; }

@@ -14,7 +14,7 @@
 #include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/widgets/ButtonControl.h"
 #include "playerdata/NetClientLogic.h"
-#include "tools/devconsole/DevConsoleSceneLogic.h"
+#include "tools/DeveloperScenes.h"
 #include "tools/devconsole/DevNumbers.h"
 
 namespace Quondel {
@@ -93,7 +93,7 @@ void DevViewGame::LaunchFight(FightPlayMode mode) {
 
     inputChapter_->SetValueSilently("");
     inputStage_->SetValueSilently("");
-    DevConsoleSceneLogic::PrepareToLeave();
+    DeveloperScenes::PrepareToLeave();
     FightSceneLogic::Launch(nullptr, {mode, *chapter, *stage, 0}, local);
 }
 

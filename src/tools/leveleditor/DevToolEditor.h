@@ -109,4 +109,9 @@ private:
     Ref<ToolFightFieldViewLogic> fieldViewLogic_;
 };
 
+/// Every refusal and confirmation of the tool's windows: the one message box, newest first, with no action.
+inline void Say(std::string_view message) {
+    DevToolEditor::ShowOKMessageBox(std::string(message));
+}
+
 }  // namespace Quondel

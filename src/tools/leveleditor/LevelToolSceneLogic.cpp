@@ -1,7 +1,6 @@
 #include "tools/leveleditor/LevelToolSceneLogic.h"
 
 #include "app/AppContext.h"
-#include "app/AsksRules.h"
 #include "app/GameClock.h"
 #include "base/Log.h"
 #include "base/Parse.h"
@@ -22,7 +21,6 @@
 #include "framework/core/Application.h"
 #include "lobby/MainSceneLogic.h"
 #include "lobby/title/LoadingSceneLogic.h"
-#include "playerdata/NetClientLogic.h"
 #include "tools/leveleditor/DevToolEditor.h"
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/stages/LocalStageFiles.h"
@@ -62,9 +60,7 @@ bool ToolSideGame::IsRunning() {
 void ToolSideGame::Start(const Action& load) {
     sideGame->IsRunning = true;
     ResetClocks();
-    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
-    // Only the title makes a new player, and a test play does not pass through it.
-    if (logic && logic->IsNewbiUser()) logic->OnExecuteNewbiStart([](bool) {});
+    DeveloperScenes::PrepareToLeave();
     load();
     ShowField(false);
     sideGame->Changed.Fire();
@@ -140,9 +136,9 @@ void LevelToolSceneLogic::Launch(FightPlayMode mode) {
     const std::optional<int> chapter = ParseInt(InputChapter->Value());
     const std::optional<int> stage = ParseInt(InputStage->Value());
     if (!chapter || !stage) {
-        DevToolEditor::ShowOKMessageBox("유효하지 않은 챕터및 스테이지 번호입니다.");
+        Say("유효하지 않은 챕터및 스테이지 번호입니다.");
     } else if (!FightStageConfigIOExtention::IsExistsStageConfigFile(mode, *chapter, *stage, true)) {
-        DevToolEditor::ShowOKMessageBox("해당 챕터 및 스테이지 파일이 없습니다");
+        Say("해당 챕터 및 스테이지 파일이 없습니다");
     } else {
         InputChapter->SetValueSilently("");
         InputStage->SetValueSilently("");
@@ -158,7 +154,7 @@ void LevelToolSceneLogic::InGameStartWithWindows() {
 
 void LevelToolSceneLogic::OpenChapterEditor() {
     if (IsActiveInGameApp()) ToolSideGame::Stop(true);
-    Editor->OpenEditor<TooFightChapterEditor>("FightChapterEditor");
+    Editor->OpenEditor<TooFightChapterEditor>(TooFightChapterEditor::WindowName);
 }
 
 void LevelToolSceneLogic::InternalOnActionToggleAudioButtonView() {

@@ -27,28 +27,14 @@ TEST_F(ContentCheck, GameCodeFindsNoChildByAPathItSpells) {
     Report(LiteralChildLookups(SourceFolder(), Allowed));
 }
 
-/// The hero page, its dialogs and the equip guide's card, which still join words and reach the rules through the root
-/// until they are rewritten.
-constexpr std::string_view HeroPage[] = {
-    "src/lobby/dialogs/hero/EquipItemAllUpgradePopupDialog.cpp",
-    "src/lobby/dialogs/hero/HeroBaseWeaponPopupDialog.cpp",
-    "src/lobby/dialogs/hero/HeroDialogCells.cpp",     "src/lobby/dialogs/hero/HeroEquipItemBoxInfoPopupDialog.cpp",
-    "src/lobby/dialogs/hero/HeroSubLevelChangePopupDialog.cpp",
-    "src/lobby/pages/hero/HeroCostumeItemBoxUi.cpp",  "src/lobby/pages/hero/HeroEquipItemBoxUi.cpp",
-    "src/lobby/pages/hero/MainPageHeroEquipment.cpp", "src/lobby/pages/hero/MainPageHeroLevelUp.cpp",
-    "src/lobby/pages/hero/MainPageHeroView.cpp",
-    "src/lobby/tutorial/IngameTutorialGuides.cpp",
-};
-
 TEST_F(ContentCheck, NoViewJoinsATranslationToWordsOfItsOwn) {
-    std::vector<std::string_view> allowed(std::begin(HeroPage), std::end(HeroPage));
     // The failed backup names its error after the sentence, in every language alike.
-    allowed.push_back("src/lobby/dialogs/GameSettingPopupDialog.cpp");
-    Report(WordsJoinedToTranslations(SourceFolder(), allowed));
+    constexpr std::string_view Allowed[] = {"src/lobby/dialogs/GameSettingPopupDialog.cpp"};
+    Report(WordsJoinedToTranslations(SourceFolder(), Allowed));
 }
 
 TEST_F(ContentCheck, OnlyTheRootAndTheCompositionReachForTheRules) {
-    Report(RulesReachedThroughTheRoot(SourceFolder(), HeroPage));
+    Report(RulesReachedThroughTheRoot(SourceFolder(), {}));
 }
 
 TEST_F(ContentCheck, EveryTemplateThatAClassNamesHasItAtItsRoot) {

@@ -30,6 +30,10 @@
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
 #include "tools/leveleditor/windows/TooFightChapterEditor.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
+#include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
+#include "tools/leveleditor/windows/ToolFieldPickEditor.h"
+#include "tools/leveleditor/windows/ToolFightBarragePatternEditor.h"
+#include "tools/leveleditor/windows/ToolFightFieldViewTweenEditor.h"
 
 namespace Quondel {
 namespace {
@@ -111,6 +115,21 @@ TEST_F(LevelTool, TheRegistryOpensAWindowOnceAndRunsItsCloseActionFirst) {
 
     EXPECT_FALSE(editor->FindEditor("NoSuchWindow"));
     EXPECT_THAT(log_.TakeErrors(), ElementsAre("FindEditor Error NoSuchWindow"));
+}
+
+/// The scene names each window's template as its class names the window.
+template <class... Windows>
+void ExpectRegistered() {
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    ([&] { EXPECT_TRUE(editor->FindEditor(Windows::WindowName).template As<Windows>()) << Windows::WindowName; }(),
+     ...);
+}
+
+TEST_F(LevelTool, EveryWindowIsInTheSceneUnderItsClassesName) {
+    ExpectRegistered<TooFightChapterEditor, TooFightStageEditor, ToolFightMonsterEditor,
+                     ToolFightMonsterCollisionObjEditor, ToolFieldObstacleEditor, ToolFieldMonsterPickEditor,
+                     ToolFieldObstaclePickEditor, ToolFightBarragePatternEditor, ToolFightFieldViewTweenEditor>();
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre());
 }
 
 TEST_F(LevelTool, OnAFreshMachineItStartsFromTheShippedStages) {
@@ -341,6 +360,46 @@ TEST_F(LevelToolChapter, AStageIsCopiedAcrossModesUnderItsNewNumber) {
         if (!message.empty()) DismissMessage();
     }
     EXPECT_FALSE(IO::IsExistsStageConfigFile(FightPlayMode::FightNormal, 1, 8, true));
+}
+
+TEST_F(LevelToolChapter, NumbersThatNoStageCanShipUnderAreRefusedAndNothingIsMade) {
+    for (const char* number : {"-5", "0", "1000", "2147483647"}) {
+        TypeInto("NewChapter", number);
+        Tap("CreateChapter");
+        EXPECT_EQ(Message(), "유효하지 않은 챕터 데이터입니다") << number;
+        DismissMessage();
+    }
+    EXPECT_EQ(ChapterWindow()->Chapters().Chapters(FightPlayMode::FightNormal).size(), 1u);
+
+    for (const char* number : {"-5", "0", "10000", "2147483647"}) {
+        TypeInto("NewStage", number);
+        Tap("CreateStage");
+        EXPECT_EQ(Message(), "유효하지 않은 스테이지 데이터입니다") << number;
+        DismissMessage();
+        TypeInto("CopyChapter", "1");
+        TypeInto("CopyStage", "1");
+        TypeInto("CopyTo", number);
+        Tap("CopyStageButton");
+        EXPECT_EQ(Message(), "유효하지 않은 스테이지 번호입니다") << number;
+        DismissMessage();
+    }
+    EXPECT_THAT(IO::ListLocalStageNumbers(FightPlayMode::FightNormal, 1), ElementsAre(1, 3));
+
+    for (const char* count : {"0", "-5", "10000"}) {
+        TypeInto("FightChapterEditor/MaxStage/Input", count);
+        EXPECT_EQ(Message(), "유효하지 않은 데이터입니다") << count;
+        DismissMessage();
+    }
+    EXPECT_EQ(ChapterWindow()->ChapterConfig()->MaxStageCount, 3);
+
+    // The last numbers that fit are taken.
+    TypeInto("NewChapter", "999");
+    Tap("CreateChapter");
+    EXPECT_EQ(Message(), "신규 챕터를 추가하였습니다.");
+    DismissMessage();
+    TypeInto("NewStage", "9999");
+    Tap("CreateStage");
+    EXPECT_TRUE(IO::IsExistsStageConfigFile(FightPlayMode::FightNormal, 1, 9999, true));
 }
 
 enum class Shape { Round, Square, NumValues };

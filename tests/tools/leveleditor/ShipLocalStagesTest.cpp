@@ -101,9 +101,74 @@ TEST_F(ShipStages, WithoutAListThatCanBeShippedNothingIsCopied) {
     fs::remove(Local(Files::LocalChapterListPath));
     const auto result = Ship();
     EXPECT_THAT(result.Refused, ElementsAre(HasSubstr("no readable local chapter list")));
+}
 
-    WriteLocal(Files::LocalChapterListPath, R"({"StoryChapters": [{"Number": 2, "MaxStage": 100000}]})");
-    EXPECT_THAT(Ship().Refused, ElementsAre("FightStoryMode chapter 2: 챕터의 스테이지 수가 9999를 넘습니다."));
+/// The shipped list with one mode's list replaced.
+std::string ListWith(std::string_view key, std::string_view value) {
+    std::string list = R"({"NormalChapters": [{"Number": 1, "MaxStage": 20}], "SelectPlayChapters": [],
+                          "BossChapters": [], "StoryChapters": [], "FightDefence": []})";
+    const std::size_t at = list.find(std::string("\"") + std::string(key) + "\"");
+    const std::size_t start = list.find('[', at);
+    return list.replace(start, list.find(']', start) + 1 - start, value);
+}
+
+TEST_F(ShipStages, AListThatTheGameWouldMisreadStopsTheCopyAndIsNamed) {
+    const std::string before = Shipped("Levels/Fight/ChapterConfg.json");
+    struct Case {
+        std::string List;
+        std::string Refused;
+    };
+    const Case cases[] = {
+        {R"({"SelectPlayChapters": [], "BossChapters": [], "StoryChapters": [], "FightDefence": []})",
+         "NormalChapters: is missing"},
+        {ListWith("BossChapters", R"({"Number": 1})"), "BossChapters: is not a list"},
+        {ListWith("BossChapters", "[7]"), "BossChapters[0]: is not a chapter"},
+        {ListWith("StoryChapters", R"([{"Number": 1, "MaxStage": 3}, {"Number": 2, "MaxStage": -5}])"),
+         "StoryChapters[1]: the stage count -5 is not a whole number from 1 to 9999"},
+        {ListWith("StoryChapters", R"([{"Number": 1, "MaxStage": ""}])"),
+         R"(StoryChapters[0]: the stage count "" is not a whole number from 1 to 9999)"},
+        {ListWith("StoryChapters", R"([{"Number": 1, "MaxStage": "1e999"}])"),
+         R"(StoryChapters[0]: the stage count "1e999" is not a whole number from 1 to 9999)"},
+        {ListWith("StoryChapters", R"([{"Number": 1, "MaxStage": 10000}])"),
+         "StoryChapters[0]: the stage count 10000 is not a whole number from 1 to 9999"},
+        {ListWith("StoryChapters", R"([{"Number": 1}])"),
+         "StoryChapters[0]: the stage count missing is not a whole number from 1 to 9999"},
+        {ListWith("FightDefence", R"([{"Number": -1, "MaxStage": 1}])"),
+         "FightDefence[0]: the chapter number -1 is not a whole number from 1 to 999"},
+        {ListWith("FightDefence", R"([{"Number": 0, "MaxStage": 1}])"),
+         "FightDefence[0]: the chapter number 0 is not a whole number from 1 to 999"},
+        {ListWith("FightDefence", R"([{"Number": 2147483648, "MaxStage": 1}])"),
+         "FightDefence[0]: the chapter number 2147483648 is not a whole number from 1 to 999"},
+        {ListWith("FightDefence", R"([{"Number": "-2147483648", "MaxStage": 1}])"),
+         R"(FightDefence[0]: the chapter number "-2147483648" is not a whole number from 1 to 999)"},
+        {"[]", "The chapter list is not a record of lists"},
+    };
+    for (const Case& bad : cases) {
+        WriteLocal(Files::LocalChapterListPath, bad.List);
+        const auto result = Ship();
+        EXPECT_THAT(result.Refused, ElementsAre(std::string(Files::LocalChapterListPath) + ": " + bad.Refused))
+            << bad.List;
+        EXPECT_TRUE(result.Written.empty());
+    }
+    EXPECT_EQ(Shipped("Levels/Fight/ChapterConfg.json"), before);
+
+    // Numbers written as text, as the game reads them too, and the last ones that fit.
+    WriteLocal(Files::LocalChapterListPath, ListWith("StoryChapters", R"([{"Number": "999", "MaxStage": "9999"}])"));
+    EXPECT_THAT(LocalStageFiles::ChapterListProblems(ReadFile(Local(Files::LocalChapterListPath)).value()),
+                ElementsAre());
+}
+
+TEST_F(ShipStages, AStageFarLargerThanAnyStageNeedsIsRefusedUnread) {
+    const fs::path file = Local(Files::LocalStagePath(FightNormal, 1, 2));
+    std::string stage = ReadFile(file).value();
+    stage.insert(stage.rfind('}'), std::string(LocalStageFiles::MaxStageFileBytes, ' '));
+    ReplaceFile(file, stage);
+    const auto result = Ship();
+    EXPECT_THAT(result.Refused,
+                ElementsAre(Format("Levels/Fight/Shooting/Chapter/001/0002.txt: {0} bytes, more than a stage can need "
+                                   "({1})",
+                                   stage.size(), LocalStageFiles::MaxStageFileBytes)));
+    EXPECT_TRUE(result.Written.empty());
 }
 
 }  // namespace

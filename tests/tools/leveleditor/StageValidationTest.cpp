@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/stages/FightStageConfigIOExtention.h"
+#include "engine/scene/Scenes.h"
 #include "tools/leveleditor/StageFixture.h"
 #include "tools/leveleditor/stages/LocalStageFiles.h"
 
@@ -41,6 +42,17 @@ TEST_F(StageValidation, TheTableHoldsTheAnimationsOfEachMonsterTemplateOfTheFold
     EXPECT_THAT(names, Not(Contains(Key("Old/901"))));
     EXPECT_EQ(names.size(), Resources::List<Template>("Fight/Monster").size() - 2);
     EXPECT_EQ(&Check::MonsterAnimNames(), &names) << "made once";
+}
+
+TEST_F(StageValidation, TheTableIsMadeBeforeTheFirstSceneAndSeesNoTemplateAddedAfter) {
+    game_.AddContent("Fight/Monster/902.xml", "<FieldGhost number=\"001\"/>");
+    game_.AddContent("Scenes/Empty.xml", "<Node/>");
+    Scenes::Load("Empty");
+    game_.Step(2);
+    game_.AddContent("Fight/Monster/903.xml", "<FieldGhost number=\"001\"/>");
+
+    EXPECT_THAT(Check::MonsterAnimNames(), Contains(Key("902")));
+    EXPECT_THAT(Check::MonsterAnimNames(), Not(Contains(Key("903"))));
 }
 
 /// A monster of wave 1 with these members added.

@@ -1,7 +1,5 @@
 #include "lobby/dialogs/hero/AdvancePopupDialog.h"
 
-#include <algorithm>
-
 #include "engine/ui/Text.h"
 #include "playerdata/NetClientLogic.h"
 
@@ -54,11 +52,9 @@ void AdvancePopupDialog<Level, LevelInfo>::DrawNextLevel(const Levels& levels) {
     percentText_->Value =
         TranslateFormat("costume/advance/fmt/successpercent"_key, Format("{0:F2}", levels.Next->SuccessPercent));
 
-    const std::vector<InGamePriceInfo>& prices = levels.Next->LevelUpCost;
-    DrawPrices(prices);
-    const bool isPayable =
-        std::ranges::all_of(prices, [](const InGamePriceInfo& price) { return Logic().IsUserAvailablePrice(price); });
-    advanceButton_->SetInteractable(isPayable);
+    const Offer offer = AttemptOffer();
+    DrawPrices(offer.Prices);
+    advanceButton_->SetInteractable(offer.IsAllowed());
 }
 
 template <class Level, class LevelInfo>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lobby/dialogs/hero/HeroDialogCells.h"
+#include "playerdata/Offer.h"
 #include "widgets/buttons/GrayScaleButtonControl.h"
 #include "widgets/dialogs/GameDialog.h"
 
@@ -37,6 +38,8 @@ protected:
     /// The views of the level held when there is none above it.
     virtual void DrawLastLevelInfo(const Level* current) = 0;
     virtual TextKey AskKey() const = 0;
+    /// What the rules offer for an attempt at the next level.
+    virtual Offer AttemptOffer() const = 0;
     virtual void Attempt(Answer answer) = 0;
     /// The rules would not try; the saved game changed since the last drawing.
     virtual void OnRefused() = 0;

@@ -54,6 +54,10 @@ void BaseWeaponAdvancePopupDialog::DrawLastLevelInfo(const BaseArrowAdvanceLevel
     DrawLevelInfo(*prevInfo_, current);
 }
 
+Offer BaseWeaponAdvancePopupDialog::AttemptOffer() const {
+    return Logic().BaseArrowAdvanceOffer(Logic().ActiveHeroNumber());
+}
+
 void BaseWeaponAdvancePopupDialog::Attempt(Answer answer) {
     Logic().OnExecuteAdvanceUserBaseArrow(Logic().ActiveHeroNumber(), std::move(answer));
 }

@@ -19,6 +19,7 @@ private:
     void DrawLevelInfo(WeaponLevelInfoView& view, const BaseArrowAdvanceLevelConfig* level) override;
     void DrawLastLevelInfo(const BaseArrowAdvanceLevelConfig* current) override;
     TextKey AskKey() const override { return "common/msg/forgeask"_key; }
+    Offer AttemptOffer() const override;
     void Attempt(Answer answer) override;
     void OnRefused() override { Toast("error/invailddata"_key); }
 

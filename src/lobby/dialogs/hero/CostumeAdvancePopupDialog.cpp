@@ -60,6 +60,10 @@ void CostumeAdvancePopupDialog::DrawLastLevelInfo(const HeroCostumeAdvanceLevelU
     DrawLevelInfo(*prevInfo_, current);
 }
 
+Offer CostumeAdvancePopupDialog::AttemptOffer() const {
+    return Logic().CostumeAdvanceOffer(costumeId_);
+}
+
 void CostumeAdvancePopupDialog::Attempt(Answer answer) {
     Logic().OnExecuteAdvanceUserCostume(Logic().ActiveHeroNumber(), Costume()->Index, std::move(answer));
 }

@@ -21,6 +21,7 @@ private:
     void DrawLevelInfo(CostumeLevelInfoView& view, const HeroCostumeAdvanceLevelUpConfig* level) override;
     void DrawLastLevelInfo(const HeroCostumeAdvanceLevelUpConfig* current) override;
     TextKey AskKey() const override { return "common/msg/awakeask"_key; }
+    Offer AttemptOffer() const override;
     void Attempt(Answer answer) override;
     void OnRefused() override;
 

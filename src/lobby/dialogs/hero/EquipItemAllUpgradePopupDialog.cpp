@@ -23,7 +23,7 @@ void ComposeWeaponFace::Set(const UserEquipItemData& weapon) {
     icon_->Sprite = WeaponIcon(weapon);
     background_->Sprite = WeaponBackground(weapon);
     level_->Value = Format("+ {0}", weapon.Level);
-    damage_->Value = Format("{0} : {1}%", Translate("common/fmt/adddamage"_key), weapon.BaseDamage());
+    damage_->Value = TranslateFormat("weapon/card/arrowdamage"_key, weapon.BaseDamage());
     desc_->Value = weapon.GetDescText();
     grade_->Value = weapon.BaseConfig()->GradeString();
     grade_->Color = EquipItemGradeColor(weapon.BaseConfig()->Grade);

@@ -61,7 +61,7 @@ void HeroBaseWeaponPopupDialog::OnUpdateView() {
     advanceLevelText_->Value = Format("{0}", hero->ArrowAdvanceLevel);
     arrowLevelText_->Value = Format("Lv.{0}", held->BulletLevel);
     arrowDamageText_->Value =
-        Format("{0} + {1} \n", Translate("common/msg/attackpoint"_key), held->HitDamage) +
+        TranslateFormat("weapon/base/fmt/attack"_key, held->HitDamage) + " \n" +
         TranslateFormat("weapon/base/advance/fmt/damagedesc"_key, Format("{0}", reforge ? reforge->CharDamage : 0));
 }
 

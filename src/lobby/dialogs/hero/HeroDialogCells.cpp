@@ -7,6 +7,7 @@
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "playerdata/NetClientLogic.h"
 #include "widgets/RewardIcon.h"
 
 namespace Quondel {
@@ -18,6 +19,13 @@ InGameRewardInfo AsReward(const UserEquipItemData& weapon) {
 
 GameResources& Art() {
     return *GameResources::Instance();
+}
+
+std::string CountText(const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base, bool canCompose) {
+    if (base.Grade >= EquipItemGradePosition::Legendary) return TranslateFormat("weapon/card/owned"_key, weapon.Count);
+    const std::string counts =
+        Format(canCompose ? "<color=#FFFF00>{0} / {1}</color>" : "{0} / {1}", weapon.Count, base.UpgradeItemCount);
+    return TranslateFormat("weapon/card/owned"_key, counts);
 }
 
 template <class T>
@@ -35,33 +43,41 @@ std::shared_ptr<Sprite> WeaponBackground(const UserEquipItemData& weapon) {
     return RewardBackground(AsReward(weapon));
 }
 
-std::string WeaponCountText(const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base) {
-    const std::string have = Translate("common/fmt/havecount"_key);
-    if (base.Grade >= EquipItemGradePosition::Legendary) return Format("{0} : {1}", have, weapon.Count);
-    const bool isEnough = weapon.Count >= base.UpgradeItemCount;
-    return Format(isEnough ? "{0} : <color=#FFFF00>{1} / {2}</color>" : "{0} : {1} / {2}", have, weapon.Count,
-                  base.UpgradeItemCount);
+void WeaponCard::Describe(Fields<WeaponCard>& fields) {
+    fields.Add("Background", &WeaponCard::background_);
+    fields.Add("Icon", &WeaponCard::icon_);
+    fields.Add("Name", &WeaponCard::name_);
+    fields.Add("Grade", &WeaponCard::grade_);
+    fields.Add("LevelLimit", &WeaponCard::levelLimit_);
+    fields.Add("Level", &WeaponCard::level_);
+    fields.Add("Count", &WeaponCard::count_);
+    fields.Add("Damage", &WeaponCard::damage_);
+    fields.Add("HeroDamage", &WeaponCard::heroDamage_);
+    fields.Add("CharDamage", &WeaponCard::charDamage_).Optional();
+    fields.Add("Desc", &WeaponCard::desc_);
+    fields.Add("PriceIcon", &WeaponCard::priceIcon_);
+    fields.Add("PriceCount", &WeaponCard::priceCount_);
 }
 
-std::string WeaponDamageText(const UserEquipItemData& weapon) {
-    return Format("{0} : {1}%\n", Translate("common/fmt/adddamage"_key), weapon.BaseDamage()) +
-           Format("<color=#ffffff>{0} : {1}</color>", Translate("common/hero/damage/default"_key), weapon.CharDamage());
-}
-
-void DrawWeaponCard(const WeaponCardParts& card, const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base) {
-    card.Background->Sprite = WeaponBackground(weapon);
-    card.Icon->Sprite = WeaponIcon(weapon);
-    card.Name->Value = base.Name();
-    card.Grade->Value = base.GradeString();
-    card.Grade->Color = EquipItemGradeColor(base.Grade);
-    card.LevelLimit->Value = TranslateFormat("common/fmt/itemlevellimit"_key, base.LevelLimit);
-    card.Level->Value = Format("+ {0}", weapon.Level);
-    card.Count->Value = WeaponCountText(weapon, base);
-    card.Damage->Value = WeaponDamageText(weapon);
-    card.Desc->Value = weapon.GetDescText();
-    if (const auto price = weapon.LevelConfig()) {
-        card.PriceIcon->Sprite = GameResources::Instance()->GetPossessionImage(price->RequirePossessionType);
-        card.PriceCount->Value = Format("{0:N0}", price->LevelUpCost);
+void WeaponCard::Set(const UserEquipItemData& weapon) {
+    const auto base = weapon.BaseConfig();
+    if (!base) return;
+    background_->Sprite = WeaponBackground(weapon);
+    icon_->Sprite = WeaponIcon(weapon);
+    name_->Value = base->Name();
+    grade_->Value = base->GradeString();
+    grade_->Color = EquipItemGradeColor(base->Grade);
+    levelLimit_->Value = TranslateFormat("common/fmt/itemlevellimit"_key, base->LevelLimit);
+    level_->Value = Format("+ {0}", weapon.Level);
+    count_->Value = CountText(weapon, *base, Logic().ComposeOffer(weapon.Id).IsAllowed());
+    damage_->Value = TranslateFormat("weapon/card/arrowdamage"_key, weapon.BaseDamage());
+    heroDamage_->Value = TranslateFormat("weapon/card/herodamage"_key, weapon.CharDamage());
+    SetText(charDamage_, heroDamage_->Value);
+    desc_->Value = weapon.GetDescText();
+    const Offer levelUp = Logic().WeaponLevelUpOffer(weapon.Id);
+    if (levelUp.Price) {
+        priceIcon_->Sprite = Art().GetPossessionImage(levelUp.Price->AsPossession());
+        priceCount_->Value = Format("{0:N0}", levelUp.Price->Count);
     }
 }
 

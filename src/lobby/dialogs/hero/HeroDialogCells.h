@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AsksRules.h"
 #include "config/GameEnums.h"
 #include "config/hero/HeroCharacterConfig.h"
 #include "config/hero/HeroCostumeConfigs.h"
@@ -20,26 +21,32 @@ class Text;
 /// The pictures of a weapon that the player owns, as every reward cell draws a weapon.
 std::shared_ptr<Sprite> WeaponIcon(const UserEquipItemData& weapon);
 std::shared_ptr<Sprite> WeaponBackground(const UserEquipItemData& weapon);
-/// A weapon card's count of copies, yellow once there are enough to compose ("Owned : 3 / 3").
-std::string WeaponCountText(const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base);
-/// A weapon card's damage: what it adds to an arrow, then to the hero, on two lines.
-std::string WeaponDamageText(const UserEquipItemData& weapon);
-/// The parts of an owned weapon's card, which its info dialog and the equip guide both show.
-struct WeaponCardParts {
-    Ref<Image> Background;
-    Ref<Image> Icon;
-    Ref<Text> Name;
-    Ref<Text> Grade;
-    Ref<Text> LevelLimit;
-    Ref<Text> Level;
-    Ref<Text> Count;
-    Ref<Text> Damage;
-    Ref<Text> Desc;
-    Ref<Image> PriceIcon;
-    Ref<Text> PriceCount;
+/// An owned weapon in full, as its info dialog and the equip guide show it: its picture, name, grade, limit, level,
+/// copies, damage and text, and the price of its next level. Each layout places the parts where it wants them.
+class WeaponCard final : public Component, public AsksRules {
+public:
+    static void Describe(Fields<WeaponCard>& fields);
+
+    /// The price only when the weapon has a next level.
+    void Set(const UserEquipItemData& weapon);
+
+private:
+    Ref<Image> background_;
+    Ref<Image> icon_;
+    Ref<Text> name_;
+    Ref<Text> grade_;
+    Ref<Text> levelLimit_;
+    Ref<Text> level_;
+    Ref<Text> count_;
+    /// What it adds to an arrow, then to the hero.
+    Ref<Text> damage_;
+    Ref<Text> heroDamage_;
+    /// What it adds to the hero once more, for a layout that shows it on a line of its own too.
+    Ref<Text> charDamage_;
+    Ref<Text> desc_;
+    Ref<Image> priceIcon_;
+    Ref<Text> priceCount_;
 };
-/// Draws the card; its price only when the weapon has a level-up row.
-void DrawWeaponCard(const WeaponCardParts& card, const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base);
 /// The hammers of a refund, "0" when it holds none.
 std::string HammerRefundText(const OrderedMap<PossessionType, int>& refund);
 

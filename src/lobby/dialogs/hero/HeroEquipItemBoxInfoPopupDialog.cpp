@@ -1,6 +1,5 @@
 #include "lobby/dialogs/hero/HeroEquipItemBoxInfoPopupDialog.h"
 
-#include "app/AppContext.h"
 #include "config/resources/GameResources.h"
 #include "config/text/GradeText.h"
 #include "engine/ui/Image.h"
@@ -14,7 +13,7 @@ namespace Quondel {
 namespace {
 
 bool IsRulesUp() {
-    return AppContext::IsAvailable() && AppContext::NetLogic()->IsActiveLogic();
+    return NetClientLogic::Active() != nullptr;
 }
 
 /// Whether every row that the dialog draws from is there.
@@ -27,17 +26,7 @@ bool HasConfigs(const UserEquipItemData& item) {
 void HeroEquipItemBoxInfoPopupDialog::Describe(Fields<HeroEquipItemBoxInfoPopupDialog>& fields) {
     using Self = HeroEquipItemBoxInfoPopupDialog;
     fields.Inherit<GameDialog>();
-    fields.Add("ItemBGImage", &Self::itemBGImage_);
-    fields.Add("ItemIconImage", &Self::itemIconImage_);
-    fields.Add("LevelUpPossessionIcon", &Self::levelUpPossessionIcon_);
-    fields.Add("ItemGradeText", &Self::itemGradeText_);
-    fields.Add("ItemNameText", &Self::itemNameText_);
-    fields.Add("ItemLevelLimitText", &Self::itemLevelLimitText_);
-    fields.Add("ItemLevelText", &Self::itemLevelText_);
-    fields.Add("ItemCountText", &Self::itemCountText_);
-    fields.Add("ItemDamageText", &Self::itemDamageText_);
-    fields.Add("ItemDescText", &Self::itemDescText_);
-    fields.Add("LevelUpPossessionCountText", &Self::levelUpPossessionCountText_);
+    fields.Add("Card", &Self::card_);
     fields.Add("LevelUpEffect", &Self::levelUpEffect_);
     fields.Add("LevelUpMaxButton", &Self::levelUpMaxButton_);
     fields.Add("UpgradeBtn", &Self::upgradeBtn_);
@@ -92,17 +81,13 @@ void HeroEquipItemBoxInfoPopupDialog::OnUpdateView() {
         Toast("error/default"_key);
         return CloseDialog();
     }
-    const auto base = item.BaseConfig();
-    DrawWeaponCard(
-        {itemBGImage_, itemIconImage_, itemNameText_, itemGradeText_, itemLevelLimitText_, itemLevelText_,
-         itemCountText_, itemDamageText_, itemDescText_, levelUpPossessionIcon_, levelUpPossessionCountText_},
-        item, *base);
-    DrawButtons(item, *base);
+    card_->Set(item);
+    DrawButtons(item, *item.BaseConfig());
 }
 
 void HeroEquipItemBoxInfoPopupDialog::DrawButtons(const UserEquipItemData& item, const EquipItemInfoBaseConfig& base) {
     levelDownBtn_->SetActive(item.Level > 1);
-    const bool isComposable = base.UpgradeItemCount > 0 && item.Count >= base.UpgradeItemCount;
+    const bool isComposable = Logic().ComposeOffer(item.Id).IsAllowed();
     upgradeBtn_->SetActive(isComposable);
     upgradeDisBtn_->SetActive(!isComposable);
     // The rules refuse a level-up at the limit with their own message.

@@ -8,6 +8,7 @@ namespace Quondel {
 class ButtonControl;
 class Image;
 class Text;
+class WeaponCard;
 
 /// One owned weapon: its numbers, level up and down, compose, equip and unequip.
 class HeroEquipItemBoxInfoPopupDialog : public GameDialog {
@@ -33,17 +34,7 @@ private:
     void OnFireEquip();
     void OnFireUnEquip();
 
-    Ref<Image> itemBGImage_;
-    Ref<Image> itemIconImage_;
-    Ref<Image> levelUpPossessionIcon_;
-    Ref<Text> itemGradeText_;
-    Ref<Text> itemNameText_;
-    Ref<Text> itemLevelLimitText_;
-    Ref<Text> itemLevelText_;
-    Ref<Text> itemCountText_;
-    Ref<Text> itemDamageText_;
-    Ref<Text> itemDescText_;
-    Ref<Text> levelUpPossessionCountText_;
+    Ref<WeaponCard> card_;
     Ref<Node> levelUpEffect_;
     Ref<Node> levelUpMaxButton_;
     Ref<Node> upgradeBtn_;

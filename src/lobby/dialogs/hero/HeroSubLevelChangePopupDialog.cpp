@@ -35,7 +35,7 @@ void HeroSubLevelChangePopupDialog::TryInit(std::int64_t preDamage, std::int64_t
 void HeroSubLevelChangePopupDialog::Draw(Image& icon, Text& levelText, Text& damageText, std::int64_t damage,
                                          int level) {
     icon.Sprite = GameResources::Instance()->GetHeroArrowImage(Logic().ActiveHeroNumber(), level);
-    damageText.Value = Format("{0} + {1}", Translate("common/msg/attackpoint"_key), damage);
+    damageText.Value = TranslateFormat("weapon/base/fmt/attack"_key, damage);
     levelText.Value = Format("+ {0}", level);
 }
 

@@ -23,7 +23,7 @@ namespace {
 constexpr float ToastSeconds = 1.2f;
 
 bool HasRules() {
-    return AppContext::IsAvailable() && AppContext::NetLogic()->IsActiveLogic();
+    return AsksRules::ActiveLogic() != nullptr;
 }
 
 bool IsOnSale(const HeroCostumeItemConfig& config) {
@@ -69,7 +69,7 @@ void HeroCostumeItemBoxUi::Describe(Fields<HeroCostumeItemBoxUi>& fields) {
 
 Ref<HeroCostumeItemBoxUi> HeroCostumeItemBoxUi::Create(int id, IMainPageHeroViewContext& context) {
     if (!HasRules()) return nullptr;
-    currentItem_ = AppContext::NetLogic()->GetUserCostumeInfo(id);
+    currentItem_ = Logic().GetUserCostumeInfo(id);
     context_ = nullptr;
     if (currentItem_) {
         const auto config = currentItem_->Config();
@@ -104,14 +104,14 @@ void HeroCostumeItemBoxUi::OnUpdateView() {
     advanceLevelViewObj_->SetActive(costume.IsActivated());
     advanceLevelIconObj_->SetActive(costume.IsActivated());
     if (costume.IsActivated()) {
-        ShowActivated(costume, *config);
+        ShowActivated(costume);
     } else {
         ShowLocked(costume, *config);
     }
 }
 
-void HeroCostumeItemBoxUi::ShowActivated(const UserCostumeData& costume, const HeroCostumeItemConfig& config) {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+void HeroCostumeItemBoxUi::ShowActivated(const UserCostumeData& costume) {
+    const NetClientLogic& logic = Logic();
     for (const Ref<Node>& lock : {productViewObj_, questConditionViewObj_, eventConditionViewObj_, lockViewObj_}) {
         lock->SetActive(false);
     }
@@ -120,12 +120,14 @@ void HeroCostumeItemBoxUi::ShowActivated(const UserCostumeData& costume, const H
     equipedViewObj_->SetActive(isWorn);
     equipViewObj_->SetActive(!isWorn);
 
-    if (const auto next = costume.LevelUpConfig()) {
-        levelUpButton_->SetInteractable(logic.GetUserPossessionOf(next->RequirePossession) >= next->LevelUpCost);
+    // Only the top level has no price.
+    const Offer levelUp = logic.CostumeLevelUpOffer(logic.ActiveHeroNumber(), costume.UniqueNumber);
+    if (levelUp.Price) {
+        levelUpButton_->SetInteractable(levelUp.IsAllowed());
         upgradeViewObj_->SetActive(true);
         maxLevelObj_->SetActive(false);
-        levelUpCostCountText_->Value = Format("{0:N0}", next->LevelUpCost);
-        levelUpCostIconImage_->Sprite = AppContext::Resources()->GetPossessionImage(next->RequirePossession);
+        levelUpCostCountText_->Value = Format("{0:N0}", levelUp.Price->Count);
+        levelUpCostIconImage_->Sprite = AppContext::Resources()->GetPossessionImage(levelUp.Price->AsPossession());
     } else {
         upgradeViewObj_->SetActive(false);
         maxLevelObj_->SetActive(true);
@@ -133,12 +135,7 @@ void HeroCostumeItemBoxUi::ShowActivated(const UserCostumeData& costume, const H
 
     advanceLevelText_->Value = Format("{0}", costume.AdvanceLevel);
     advanceLevelUpButton_->SetInteractable(true);
-    const auto advance = Workbook().GameItemDirector().FindCostumeAdvanceLevelUpConfig(config.AdvanceLevelUpGroup,
-                                                                                       costume.AdvanceLevel + 1);
-    if (advance) {
-        newMarkObj_->SetActive(std::ranges::all_of(
-            advance->LevelUpCost, [&](const InGamePriceInfo& price) { return logic.IsUserAvailablePrice(price); }));
-    }
+    newMarkObj_->SetActive(logic.CostumeAdvanceOffer(costume.UniqueNumber).IsAllowed());
 }
 
 void HeroCostumeItemBoxUi::ShowLocked(const UserCostumeData& costume, const HeroCostumeItemConfig& config) {
@@ -154,6 +151,7 @@ void HeroCostumeItemBoxUi::ShowLocked(const UserCostumeData& costume, const Hero
     if (IsOnSale(config)) {
         questConditionViewObj_->SetActive(false);
         eventConditionViewObj_->SetActive(false);
+        // No shop page lists a costume's product, so this button is the one place where the costume is sold.
         if (auto product = Workbook().ShopProducManagement().FindProduct(config.ShopProductNumber)) {
             shopButtonControl_->SetPurchaseProduct(std::move(product));
             productViewObj_->SetActive(true);
@@ -174,7 +172,7 @@ void HeroCostumeItemBoxUi::ShowLocked(const UserCostumeData& costume, const Hero
 
 void HeroCostumeItemBoxUi::OnEquip() {
     if (!HasRules() || !currentItem_ || !context_) return;
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     logic.OnExecuteChangeHeroCostume(logic.ActiveHeroNumber(), currentItem_->UniqueNumber, [](bool ok) {
         if (!ok) MessageBox::ShowMessage(Translate("error/default"_key), ToastSeconds);
     });
@@ -193,7 +191,7 @@ void HeroCostumeItemBoxUi::OnLevelUp() {
                                     ToastSeconds);
         }
     };
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     logic.OnExecuteLevelUpHeroCostume(logic.ActiveHeroNumber(), currentItem_->UniqueNumber, {this, answer});
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
 #include "playerdata/records/HeroRecords.h"
 
@@ -16,7 +17,7 @@ class Text;
 
 /// A costume on the hero page: worn, wearable, for sale, or locked behind a feat or an event, with what can be done
 /// with it now.
-class HeroCostumeItemBoxUi : public Component {
+class HeroCostumeItemBoxUi : public Component, public AsksRules {
 public:
     static void Describe(Fields<HeroCostumeItemBoxUi>& fields);
 
@@ -28,7 +29,7 @@ public:
     void OnUpdateView();
 
 private:
-    void ShowActivated(const UserCostumeData& costume, const HeroCostumeItemConfig& config);
+    void ShowActivated(const UserCostumeData& costume);
     void ShowLocked(const UserCostumeData& costume, const HeroCostumeItemConfig& config);
 
     void OnEquip();

@@ -11,6 +11,7 @@
 #include "playerdata/NetClientLogic.h"
 
 namespace Quondel {
+
 namespace {
 
 /// A weapon row that composes into nothing shows no target count.
@@ -20,16 +21,10 @@ bool HasUpgradeTarget(const EquipItemInfoBaseConfig& row) {
 
 }  // namespace
 
-bool IsEquipItemCountReached(const UserEquipItemData& item) {
-    const auto& row = *item.BaseConfig();
-    return HasUpgradeTarget(row) && item.Count >= row.UpgradeItemCount;
-}
-
-std::string EquipItemCountText(const UserEquipItemData& item) {
+std::string EquipItemCountText(const UserEquipItemData& item, const Offer& compose) {
     const auto& row = *item.BaseConfig();
     if (!HasUpgradeTarget(row)) return Format("{0}", item.Count);
-    if (IsEquipItemCountReached(item))
-        return Format("<color=#FFFF00>{0} / {1}</color>", item.Count, row.UpgradeItemCount);
+    if (compose) return Format("<color=#FFFF00>{0} / {1}</color>", item.Count, row.UpgradeItemCount);
     return Format("{0} / {1}", item.Count, row.UpgradeItemCount);
 }
 
@@ -73,11 +68,12 @@ void HeroEquipItemBoxUi::OnUpdateItemData(EquipItem info, MainPageHeroView& view
     if (item.Count == 0) return SetActive(false);
     SetActive(true);
 
-    Drawn drawn{item.BaseConfig(), item.Level, item.Count};
+    const Offer compose = Logic().ComposeOffer(item.Id);
+    Drawn drawn{item.BaseConfig(), item.Level, item.Count, compose.IsAllowed()};
     if (drawn == drawn_) return;
     ShowPicture(item);
-    itemCountText_->Value = EquipItemCountText(item);
-    newIcon_->SetActive(IsEquipItemCountReached(item));
+    itemCountText_->Value = EquipItemCountText(item, compose);
+    newIcon_->SetActive(drawn.CanCompose);
     drawn_ = std::move(drawn);
 }
 
@@ -98,7 +94,9 @@ void HeroEquipItemSimpleBoxUi::OnUpdateItemData(EquipItem info) {
     if (currentItem_->Count == 0) return SetActive(false);
     SetActive(true);
     ShowPicture(*currentItem_);
-    if (itemCountText_) itemCountText_->Value = EquipItemCountText(*currentItem_);
+    if (itemCountText_) {
+        itemCountText_->Value = EquipItemCountText(*currentItem_, Logic().ComposeOffer(currentItem_->Id));
+    }
 }
 
 // The slot
@@ -130,7 +128,7 @@ void HeroSlotEquipItemBoxUi::OnSelect() {
 
 void HeroSlotEquipItemBoxUi::OnUpdateView(EquipItem info) {
     currentItem_ = std::move(info);
-    const auto hero = AppContext::NetLogic()->FindUserActiveHeroChar();
+    const auto hero = Logic().FindUserActiveHeroChar();
     const auto config = hero ? hero->Config() : nullptr;
     if (config) {
         const auto& openLevels = config->SlotOpenLevel;

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/AsksRules.h"
 #include "engine/scene/Component.h"
+#include "playerdata/Offer.h"
 #include "playerdata/records/UserEquipItemData.h"
 
 namespace Quondel {
@@ -16,14 +18,12 @@ class Text;
 
 using EquipItem = std::shared_ptr<const UserEquipItemData>;
 
-/// "3 / 3" in yellow once enough copies are owned to compose the next grade; the bare count for a weapon that
-/// composes into nothing.
-std::string EquipItemCountText(const UserEquipItemData& item);
-/// Whether the count shows in yellow.
-bool IsEquipItemCountReached(const UserEquipItemData& item);
+/// "3 / 3", in yellow when the weapon's `compose` offer allows it; the bare count for a weapon whose row composes into
+/// nothing.
+std::string EquipItemCountText(const UserEquipItemData& item, const Offer& compose);
 
 /// The picture of a weapon that every weapon cell shows: its grade's background, its icon and its level.
-class EquipItemPicture : public Component {
+class EquipItemPicture : public Component, public AsksRules {
 public:
     static void Describe(Fields<EquipItemPicture>& fields);
 
@@ -52,6 +52,7 @@ private:
         std::shared_ptr<const EquipItemInfoBaseConfig> Row;
         int Level = 0;
         int Count = 0;
+        bool CanCompose = false;
 
         bool operator==(const Drawn&) const = default;
     };

@@ -20,11 +20,6 @@ namespace {
 
 constexpr float ToastSeconds = 1.2f;
 
-bool IsUpgradeable(const UserEquipItemData& item) {
-    const auto row = item.BaseConfig();
-    return row && row->UpgradeItemId > 0 && item.Count >= row->UpgradeItemCount;
-}
-
 }  // namespace
 
 // Each weapon's place is worked out once, since finding its row and its slot are look-ups.
@@ -35,7 +30,7 @@ std::vector<std::shared_ptr<const UserEquipItemData>> OrderEquipItemsForList(
         int Grade;
         std::shared_ptr<const UserEquipItemData> Item;
     };
-    const Ref<NetClientLogic> logic = AppContext::NetLogic();
+    const Ref<NetClientLogic> logic = AsksRules::LogicIfAny();
     const std::vector<Int2> worn = logic ? logic->GetUserEquipedItemList() : std::vector<Int2>();
     std::vector<Entry> entries;
     entries.reserve(items.size());
@@ -50,7 +45,7 @@ std::vector<std::shared_ptr<const UserEquipItemData>> OrderEquipItemsForList(
 
 void MainPageHeroView::OnUpdateItemView() {
     if (!IsAlive()) return;
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const auto list = OrderEquipItemsForList(logic.GetUserEquipItemList());
     ResizeItemList(static_cast<int>(list.size()));
 
@@ -62,7 +57,7 @@ void MainPageHeroView::OnUpdateItemView() {
         } else {
             const auto& item = list[index];
             cell.OnUpdateItemData(item, *this);
-            isAnyUpgradeable = isAnyUpgradeable || IsUpgradeable(*item);
+            isAnyUpgradeable = isAnyUpgradeable || logic.ComposeOffer(item->Id).IsAllowed();
         }
         ++index;
     });
@@ -79,16 +74,16 @@ void MainPageHeroView::ResizeItemList(int count) {
 }
 
 void MainPageHeroView::InitSlots() {
-    const auto pairs = AppContext::NetLogic()->GetUserEquipedItemList();
+    const auto pairs = Logic().GetUserEquipedItemList();
     for (int slot = 0; slot < std::ssize(slotList_); ++slot) {
         HeroSlotEquipItemBoxUi& cell = slotList_[slot]->Create(slot, *this);
         const int id = slot < std::ssize(pairs) ? pairs[slot].Y : 0;
-        cell.OnUpdateView(AppContext::NetLogic()->FindUserEquipItemByID(id));
+        cell.OnUpdateView(Logic().FindUserEquipItemByID(id));
     }
 }
 
 void MainPageHeroView::ShowSlots() {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const auto pairs = logic.GetUserEquipedItemList();
     for (int slot = 0; slot < std::ssize(slotList_); ++slot) {
         for (const Int2 pair : pairs) {
@@ -99,7 +94,7 @@ void MainPageHeroView::ShowSlots() {
 
 void MainPageHeroView::ShowBaseWeaponSlot() {
     if (!baseWeaponSlotObj_) return;
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const auto hero = logic.FindUserActiveHeroChar();
     if (!hero) return;
     GameResources& resources = *AppContext::Resources();
@@ -122,14 +117,7 @@ void MainPageHeroView::OnOpenBaseWeapon() {
 }
 
 bool MainPageHeroView::IsAvailableBaseArrowAdvance() const {
-    const NetClientLogic& logic = *AppContext::NetLogic();
-    const auto hero = logic.FindUserActiveHeroChar();
-    const auto current = hero ? hero->BaseArrowAdvanceConfig() : nullptr;
-    const int next = current ? current->Level + 1 : 1;
-    const auto row = Workbook().FightModeConfigsManagement().GetBaseArrowAdvanceLevelConfig(next);
-    if (!row) return false;
-    return std::ranges::all_of(row->LevelUpCost,
-                               [&](const InGamePriceInfo& price) { return logic.IsUserAvailablePrice(price); });
+    return Logic().BaseArrowAdvanceOffer(Logic().ActiveHeroNumber()).IsAllowed();
 }
 
 // Choosing a slot
@@ -141,8 +129,7 @@ void MainPageHeroView::OnChangeStateItemEquip(bool value, Weapon userItem) {
     changeEquipGuideObj_->SetActive(value);
     if (!value || !targetUserItem_) return;
 
-    NetClientLogic& logic = *AppContext::NetLogic();
-    const auto hero = logic.FindUserActiveHeroChar();
+    const auto hero = Logic().FindUserActiveHeroChar();
     if (!hero) return;
     // The rule replaces the list that this looks through, so the slot is found first.
     const int open = hero->AvailableEquipSlotCount();
@@ -159,13 +146,12 @@ void MainPageHeroView::OnExecuteEquipItem(int slot) {
 // The rule does not take a weapon out of the slot where it is worn, so one that is worn would be worn twice.
 void MainPageHeroView::EquipTarget(int slot) {
     if (targetUserItem_->Slot() >= 0) return OnEquipAnswered(false);
-    AppContext::NetLogic()->OnExecuteEquipUserEquipItem(targetUserItem_->Id, slot,
-                                                        {this, &MainPageHeroView::OnEquipAnswered});
+    Logic().OnExecuteEquipUserEquipItem(targetUserItem_->Id, slot, {this, &MainPageHeroView::OnEquipAnswered});
 }
 
 void MainPageHeroView::OnExecuteUnEquipItem(int slot) {
     if (!IsAlive()) return;
-    AppContext::NetLogic()->OnExecuteUnEquipUserEquipItem(slot, {this, &MainPageHeroView::OnEquipAnswered});
+    Logic().OnExecuteUnEquipUserEquipItem(slot, {this, &MainPageHeroView::OnEquipAnswered});
 }
 
 // A refused change simply shows the slots as they are.
@@ -177,7 +163,7 @@ void MainPageHeroView::OnEquipAnswered(bool) {
 
 void MainPageHeroView::OnUpgradeAllItems() {
     if (!IsAlive()) return;
-    AppContext::NetLogic()->OnExecuteUpgradeAllEquipItem(
+    Logic().OnExecuteUpgradeAllEquipItem(
         [](const std::vector<int>& upgraded, const OrderedMap<int, NetClientLogic::Refund>& regains) {
             if (upgraded.empty()) {
                 return MessageBox::ShowMessage(Translate("common/msg/hasnoupgradeitem"_key), ToastSeconds);

@@ -26,8 +26,8 @@ std::int64_t BaseDamage(const FightHeroCharInfo& info) {
 
 void MainPageHeroView::OnFireHeroLevelupAction() {
     if (!IsAlive() || !levelupButton_->IsInteractable()) return;
-    NetClientLogic& logic = *AppContext::NetLogic();
-    if (!logic.IsAvailableHeroLevelUp(currentHeroNumber_)) return;
+    NetClientLogic& logic = Logic();
+    if (!logic.HeroLevelUpOffer(currentHeroNumber_)) return;
     const auto hero = logic.FindUserHeroChar(currentHeroNumber_);
     const auto config = hero ? hero->Config() : nullptr;
     const auto level = config ? config->FindLevelConfig(hero->Level) : nullptr;
@@ -49,7 +49,7 @@ void MainPageHeroView::OnHeroLevelupAnswered(const LevelSnapshot& before, bool o
     OnUpdateView(currentHeroNumber_);
     RestartLevelUpEffect();
 
-    const auto hero = AppContext::NetLogic()->FindUserHeroChar(currentHeroNumber_);
+    const auto hero = Logic().FindUserHeroChar(currentHeroNumber_);
     if (!hero || hero->Level == before.Level) return;
     const auto config = hero->Config();
     const auto reached = config ? config->FindLevelConfig(hero->Level) : nullptr;

@@ -40,27 +40,28 @@ FightCharacterStat StatOf(const FightHeroCharInfo& info, StatBonusType source) {
     return found;
 }
 
-TextKey SourceKey(StatBonusType source) {
+/// The line of one source, with a place for what it adds.
+TextKey SourceLineKey(StatBonusType source) {
     using enum StatBonusType;
     switch (source) {
-        case Base: return "common/property/bonus/type/Base"_key;
-        case Equip: return "common/property/bonus/type/Equip"_key;
-        case Ghost: return "common/property/bonus/type/Ghost"_key;
-        case Costume: return "common/property/bonus/type/Costume"_key;
-        case StageBonus: return "common/property/bonus/type/StageBonus"_key;
-        case InstantBuff: return "common/property/bonus/type/InstantBuff"_key;
-        default: return "common/property/bonus/type/Base"_key;
+        case Base: return "hero/detail/source/Base"_key;
+        case Equip: return "hero/detail/source/Equip"_key;
+        case Ghost: return "hero/detail/source/Ghost"_key;
+        case Costume: return "hero/detail/source/Costume"_key;
+        case StageBonus: return "hero/detail/source/StageBonus"_key;
+        case InstantBuff: return "hero/detail/source/InstantBuff"_key;
+        default: return "hero/detail/source/Base"_key;
     }
 }
 
-/// One section of the detailed numbers: the total, then a line for each source.
+/// One section of the detailed numbers: the total, then a line for each source with what `amount` says it adds.
 void AddSection(std::string& text, const FightHeroCharInfo& info, TextKey total, const std::string& totalValue,
-                FunctionRef<std::string(StatBonusType, const FightCharacterStat&)> line) {
+                FunctionRef<std::string(StatBonusType, const FightCharacterStat&)> amount) {
     if (!text.empty()) text += "\n\n";
     text += TranslateFormat(total, totalValue);
     info.ForeachFightStat([&](StatBonusType source, const FightCharacterStat& stat) {
         text += '\n';
-        text += line(source, stat);
+        text += TranslateFormat(SourceLineKey(source), amount(source, stat));
     });
 }
 
@@ -120,8 +121,7 @@ void MainPageHeroView::Describe(Fields<MainPageHeroView>& fields) {
     fields.Add("ItemScrollView", &MainPageHeroView::itemScrollView_);
     fields.Add("EquipItemBoxUiPrefab", &MainPageHeroView::equipItemBoxUiPrefab_);
     fields.Add("AllItemUpgradeView", &MainPageHeroView::allItemUpgradeView_);
-    // The shop page comes later; until then the page has no way there.
-    fields.Add("GoShopButtonView", &MainPageHeroView::goShopButtonView_).Optional();
+    fields.Add("GoShopButtonView", &MainPageHeroView::goShopButtonView_);
 
     fields.Add("CostumeScrollView", &MainPageHeroView::costumeScrollView_);
     fields.Add("CostumeItemBoxUiPrefab", &MainPageHeroView::costumeItemBoxUiPrefab_);
@@ -141,18 +141,18 @@ void MainPageHeroView::Describe(Fields<MainPageHeroView>& fields) {
 }
 
 void MainPageHeroView::WhenCreated() {
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     logic.OnUpdateUserEquipItem().Add({this, &MainPageHeroView::OnUpdateActiveHero});
     logic.OnUpdateUserCostumeInfo().Add({this, &MainPageHeroView::OnUpdateActiveHero});
     equipItemBoxUiLists_.TryInit(equipItemBoxUiPrefab_);
     costumeItemBoxUiLists_.TryInit(costumeItemBoxUiPrefab_);
     if (!heroBGImageColor_.empty()) heroBGImage_->Color = heroBGImageColor_.front();
     InitSlots();
-    if (goShopButtonView_) goShopButtonView_->SetActive(false);
+    goShopButtonView_->SetActive(false);
 }
 
 bool MainPageHeroView::IsAlive() const {
-    return IsLive() && AppContext::IsAvailable() && AppContext::NetLogic()->IsActiveLogic();
+    return IsLive() && ActiveLogic();
 }
 
 bool MainPageHeroView::IsShown() const {
@@ -160,14 +160,14 @@ bool MainPageHeroView::IsShown() const {
 }
 
 void MainPageHeroView::OnUpdateActiveHero() {
-    if (IsAlive()) OnUpdateView(AppContext::NetLogic()->ActiveHeroNumber());
+    if (IsAlive()) OnUpdateView(Logic().ActiveHeroNumber());
 }
 
 // Opening and closing
 
 void MainPageHeroView::OnFireOpenPage() {
     MainPageViewBase::OnFireOpenPage();
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     const auto hero = logic.FindUserActiveHeroChar();
     // Without a record the page keeps what it showed; the music is the first hero's.
     if (hero) OnUpdateView(hero->UniqueNumber);
@@ -180,18 +180,14 @@ void MainPageHeroView::OnFireOpenPage() {
 }
 
 void MainPageHeroView::ShowNewIcons() {
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     const auto weapons = logic.GetUserEquipItemList();
-    const bool canCompose = std::ranges::any_of(weapons, [](const auto& weapon) {
-        const auto row = weapon->BaseConfig();
-        return row && row->UpgradeItemId > 0 && weapon->Count >= row->UpgradeItemCount;
-    });
+    const bool canCompose =
+        std::ranges::any_of(weapons, [&](const auto& weapon) { return logic.ComposeOffer(weapon->Id).IsAllowed(); });
     specialItemNewIcon_->SetActive(logic.HasNewEquipItem || canCompose);
 
     const auto hero = logic.FindUserActiveHeroChar();
-    const auto worn = hero ? logic.GetUserCostumeInfo(hero->Costume) : nullptr;
-    const auto next = worn ? worn->LevelUpConfig() : nullptr;
-    const bool canRaise = next && logic.GetUserPossessionOf(next->RequirePossession) >= next->LevelUpCost;
+    const bool canRaise = hero && logic.CostumeLevelUpOffer(hero->UniqueNumber, hero->Costume).IsAllowed();
     costumeItemNewIcon_->SetActive(logic.HasNewCostume || canRaise);
 }
 
@@ -220,8 +216,8 @@ void MainPageHeroView::OnOpenCharView() {
     for (const Ref<Node>& shown :
          {openSpecialItemViewButton_, openCostumeViewButton_, characterView_, possessionHammerUi_})
         shown->SetActive(true);
-    for (const Ref<Node>& hidden : {specialItemView_, costumeItemView_, possessionSkeinUi_}) hidden->SetActive(false);
-    if (goShopButtonView_) goShopButtonView_->SetActive(false);
+    for (const Ref<Node>& hidden : {specialItemView_, costumeItemView_, goShopButtonView_, possessionSkeinUi_})
+        hidden->SetActive(false);
     if (baseWeaponSlotObj_) baseWeaponSlotObj_->SetActive(true);
     for (const auto& slot : slotList_) slot->SetActive(true);
     if (heroAnim_) {
@@ -231,13 +227,12 @@ void MainPageHeroView::OnOpenCharView() {
 }
 
 void MainPageHeroView::OnOpenEquipItemView() {
-    AppContext::NetLogic()->HasNewEquipItem = false;
+    Logic().HasNewEquipItem = false;
     for (const Ref<Node>& shown :
-         {openCharacterViewButton_, openCostumeViewButton_, specialItemView_, possessionHammerUi_})
+         {openCharacterViewButton_, openCostumeViewButton_, specialItemView_, goShopButtonView_, possessionHammerUi_})
         shown->SetActive(true);
     for (const Ref<Node>& hidden : {specialItemNewIcon_, characterView_, costumeItemView_, possessionSkeinUi_})
         hidden->SetActive(false);
-    if (goShopButtonView_) goShopButtonView_->SetActive(true);
     if (baseWeaponSlotObj_) baseWeaponSlotObj_->SetActive(true);
     for (const auto& slot : slotList_) slot->SetActive(true);
     OnUpdateItemView();
@@ -249,12 +244,14 @@ void MainPageHeroView::OnOpenCostumeItemView() {
     for (const Ref<Node>& shown :
          {openCharacterViewButton_, openSpecialItemViewButton_, costumeItemView_, possessionSkeinUi_})
         shown->SetActive(true);
-    for (const Ref<Node>& hidden : {costumeItemNewIcon_, characterView_, specialItemView_, possessionHammerUi_})
+    // The shop's button belongs to the weapons, and would lie over the costumes.
+    for (const Ref<Node>& hidden :
+         {costumeItemNewIcon_, characterView_, specialItemView_, goShopButtonView_, possessionHammerUi_})
         hidden->SetActive(false);
     if (baseWeaponSlotObj_) baseWeaponSlotObj_->SetActive(false);
     for (const auto& slot : slotList_) slot->SetActive(false);
     costumeScrollView_->ScrollToTop();
-    AppContext::NetLogic()->HasNewCostume = false;
+    Logic().HasNewCostume = false;
     OnUpdateCostumeView();
     if (heroAnim_) heroAnim_->OnUpdateView();
 }
@@ -263,7 +260,7 @@ void MainPageHeroView::OnOpenCostumeItemView() {
 
 void MainPageHeroView::OnUpdateView(int hero) {
     if (!IsAlive()) return;
-    const NetClientLogic& logic = *AppContext::NetLogic();
+    const NetClientLogic& logic = Logic();
     if (!Workbook().FindHeroConfig(hero)) return;
 
     if (hero - 1 >= 0 && hero - 1 < std::ssize(heroBGImageColor_)) heroBGImage_->Color = heroBGImageColor_[hero - 1];
@@ -285,7 +282,7 @@ void MainPageHeroView::OnUpdateView(int hero) {
     heroLevelText_->Value = Format("Lv.{0}", row->Level);
     ShowGrade(row->Position);
     ShowProgress(*row, *config);
-    ShowNextLevel(*config, level);
+    ShowNextLevel();
     levelParticle_->Color = HeroGradeFxColor(row->Position);
     if (!std::exchange(isCanvasForceUpdate_, true)) Layout::Run(GetNode());
 
@@ -333,10 +330,12 @@ void MainPageHeroView::ShowProgress(const FightHeroLevelConfig& level, const Her
     Tweens::Fill(*heroLevelupBar_, progress, BarSeconds).SetEase(Ease::OutBounce);
 }
 
-void MainPageHeroView::ShowNextLevel(const HeroCharacterConfig& config, int level) {
-    if (const auto next = config.FindLevelConfig(level + 1)) {
-        levelupCostText_->Value = Format("{0:N0}", next->Cost);
-        levelupButton_->SetInteractable(AppContext::NetLogic()->IsAvailableHeroLevelUp(currentHeroNumber_));
+// Only the top level has no price.
+void MainPageHeroView::ShowNextLevel() {
+    const Offer offer = Logic().HeroLevelUpOffer(currentHeroNumber_);
+    if (offer.Price) {
+        levelupCostText_->Value = Format("{0:N0}", offer.Price->Count);
+        levelupButton_->SetInteractable(offer.IsAllowed());
         return;
     }
     levelupCostText_->Value = "MAX";
@@ -348,7 +347,7 @@ void MainPageHeroView::ShowNextLevel(const HeroCharacterConfig& config, int leve
 
 // Showing the page is what reports the damage reached, so it is reported in full; the gauge events count in int.
 void MainPageHeroView::ReportProgress(GradePosition grade) {
-    NetClientLogic& logic = *AppContext::NetLogic();
+    NetClientLogic& logic = Logic();
     const std::int64_t damage = fightInfo_.NormalDamage();
     logic.OnApplyAchievementStatus(AchievementType::AchieveCharGrade, ToNumber(grade));
     logic.OnApplyAchievementStatus(AchievementType::AchieveDamage, damage);
@@ -370,28 +369,26 @@ std::string MainPageHeroView::DetailInfoText() {
     using enum StatBonusType;
     using Stat = FightCharacterStat;
     const FightHeroCharInfo& info = fightInfo_;
-    const auto name = [](StatBonusType source) { return Translate(SourceKey(source)); };
     std::string text;
     AddSection(text, info, "common/property/type/attackpoint"_key, Format("{0}", info.NormalDamage()),
-               [&](StatBonusType source, const Stat& stat) {
-                   if (source == InstantBuff) return Format("{0} {1:F0}%", name(source), stat.DamagePercent);
-                   return Format("{0} {1}", name(source), stat.NormalDamage);
+               [](StatBonusType source, const Stat& stat) {
+                   if (source == InstantBuff) return Format("{0:F0}%", stat.DamagePercent);
+                   return Format("{0}", stat.NormalDamage);
                });
     AddSection(text, info, "common/property/type/hp"_key, Format("{0}", info.MaxHp()),
-               [&](StatBonusType source, const Stat& stat) { return Format("{0} {1}", name(source), stat.MaxHp); });
+               [](StatBonusType, const Stat& stat) { return Format("{0}", stat.MaxHp); });
     AddSection(text, info, "common/property/type/attackspeed"_key, Format("{0:N0}%", (info.AttackSpeed() + 1) * 100),
-               [&](StatBonusType source, const Stat& stat) {
+               [](StatBonusType source, const Stat& stat) {
                    const float speed = source == Base ? stat.AttackSpeed + 1 : stat.AttackSpeed;
-                   return Format("{0} {1:F0}%", name(source), speed * 100);
+                   return Format("{0:F0}%", speed * 100);
                });
     AddSection(text, info, "common/property/type/criticalmul"_key, Format("{0}%", info.CriticalMultiplePer() + 100),
-               [&](StatBonusType source, const Stat& stat) {
+               [](StatBonusType source, const Stat& stat) {
                    const float extra = source == Base ? stat.CriticalMultiplePer + 100 : stat.CriticalMultiplePer;
-                   return Format("{0} {1}%", name(source), extra);
+                   return Format("{0}%", extra);
                });
-    AddSection(
-        text, info, "common/property/type/criticalprob"_key, Format("{0}%", info.CriticalProbPer()),
-        [&](StatBonusType source, const Stat& stat) { return Format("{0} {1}%", name(source), stat.CriticalProbPer); });
+    AddSection(text, info, "common/property/type/criticalprob"_key, Format("{0}%", info.CriticalProbPer()),
+               [](StatBonusType, const Stat& stat) { return Format("{0}%", stat.CriticalProbPer); });
     return text;
 }
 

@@ -82,7 +82,7 @@ private:
     void ShowHeroFigure(int hero);
     void ShowGrade(GradePosition grade);
     void ShowProgress(const FightHeroLevelConfig& level, const HeroCharacterConfig& config);
-    void ShowNextLevel(const HeroCharacterConfig& config, int level);
+    void ShowNextLevel();
     void ReportProgress(GradePosition grade);
     void ShowNumbers();
     void ShowNewIcons();

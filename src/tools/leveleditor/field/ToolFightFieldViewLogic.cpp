@@ -5,6 +5,7 @@
 #include "app/GameClock.h"
 #include "base/Format.h"
 #include "config/GameTagExtension.h"
+#include "config/resources/GameResources.h"
 #include "engine/EngineTime.h"
 #include "engine/Resources.h"
 #include "engine/input/Input.h"
@@ -44,9 +45,9 @@ std::optional<ObjectType> KindOf(const Node& node) {
     return std::nullopt;
 }
 
-/// The template of a record's object, by the pattern of its folder.
-std::shared_ptr<Template> TemplateAt(std::string_view pattern, const FightBuilderConfig& record) {
-    return Resources::TryLoad<Template>(Format(pattern, record.ViewResources));
+/// The template of a record's object, as the game names it.
+std::shared_ptr<Template> TemplateOf(std::string (*path)(std::string_view), const FightBuilderConfig& record) {
+    return Resources::TryLoad<Template>(path(record.ViewResources));
 }
 
 Ref<Node> Instance(std::string_view path, Ref<Node> parent) {
@@ -417,7 +418,7 @@ Ref<T> ToolFightFieldViewLogic::Spawn(const Template& prefab, Ref<Node> parent, 
 }
 
 Ref<FightMonsterCharObject> ToolFightFieldViewLogic::OnCreateMonsterChar(const MonsterRecord& record) {
-    const auto prefab = record ? TemplateAt("Fight/Monster/{0}", *record) : nullptr;
+    const auto prefab = record ? TemplateOf(&GameResources::MonsterTemplate, *record) : nullptr;
     const auto monster = prefab ? Spawn<FightMonsterCharObject>(*prefab, monsterField_, *record) : nullptr;
     if (!monster) return nullptr;
     monster->SetAniamtion("idle", true, 1);
@@ -427,7 +428,7 @@ Ref<FightMonsterCharObject> ToolFightFieldViewLogic::OnCreateMonsterChar(const M
 }
 
 Ref<MapObstacleSpriteObject> ToolFightFieldViewLogic::OnCreateSpriteObstacle(const ObstacleRecord& record) {
-    const auto prefab = record ? TemplateAt("Fight/Obstacle/{0}", *record) : nullptr;
+    const auto prefab = record ? TemplateOf(&GameResources::ObstacleTemplate, *record) : nullptr;
     const auto obstacle = prefab ? Spawn<MapObstacleSpriteObject>(*prefab, obstacleField_, *record) : nullptr;
     if (!obstacle) return nullptr;
     obstacles_.insert_or_assign(record->UniqueName, record);
@@ -438,7 +439,7 @@ Ref<FightMonsterCharCollisionObject> ToolFightFieldViewLogic::OnCreateMonsterCol
     const CollisionRecord& record) {
     const Ref<FightMonsterCharObject> monster = record ? FindMonsterChar(record->TargetUniqueName) : nullptr;
     if (!monster) return nullptr;
-    const auto prefab = TemplateAt("Fight/CollisionObject/{0}", *record);
+    const auto prefab = TemplateOf(&GameResources::CollisionObjectTemplate, *record);
     if (!prefab) return nullptr;
     Ref<Node> area = monster->GetNode().Child(PartsNode);
     if (!area) area = Node::Create(std::string(PartsNode), monster->GetNode());

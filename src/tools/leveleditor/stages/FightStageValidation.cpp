@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "config/stages/FightStageConfigIOExtention.h"
+#include "engine/EngineLocal.h"
 #include "engine/Resources.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/scene/Template.h"
@@ -16,9 +17,23 @@ namespace {
 
 constexpr std::string_view MonsterFolder = "Fight/Monster/";
 
+EngineLocal<std::optional<MonsterAnimNameTable>> table;
+
 std::optional<MonsterAnimNameTable>& Table() {
-    static std::optional<MonsterAnimNameTable> table;
-    return table;
+    return *table;
+}
+
+/// Reads the templates without cloning them. One without a "View" that shows a skeleton is left out.
+MonsterAnimNameTable ReadMonsterAnimNames() {
+    MonsterAnimNameTable names;
+    for (const std::string& path : Resources::List<Template>(MonsterFolder.substr(0, MonsterFolder.size() - 1))) {
+        const std::string_view name = std::string_view(path).substr(MonsterFolder.size());
+        if (name.find('/') != std::string_view::npos) continue;  // only the folder's own templates
+        const auto animations = SkeletonRenderer::AnimationNamesIn(path, "View");
+        if (!animations) continue;
+        names.emplace(name, std::set<std::string, std::less<>>(animations->begin(), animations->end()));
+    }
+    return names;
 }
 
 /// The first action of a step, begin, step and end in that order, that plays an animation the monster lacks.
@@ -101,7 +116,7 @@ std::optional<std::string> CheckMonster(int wave, const FightMonsterBuilderConfi
 }  // namespace
 
 const MonsterAnimNameTable& FightStageValidation::MonsterAnimNames() {
-    if (!Table()) Table() = BuildMonsterAnimNames();
+    if (!Table()) BuildMonsterAnimNames();
     return *Table();
 }
 
@@ -109,16 +124,8 @@ void FightStageValidation::ClearMonsterAnimNames() {
     Table().reset();
 }
 
-MonsterAnimNameTable FightStageValidation::BuildMonsterAnimNames() {
-    MonsterAnimNameTable names;
-    for (const std::string& path : Resources::List<Template>(MonsterFolder.substr(0, MonsterFolder.size() - 1))) {
-        const std::string_view name = std::string_view(path).substr(MonsterFolder.size());
-        if (name.find('/') != std::string_view::npos) continue;  // only the folder's own templates
-        const auto animations = SkeletonRenderer::AnimationNamesIn(path, "View");
-        if (!animations) continue;
-        names.emplace(name, std::set<std::string, std::less<>>(animations->begin(), animations->end()));
-    }
-    return names;
+void FightStageValidation::BuildMonsterAnimNames() {
+    Table() = ReadMonsterAnimNames();
 }
 
 bool FightStageValidation::InternalHashMonsterObjectAnimation(const MonsterAnimNameTable& names,

@@ -11,6 +11,7 @@
 #include "config/GameEnums.h"
 #include "config/stages/FightCommonChapterConfigDirector.h"
 #include "config/stages/FightCommonStageConfig.h"
+#include "config/stages/FightStageConfigIOExtention.h"
 
 namespace Quondel {
 
@@ -32,12 +33,14 @@ public:
         bool operator==(const StageProblem&) const = default;
     };
 
-    /// Made on first use, from every template directly in "Fight/Monster/"; a template added later is not seen until
+    /// Made from every template directly in "Fight/Monster/" before the first scene loads, so that no check waits for
+    /// it; a program that loads no scene makes it on first use. A template added later is not seen until
     /// ClearMonsterAnimNames.
     static const MonsterAnimNameTable& MonsterAnimNames();
     static void ClearMonsterAnimNames();
-    /// Reads the templates without cloning them. One without a "View" that shows a skeleton is left out.
-    static MonsterAnimNameTable BuildMonsterAnimNames();
+    /// The start-up hook: reads the templates without cloning them. One without a "View" that shows a skeleton is left
+    /// out.
+    static void BuildMonsterAnimNames();
 
     /// False for a template that the table lacks.
     static bool InternalHashMonsterObjectAnimation(const MonsterAnimNameTable& names, std::string_view templateName,
@@ -62,7 +65,8 @@ public:
     static std::string InternalGetValidCheckAllStage(FightPlayMode mode, const MonsterAnimNameTable& names);
     static std::string AllStageReport(const std::vector<StageProblem>& problems);
 
-    static constexpr int MaxStageNumber = 9999;
+    static constexpr int MaxStageNumber = FightStageConfigIOExtention::MaxStageNumber;
+    static constexpr int MaxChapterNumber = FightStageConfigIOExtention::MaxChapterNumber;
 
     static constexpr std::string_view NoStageMessage = "스테이지가 유효하지 않습니다.";
     static constexpr std::string_view NoProblemMessage = "아직까진 문제가 없는것 같습니다..";

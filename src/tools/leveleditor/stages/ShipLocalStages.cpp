@@ -7,7 +7,10 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Parse.h"
+#include "base/Text.h"
 #include "config/stages/FightStageConfigIOExtention.h"
+#include "framework/io/AppData.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonWriter.h"
 
@@ -109,10 +112,84 @@ void Queue(const fs::path& contentFolder, const std::string& path, const Documen
     if (ShippedForm<Document>(file) != written) pending.push_back({file, std::move(written)});
 }
 
+/// The whole number that the text of a member holds, when it is one from 1 to `most`; the game reads a number's text
+/// whether it is written as a number or a string.
+std::optional<std::string> OutOfRange(const Json* member, std::string_view what, int most) {
+    const std::string shown = member ? Excerpt(member->Print()) : "missing";
+    const bool isScalar = member && (member->Kind() == JsonKind::Number || member->Kind() == JsonKind::String);
+    const std::optional<int> number = isScalar ? ParseInt(member->Text()) : std::nullopt;
+    if (number && *number >= 1 && *number <= most) return std::nullopt;
+    return Format("the {0} {1} is not a whole number from 1 to {2}", what, shown, most);
+}
+
+/// Why a chapter's record would not be read as a chapter that the game can play.
+std::optional<std::string> ChapterProblem(const Json& chapter) {
+    if (chapter.Kind() != JsonKind::Object) return "is not a chapter";
+    if (auto problem = OutOfRange(chapter.Find("Number"), "chapter number", FightStageValidation::MaxChapterNumber))
+        return problem;
+    return OutOfRange(chapter.Find("MaxStage"), "stage count", FightStageValidation::MaxStageNumber);
+}
+
+/// The lists of the modes, in the order of the chapter list's table.
+std::vector<std::string_view> ModeListKeys() {
+    std::vector<std::string_view> keys;
+    const FightCommonChapterConfigDirector none;
+    RecordView::Of(none).ForEach([&](const Field& field, void*) { keys.push_back(field.Key); });
+    return keys;
+}
+
+/// Reads a local stage only when it is no larger than a stage can be.
+std::optional<std::string> SizeProblem(const std::string& path) {
+    std::error_code unknown;
+    const std::uintmax_t size = fs::file_size(PX::IO::FilePath(path), unknown);
+    if (unknown || size <= MaxStageFileBytes) return std::nullopt;
+    return Format("{0} bytes, more than a stage can need ({1})", size, MaxStageFileBytes);
+}
+
+/// Why the local stage may not ship; none, with the stage read, when it may.
+std::optional<std::string> StageProblem(FightPlayMode mode, int chapter, int number, const MonsterAnimNameTable& names,
+                                        std::shared_ptr<FightCommonStageConfig>& stage) {
+    if (auto tooLarge = SizeProblem(Files::LocalStagePath(mode, chapter, number))) return tooLarge;
+    stage = Files::ReadStageConfigFile(mode, chapter, number, true);
+    if (!stage) return std::string(FightStageValidation::MissingStageMessage);
+    if (stage->StageNumber != number)
+        return Format("The file of stage {0} holds stage {1}", number, stage->StageNumber);
+    return FightStageValidation::InternalGetValidCheckStageConfigMessage(*stage, names);
+}
+
 }  // namespace
+
+std::vector<std::string> ChapterListProblems(std::string_view text) {
+    Json list;
+    try {
+        list = Json::Parse(text);
+    } catch (const JsonError& error) {
+        return {error.what()};
+    }
+    if (list.Kind() != JsonKind::Object) return {"The chapter list is not a record of lists"};
+    std::vector<std::string> problems;
+    for (const std::string_view key : ModeListKeys()) {
+        const Json* chapters = list.Find(key);
+        if (!chapters || chapters->Kind() != JsonKind::Array) {
+            problems.push_back(Format("{0}: {1}", key, chapters ? "is not a list" : "is missing"));
+            continue;
+        }
+        for (std::size_t i = 0; i < chapters->Children().size(); ++i) {
+            if (auto problem = ChapterProblem(chapters->Children()[i].Value))
+                problems.push_back(Format("{0}[{1}]: {2}", key, i, *problem));
+        }
+    }
+    return problems;
+}
 
 ShipResult ShipLocalStages(const fs::path& contentFolder, const MonsterAnimNameTable& names) {
     ShipResult result;
+    // The game reads a list that is missing, or a number that is not one, as none or as 0; that must not ship.
+    if (const auto text = ReadFile(PX::IO::FilePath(Files::LocalChapterListPath))) {
+        result.Refused = ChapterListProblems(*text);
+        for (std::string& problem : result.Refused) problem = Format("{0}: {1}", Files::LocalChapterListPath, problem);
+        if (!result.IsShipped()) return result;
+    }
     const auto chapters = Files::ReadChapterConfigsFile(true);
     if (!chapters) {
         result.Refused.emplace_back(
@@ -124,26 +201,15 @@ ShipResult ShipLocalStages(const fs::path& contentFolder, const MonsterAnimNameT
     std::set<fs::path> listed;
     for (const FightPlayMode mode : EnumValues<FightPlayMode>()) {
         for (const auto& chapter : chapters->Chapters(mode)) {
-            if (chapter->MaxStageCount > FightStageValidation::MaxStageNumber) {
-                result.Refused.push_back(Format("{0} chapter {1}: {2}", mode, chapter->ChapterNumber,
-                                                FightStageValidation::TooManyStagesMessage));
-                continue;
-            }
             for (int number = 1; number <= chapter->MaxStageCount; ++number) {
                 const std::string path = Files::StageResourcePath(mode, chapter->ChapterNumber, number);
                 listed.insert(contentFolder / (path + ".json"));
-                const auto stage = Files::ReadStageConfigFile(mode, chapter->ChapterNumber, number, true);
-                std::optional<std::string> problem;
-                if (!stage) {
-                    problem = FightStageValidation::MissingStageMessage;
-                } else if (stage->StageNumber != number) {
-                    problem = Format("The file of stage {0} holds stage {1}", number, stage->StageNumber);
-                } else {
-                    problem = FightStageValidation::InternalGetValidCheckStageConfigMessage(*stage, names);
-                }
+                const std::string local = Files::LocalStagePath(mode, chapter->ChapterNumber, number);
+                std::shared_ptr<FightCommonStageConfig> stage;
+                const std::optional<std::string> problem =
+                    StageProblem(mode, chapter->ChapterNumber, number, names, stage);
                 if (problem) {
-                    result.Refused.push_back(
-                        Format("{0}: {1}", Files::LocalStagePath(mode, chapter->ChapterNumber, number), *problem));
+                    result.Refused.push_back(Format("{0}: {1}", local, *problem));
                 } else {
                     Queue(contentFolder, path, *stage, pending);
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 namespace Quondel::LocalStageFiles {
 
 struct ShipResult {
-    /// A line for each local stage that fails the stage check or cannot be read. Any at all, and nothing is written.
+    /// A line for each fault of the local chapter list, or else for each local stage that fails the stage check, is too
+    /// large or cannot be read. Any at all, and nothing is written.
     std::vector<std::string> Refused;
     /// The files written, below the content folder.
     std::vector<std::string> Written;
@@ -18,6 +20,16 @@ struct ShipResult {
 
     bool IsShipped() const { return Refused.empty(); }
 };
+
+/// Far more than the largest stage shipped needs, which is some 14 KB; a larger local stage is a fault, and is not
+/// read.
+inline constexpr std::uintmax_t MaxStageFileBytes = 1 << 20;
+
+/// What the game would misread in the text of a chapter list, a line for each: a mode's list that is missing or is no
+/// list, a chapter that is no record, and a chapter number or stage count that is not a whole number within the
+/// three digits of a chapter's folder or the four of a stage's file. The game reads such a list as empty and such a
+/// number as 0, so that a mode loses its chapters or a chapter its stages.
+std::vector<std::string> ChapterListProblems(std::string_view text);
 
 /// Copies the local chapter list, and every local stage that it names, back into a content folder for shipping, laid
 /// out for reading. All of them pass the stage check first, or none is copied. A file whose records are those already

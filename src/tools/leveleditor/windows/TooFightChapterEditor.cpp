@@ -29,8 +29,19 @@ FightPlayMode ModeAt(int index) {
     return static_cast<FightPlayMode>(std::clamp(index, 0, static_cast<int>(FightPlayMode::NumValues) - 1));
 }
 
-void Say(const std::string& message) {
-    DevToolEditor::ShowOKMessageBox(message);
+/// The number typed, when a stage can ship under it: the game could never find a chapter or stage beyond the digits
+/// of its folder's or file's name, nor one numbered below 1.
+std::optional<int> ShippableNumber(const InputField& input, int most) {
+    const std::optional<int> number = ParseInt(input.Value());
+    return number && *number >= 1 && *number <= most ? number : std::nullopt;
+}
+
+std::optional<int> ChapterNumberIn(const InputField& input) {
+    return ShippableNumber(input, IO::MaxChapterNumber);
+}
+
+std::optional<int> StageNumberIn(const InputField& input) {
+    return ShippableNumber(input, IO::MaxStageNumber);
 }
 
 }  // namespace
@@ -163,7 +174,7 @@ void TooFightChapterEditor::OpenStage(int stage) {
 }
 
 void TooFightChapterEditor::OnCreateChapter() {
-    const std::optional<int> number = ParseInt(InputChapterNum->Value());
+    const std::optional<int> number = ChapterNumberIn(*InputChapterNum);
     if (!number) return Say("유효하지 않은 챕터 데이터입니다");
     InputChapterNum->SetValueSilently("");
     InputChapterStageNum->SetValueSilently("");
@@ -180,7 +191,7 @@ void TooFightChapterEditor::OnCreateChapter() {
 
 void TooFightChapterEditor::OnCreateStage() {
     if (!chapter_) return;
-    const std::optional<int> number = ParseInt(InputChapterStageNum->Value());
+    const std::optional<int> number = StageNumberIn(*InputChapterStageNum);
     if (!number) return Say("유효하지 않은 스테이지 데이터입니다");
     InputChapterStageNum->SetValueSilently("");
     if (IO::IsExistsStageConfigFile(mode_, chapter_->ChapterNumber, *number, true)) {
@@ -206,8 +217,9 @@ void TooFightChapterEditor::OnCopyStage() {
     if (!fromStage || !IO::IsExistsStageConfigFile(from, *fromChapter, *fromStage, true)) {
         return Say("유효하지 않은 스테이지 번호입니다");
     }
-    const std::optional<int> toStage = ParseInt(InputToCopyStage->Value());
-    if (!toStage) return;
+    if (!ParseInt(InputToCopyStage->Value())) return;
+    const std::optional<int> toStage = StageNumberIn(*InputToCopyStage);
+    if (!toStage) return Say("유효하지 않은 스테이지 번호입니다");
     if (IO::IsExistsStageConfigFile(mode_, chapter_->ChapterNumber, *toStage, true)) {
         return Say("이미 존재하는 스테이지 데이터입니다.");
     }

@@ -16,13 +16,15 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
-#include "tools/leveleditor/LevelToolSceneLogic.h"
+#include "tools/leveleditor/ToolSideGame.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
 #include "tools/leveleditor/field/ToolFightFieldViewLogic.h"
 #include "tools/leveleditor/stages/FightStageBackgrounds.h"
 #include "tools/leveleditor/stages/FightStageValidation.h"
 #include "tools/leveleditor/windows/ToolFieldObjectEditor.h"
 #include "tools/leveleditor/windows/ToolFieldPickEditor.h"
+#include "tools/leveleditor/windows/ToolFightBarragePatternEditor.h"
+#include "tools/leveleditor/windows/ToolFightFieldViewTweenEditor.h"
 
 namespace Quondel {
 namespace {
@@ -35,10 +37,13 @@ constexpr std::string_view NoMonster = "몬스터오브젝트 선택";
 /// UI units for a world unit, in the overview's portraits: a ghost fills most of its cell.
 constexpr float DeployPortraitScale = 70;
 constexpr std::string_view BadNumbers = "수치 입력이 잘못되었습니다.";
-
-void Say(const std::string& message) {
-    DevToolEditor::ShowOKMessageBox(message);
-}
+/// The windows that edit what the stage window holds, closed before it lets go of a wave or the stage.
+constexpr std::string_view ObjectWindows[] = {
+    ToolFightMonsterEditor::WindowName,        ToolFightMonsterCollisionObjEditor::WindowName,
+    ToolFieldObstacleEditor::WindowName,       ToolFieldMonsterPickEditor::WindowName,
+    ToolFieldObstaclePickEditor::WindowName,   ToolFightBarragePatternEditor::WindowName,
+    ToolFightFieldViewTweenEditor::WindowName,
+};
 
 /// Waves are numbered by their place, so that numbers stay unique and a test play starts where the list says.
 void Renumber(FightCommonStageConfig& stage) {
@@ -194,9 +199,7 @@ void TooFightStageEditor::OnWillOpenEditor() {
     if (field) {
         field->SetActiveLogic(mode_, true);
         field->SetChapterView(chapter_->ChapterNumber);
-        if (stage_->FightBGFileName && !stage_->FightBGFileName->empty()) {
-            field->OnFireChangeFightBG(*stage_->FightBGFileName);
-        }
+        if (const auto own = stage_->OwnBackground()) field->OnFireChangeFightBG(*own);
     }
 }
 
@@ -439,12 +442,13 @@ void TooFightStageEditor::InternalOnExecuteCopySubStage() {
     const std::optional<int> stage = ParseInt(InputSubStageCopyStage->Value());
     const std::optional<int> position = ParseInt(InputSubStageCopySubStage->Value());
     const std::optional<int> target = ParseInt(InputSubStageCopySubStageIndex->Value());
-    if (!chapter || !stage || !position || !target) return Say(std::string(BadNumbers));
+    if (!chapter || !stage || !position || !target) return Say(BadNumbers);
     const auto source = IO::ReadStageConfigFile(fromMode, *chapter, *stage, true);
     if (!source) return Say("챕터 데이터가 없습니다.");
     const std::shared_ptr<FightSubStageConfig> wave = source->FindSubStage(*position);
+    // A target outside the stage would copy nothing; that is refused, not reported as a copy.
     const bool fits = *target == -1 || (*target >= 1 && *target <= stage_->SubStageCount());
-    if (!wave || !fits) return Say(std::string(BadNumbers));
+    if (!wave || !fits) return Say(BadNumbers);
 
     if (*target == -1) {
         wave->SubStageNumber = stage_->SubStageCount() + 1;

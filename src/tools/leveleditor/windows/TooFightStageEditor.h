@@ -38,12 +38,6 @@ public:
 class TooFightStageEditor : public ToolEditorWindow {
 public:
     static constexpr std::string_view WindowName = "TooFightStageEditor";
-    /// The windows that edit what this one holds, closed before it lets go of a wave or the stage.
-    static constexpr std::string_view ObjectWindows[] = {
-        "ToolFightMonsterEditor",        "ToolFightMonsterCollisionEditor", "ToolFieldObstacleEditor",
-        "ToolFieldMonsterPickEditor",    "ToolFieldObstaclePickEditor",     "ToolFightBarragePatternEditor",
-        "ToolFightFieldViewTweenEditor",
-    };
 
     static void Describe(Fields<TooFightStageEditor>& fields);
 

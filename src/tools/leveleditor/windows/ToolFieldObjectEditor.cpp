@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "config/resources/GameResources.h"
 #include "engine/Resources.h"
 #include "engine/animation/Tweens.h"
 #include "engine/physics/Collider.h"
@@ -32,7 +33,6 @@ namespace {
 using ObjectType = ToolFightFieldViewLogic::ToolFieldObjectType;
 
 constexpr std::string_view PortraitLayer = "DevToolUI";
-constexpr std::string_view BarrageEditorName = "ToolFightBarragePatternEditor";
 
 const ToolFieldObjectKind MonsterKind{
     .Type = ObjectType::Monster,
@@ -53,10 +53,6 @@ const ToolFieldObjectKind ObstacleKind{.Type = ObjectType::Obstacle,
                                        .HasSelfAnimation = false,
                                        .HasBarrages = false,
                                        .PreviewsLockEachOther = false};
-
-void Say(const std::string& message) {
-    DevToolEditor::ShowOKMessageBox(message);
-}
 
 void Show(const Ref<CanvasGroup>& group, bool shown) {
     group->Alpha = shown ? 1.0f : 0.0f;
@@ -241,7 +237,8 @@ void ToolFieldObjectEditor::OnWillCloseEditor() {
     // What this window opened over itself edits its record: it goes first.
     if (const Ref<DevToolEditor> editor = DevToolEditor::Instance()) {
         for (const std::string_view name :
-             {ToolFightFieldViewTweenEditor::WindowName, ToolFieldMonsterPickEditor::WindowName, BarrageEditorName}) {
+             {ToolFightFieldViewTweenEditor::WindowName, ToolFieldMonsterPickEditor::WindowName,
+              ToolFightBarragePatternEditor::WindowName}) {
             if (editor->HasEditor(name)) editor->CloseEditor(name);
         }
     }
@@ -571,7 +568,7 @@ Ref<Node> ToolFightMonsterEditor::FindFieldObject() const {
 
 std::optional<std::string> ToolFightMonsterEditor::PortraitTemplate() const {
     if (!Record()) return std::nullopt;
-    return "Fight/Monster/" + Record()->ViewResources;
+    return GameResources::MonsterTemplate(Record()->ViewResources);
 }
 
 void ToolFightMonsterEditor::PlaceFieldObject() const {
@@ -648,7 +645,8 @@ void ToolFightMonsterEditor::InternalOpenShotPatternEditor() {
     const std::shared_ptr<FightMonsterBuilderConfig> record = Record();
     const Ref<ToolFightFieldViewLogic> field = ViewLogic();
     OpenSubWindow<ToolFightBarragePatternEditor>(
-        BarrageEditorName, [record, field](ToolFightBarragePatternEditor& window) { window.TryInit(record, field); });
+        ToolFightBarragePatternEditor::WindowName,
+        [record, field](ToolFightBarragePatternEditor& window) { window.TryInit(record, field); });
 }
 
 void ToolFightMonsterEditor::InternalOnChangePool(const std::string& text) {
@@ -715,7 +713,7 @@ std::optional<std::string> ToolFightMonsterCollisionObjEditor::PortraitTemplate(
     if (!Record() || !ViewLogic()) return std::nullopt;
     const std::optional<std::string> look = ViewLogic()->FindMonsterCharResName(Record()->TargetUniqueName);
     if (!look) return std::nullopt;
-    return "Fight/Monster/" + *look;
+    return GameResources::MonsterTemplate(*look);
 }
 
 void ToolFightMonsterCollisionObjEditor::PlaceFieldObject() const {

@@ -19,10 +19,6 @@ namespace {
 using Shot = FightBulletBarrageShotConfig;
 using Trigger = MonsterFightBulletBarrageShotTriggerConfig;
 
-void Say(const std::string& message) {
-    DevToolEditor::ShowOKMessageBox(message);
-}
-
 std::string ShooterLabel(const Shot& shot) {
     return Format("고유 이름 : {0}\n발사타입 : {1}", shot.UniqueName,
                   ToolUtilExtensions::ToShortString(shot.ShooterType));

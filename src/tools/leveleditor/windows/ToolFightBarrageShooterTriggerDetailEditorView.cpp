@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::string_view NoMotion = "NULL";
 
-void Say(const std::string& message) {
-    DevToolEditor::ShowOKMessageBox(message);
-}
-
 }  // namespace
 
 const std::vector<std::string>& ToolFightBarrageShooterTriggerDetailEditorView::MotionActionString() {
