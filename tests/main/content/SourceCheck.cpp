@@ -32,10 +32,13 @@ TEST_F(ContentCheck, GameCodeFindsNoChildByAPathItSpells) {
 constexpr std::string_view HeroPage[] = {
     "src/lobby/dialogs/hero/EquipItemAllUpgradePopupDialog.cpp",
     "src/lobby/dialogs/hero/HeroBaseWeaponPopupDialog.cpp",
-    "src/lobby/dialogs/hero/HeroDialogCells.cpp",     "src/lobby/dialogs/hero/HeroEquipItemBoxInfoPopupDialog.cpp",
+    "src/lobby/dialogs/hero/HeroDialogCells.cpp",
+    "src/lobby/dialogs/hero/HeroEquipItemBoxInfoPopupDialog.cpp",
     "src/lobby/dialogs/hero/HeroSubLevelChangePopupDialog.cpp",
-    "src/lobby/pages/hero/HeroCostumeItemBoxUi.cpp",  "src/lobby/pages/hero/HeroEquipItemBoxUi.cpp",
-    "src/lobby/pages/hero/MainPageHeroEquipment.cpp", "src/lobby/pages/hero/MainPageHeroLevelUp.cpp",
+    "src/lobby/pages/hero/HeroCostumeItemBoxUi.cpp",
+    "src/lobby/pages/hero/HeroEquipItemBoxUi.cpp",
+    "src/lobby/pages/hero/MainPageHeroEquipment.cpp",
+    "src/lobby/pages/hero/MainPageHeroLevelUp.cpp",
     "src/lobby/pages/hero/MainPageHeroView.cpp",
     "src/lobby/tutorial/IngameTutorialGuides.cpp",
 };
