@@ -34,6 +34,14 @@ Ref<Node> Shown(std::string_view name) {
     return found;
 }
 
+int CountShown(std::string_view name) {
+    int count = 0;
+    Scenes::ForEachTopNode([&](Node& top) {
+        top.ForEachInTree([&](Node& node) { count += node.Name == name && node.IsActiveInHierarchy(); });
+    });
+    return count;
+}
+
 std::string TextOf(std::string_view name) {
     return Shown(name)->Get<Text>()->Value;
 }
@@ -155,6 +163,8 @@ TEST_F(Lobby, ANewPlayerGetsOneGuideWhichClosesEvenWhenAlreadyCleared) {
     Enter();
     EXPECT_EQ(PX::UI::DialogUISystem::CurrentOpenDialogCount(), 0);
     EXPECT_FALSE(AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::FirstLobby));
+    EXPECT_THAT(log_.TakeErrors(), testing::ElementsAre("ERROR LoadTutorial"));
+    EXPECT_EQ(CountShown("FirstLobby"), 1) << "the second copy is not shown";
 
     Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
     Shown("FirstLobby")->At<Button>("Next/Go").Click();
@@ -162,6 +172,28 @@ TEST_F(Lobby, ANewPlayerGetsOneGuideWhichClosesEvenWhenAlreadyCleared) {
     EXPECT_FALSE(Shown("FirstLobby"));
     EXPECT_FALSE(AppContext::TutorialLogic()->IsActiveTutorial());
     EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+}
+
+TEST_F(Lobby, AGuideLayerLetGoOfIsMadeAnewByTheNextGuide) {
+    Enter();
+    IngameTutorialLogic& tutorials = *AppContext::TutorialLogic();
+    const Ref<Node> first = Shown("TutorialMainView");
+    ASSERT_TRUE(first && Shown("FirstLobby"));
+    tutorials.ForceKillAll();
+    EXPECT_EQ(first->Get<CanvasGroup>()->Alpha, 0) << "the layer is hidden";
+    EXPECT_FALSE(first->Get<CanvasGroup>()->BlocksPointer);
+    EXPECT_FALSE(tutorials.IsActiveTutorial());
+
+    // Forgotten, the same step starts again, in a layer of its own.
+    ASSERT_TRUE(tutorials.ExecTutorial(TutorialDefFlags::FirstLobby));
+    EXPECT_EQ(CountShown("TutorialMainView"), 2);
+    EXPECT_EQ(CountShown("FirstLobby"), 2);
+
+    tutorials.DoEndScene("MainScene");
+    EXPECT_FALSE(tutorials.IsActiveTutorial());
+    EXPECT_EQ(CountShown("FirstLobby"), 2) << "what the scene shows goes with it";
+    ASSERT_TRUE(tutorials.ExecTutorial(TutorialDefFlags::FirstLobby));
+    EXPECT_EQ(CountShown("TutorialMainView"), 3);
 }
 
 TEST_F(Lobby, BrowsesTheChaptersReachedAndMarksTheUnseenOne) {
