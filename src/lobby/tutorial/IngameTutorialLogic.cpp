@@ -49,6 +49,10 @@ void IngameTutorialLogic::OnExitTutorial(IngameTutorialGuideBase& guide) {
     if (std::erase(guides_, Ref<IngameTutorialGuideBase>(guide)) == 0) Log::Error("Error OnExitTutorial");
 }
 
+bool IngameTutorialLogic::Holds(const IngameTutorialGuideBase& guide) const {
+    return std::ranges::any_of(guides_, [&](const auto& open) { return open.Get() == &guide; });
+}
+
 void IngameTutorialLogic::ForceKillAll() {
     if (!IsActiveLogic()) return;
     SetLayerVisible(false);

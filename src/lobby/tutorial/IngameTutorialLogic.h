@@ -25,6 +25,8 @@ public:
     bool TryExecMainScene();
     /// A guide reports that it is closing, or going with its scene.
     void OnExitTutorial(IngameTutorialGuideBase& guide);
+    /// Whether the guide is one of the open ones; those let go of by the two below are not.
+    bool Holds(const IngameTutorialGuideBase& guide) const;
 
     /// Hides the layer, and lets go of it and of every open guide.
     void ForceKillAll();
