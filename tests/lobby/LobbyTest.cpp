@@ -15,6 +15,8 @@
 #include "lobby/title/LoadingSceneLogic.h"
 #include "lobby/title/StartSceneLogic.h"
 #include "lobby/tutorial/IngameTutorialLogic.h"
+#include "playerdata/handover/FightResultLogic.h"
+#include "playerdata/handover/FightStageLevelStatus.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
@@ -210,6 +212,22 @@ TEST_F(Lobby, BrowsesTheChaptersReachedAndMarksTheUnseenOne) {
 
     Click("Btn_Prev");
     EXPECT_TRUE(Shown("Btn_Next") && !isMarkedUnseen());
+}
+
+TEST_F(Lobby, TheFightPageOpensOnTheChapterLastSettled) {
+    Reach(2, 7);
+    Enter();
+    ASSERT_EQ(TextOf("BestRecodeInfo"), "020 / 020") << "a new run opens on the first chapter";
+
+    FightResultLogic fought;
+    fought.TryInit(
+        {.Mode = FightPlayMode::FightNormal, .PartNumber = 1, .ChapterNumber = 2, .StageNumber = 7, .AcquireGold = 10});
+    bool settled = false;
+    Logic().OnExecuteFightNormalResult(fought.BuildNormalMode(Logic()).Result(), [&](bool ok) { settled = ok; });
+    ASSERT_TRUE(settled);
+    Enter();
+    EXPECT_EQ(TextOf("BestRecodeInfo"), "007 / 020");
+    EXPECT_TRUE(Shown("Btn_Prev") && !Shown("Btn_Next"));
 }
 
 TEST_F(Lobby, NeverOpensOnAChapterThatTheLoadedGameHasNotReached) {
