@@ -32,16 +32,13 @@ bool IngameTutorialLogic::ExecTutorial(TutorialDefFlags type) {
     if (IsOpen(type)) {
         // A second copy of a step would clear it twice and start its follower twice.
         guide->SetActive(false);
+        guide->GetNode().Destroy();
         Log::Error("ERROR LoadTutorial");
         return false;
     }
     guides_.push_back(guide);
     guide->OnFire(config, *this);
     return true;
-}
-
-bool IngameTutorialLogic::TryExecMainScene() {
-    return IsActiveLogic() && ExecTutorial(TutorialDefFlags::FirstLobby);
 }
 
 void IngameTutorialLogic::OnExitTutorial(IngameTutorialGuideBase& guide) {

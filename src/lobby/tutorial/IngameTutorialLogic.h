@@ -22,7 +22,7 @@ public:
     /// False for a step that is cleared, open, not yet unlocked, or without a row or a template. A step that is open
     /// already is also logged.
     bool ExecTutorial(TutorialDefFlags type);
-    bool TryExecMainScene();
+    bool TryExecMainScene() { return ExecTutorial(TutorialDefFlags::FirstLobby); }
     /// A guide reports that it is closing, or going with its scene.
     void OnExitTutorial(IngameTutorialGuideBase& guide);
     /// Whether the guide is one of the open ones; those let go of by the two below are not.
