@@ -15,6 +15,7 @@ EngineLocal<DebugFlagChecker> flags;
 
 void DebugFlagChecker::Describe(Fields<DebugFlagChecker>& fields) {
     fields.Add("VersionInfoOverrideUrl", &DebugFlagChecker::VersionInfoOverrideUrl);
+    fields.Add("FailNextAd", &DebugFlagChecker::FailNextAd);
 }
 
 DebugFlagChecker& DebugFlagChecker::Current() {

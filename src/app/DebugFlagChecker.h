@@ -10,6 +10,8 @@ namespace Quondel {
 struct DebugFlagChecker {
     /// Unless empty, the version document is fetched from here.
     std::string VersionInfoOverrideUrl;
+    /// Makes the next rewarded ad fail, as a provider's does without a fill; it is spent by that ad.
+    bool FailNextAd = false;
 
     static void Describe(Fields<DebugFlagChecker>& fields);
 

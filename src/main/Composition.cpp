@@ -53,7 +53,11 @@ void RegisterComponents(ComponentRegistry& registry) {
 void ConnectRoot(AppHooks& hooks) {
     hooks.CreateGameData = [](AppContext& root) { return root.CreateGameObjectnstance<GameDataLogic>(); };
     hooks.LoadGameData = [](GameDataLogic& data) { data.LoadGameData(); };
-    hooks.CreateTutorialLogic = [](AppContext& root) { return root.CreateObject<IngameTutorialLogic>(); };
+    hooks.CreateTutorialLogic = [](AppContext& root) {
+        const auto logic = root.CreateObject<IngameTutorialLogic>();
+        logic->CheckInit();
+        return logic;
+    };
     hooks.CreateNetLogic = [](AppContext& root) { return root.CreateGameObjectnstance<NetClientLogic>(); };
     hooks.CreateAdvertisement = [](AppContext& root) { return root.CreateGameObjectnstance<AdvertisementLogic>(); };
     hooks.UpdateTime = [] { TimeManager::Instance().OnUpdateTimerLogic(); };

@@ -1,6 +1,7 @@
 #include "widgets/CommonSingleRewardBoxUi.h"
 
 #include "base/Log.h"
+#include "config/equipment/EquipItemConfigs.h"
 #include "config/rewards/RewardUtil.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,8 @@ void CommonSingleRewardBoxUi::Describe(Fields<CommonSingleRewardBoxUi>& fields) 
     fields.Add("RewardCount", &CommonSingleRewardBoxUi::RewardCount).Optional();
     fields.Add("RewardImage", &CommonSingleRewardBoxUi::RewardImage).Optional();
     fields.Add("ToolTipButton", &CommonSingleRewardBoxUi::ToolTipButton).Optional();
+    fields.Add("GradeImage", &CommonSingleRewardBoxUi::GradeImage).Optional();
+    fields.Add("GradeText", &CommonSingleRewardBoxUi::GradeText).Optional();
     fields.Add("IsUseShowToolTip", &CommonSingleRewardBoxUi::IsUseShowToolTip);
 }
 
@@ -27,6 +30,7 @@ void CommonSingleRewardBoxUi::TrySetRewardInfo(const InGameRewardInfo& reward) {
     SetActive(true);
     if (RewardName) RewardName->Value = RewardItemName(reward);
     if (RewardCount) RewardCount->Value = Format("{0:N0}", reward.Count);
+    ShowGrade(reward);
     if (!RewardImage) return;
 
     RewardImage->SetActive(true);
@@ -36,7 +40,21 @@ void CommonSingleRewardBoxUi::TrySetRewardInfo(const InGameRewardInfo& reward) {
                           [this, reward] { RewardToolTipBox::Show(RewardItemName(reward), RewardImage->GetNode()); }};
 }
 
+void CommonSingleRewardBoxUi::ShowGrade(const InGameRewardInfo& reward) {
+    const auto weapon = RewardWeapon(reward);
+    if (GradeImage) {
+        GradeImage->SetActive(weapon != nullptr);
+        GradeImage->Sprite = RewardBackground(reward);
+    }
+    if (GradeText) {
+        GradeText->SetActive(weapon != nullptr);
+        GradeText->Value = weapon ? weapon->GradeString() : std::string();
+    }
+}
+
 void CommonSingleRewardBoxUi::ShowNothing() {
+    if (GradeImage) GradeImage->SetActive(false);
+    if (GradeText) GradeText->SetActive(false);
     if (RewardImage) RewardImage->SetActive(false);
     if (RewardCount) RewardCount->Value = "0";
 }

@@ -20,6 +20,9 @@ public:
     Ref<Image> RewardImage;
     /// Takes the tap in the image's place.
     Ref<ButtonControl> ToolTipButton;
+    /// Shown for a weapon only: the ground of its grade, under the image, and the grade's name.
+    Ref<Image> GradeImage;
+    Ref<Text> GradeText;
 
     bool IsUseShowToolTip = true;
 
@@ -31,6 +34,7 @@ public:
     void SetAsGrayMaterial(bool gray);
 
 private:
+    void ShowGrade(const InGameRewardInfo& reward);
     ButtonControl& TapTarget() const;
 };
 

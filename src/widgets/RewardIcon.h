@@ -7,6 +7,12 @@
 namespace Quondel {
 
 class Sprite;
+inline namespace Datastructure {
+struct EquipItemInfoBaseConfig;
+}
+
+/// The weapon that a reward gives; null for any other reward, and for a weapon that the workbook does not know.
+std::shared_ptr<const EquipItemInfoBaseConfig> RewardWeapon(const InGameRewardInfo& reward);
 
 /// The picture of any reward, a weapon too. Null for a kind that has none.
 std::shared_ptr<Sprite> RewardIcon(const InGameRewardInfo& reward);

@@ -1,9 +1,12 @@
+#include "config/progress/DailyRewardsConfigManagement.h"
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
 #include "lobby/dialogs/CommonNoticePopupDialog.h"
 #include "lobby/dialogs/GameSettingPopupDialog.h"
 #include "lobby/dialogs/GetIdleRewardPopupDialog.h"
 #include "lobby/dialogs/LoadGameDataPopupDialog.h"
+#include "playerdata/records/PlayerGameDbSet.h"
+#include "playerdata/records/Workbook.h"
 #include "support/ScriptedRolls.h"
 #include "support/TestScene.h"
 
@@ -43,6 +46,41 @@ TEST_F(LobbyDialogs, TheCalendarMarksEachDayAndShowsWhatWasDrawnToday) {
     EXPECT_EQ(Sight::Find("DisBase").size(), 4u);
     EXPECT_EQ(Sight::Find("DayCount").size(), 7u);
     EXPECT_FALSE(Shows("GetBase"));
+}
+
+TEST_F(LobbyDialogs, EveryCalendarCellIsLabelledWithItsOwnDayBehindAndAheadOfToday) {
+    game_.Db().OnUpdateAttendanceRewardInfo(1, 3);
+    AttendanceRewardPopupDialog::OpenPopup(true, {});
+    Settle();
+    // Each cell shows one face, whose label names the cell's day.
+    const auto labels = Sight::Find("DayCount");
+    ASSERT_EQ(labels.size(), 7u);
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(labels[day - 1]->Get<Text>()->Value, Format("DAY{0}", day));
+        const Node& cell = *labels[day - 1]->Parent()->Parent()->Parent();
+        EXPECT_EQ(cell.At("CompleteBase").IsActiveInHierarchy(), day < 3) << "claimed before today";
+        EXPECT_EQ(cell.At("GetBase").IsActiveInHierarchy(), day == 3) << "today";
+        EXPECT_EQ(cell.At("DisBase").IsActiveInHierarchy(), day > 3) << "ahead";
+    }
+}
+
+TEST_F(LobbyDialogs, ADailyGiftIsOfferedOnceMoreBelowItsLimitAndCountsDownAtIt) {
+    const auto& gift = Require(Workbook().FindDailyAdsRewardConfig(1));
+    ASSERT_EQ(gift.DailyLimit, 3);
+    Place(R"(<DailyGiftCell gift="1"/>)");
+    for (int taken = 0; taken < gift.DailyLimit - 1; ++taken) game_.Db().OnUpdateDailyAdsRewardInfo(1);
+    game_.Run(1.1f);
+    EXPECT_THAT(TextsOf("Left"), ElementsAre("Free 1 / 3"));
+    EXPECT_TRUE(Shows("Claim/Content/Ads"));
+    EXPECT_FALSE(Shows("Used"));
+
+    Tap("Claim");
+    Tap("ok");
+    EXPECT_EQ(game_.Logic().GetUserDailyAdsRewardsInfo(1)->Count, gift.DailyLimit);
+    EXPECT_FALSE(Shows("Claim"));
+    EXPECT_TRUE(Shows("Used"));
+    EXPECT_THAT(TextsOf("Left"), ElementsAre(testing::MatchesRegex("Free 00:[0-9][0-9]")));
 }
 
 TEST_F(LobbyDialogs, TheIdlePileGrowsWithTheDropsAndRaisesItsAlarmOnce) {
@@ -135,6 +173,16 @@ TEST_F(LobbyDialogs, TheCloudSummaryAnswersOnceAndRefusesANewerBuildsGame) {
     EXPECT_FALSE(CanTap("Yes"));
     Tap("Cancel");
     EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(LobbyDialogs, TheCloudSummaryShowsTheSavesChapterBesideItsStage) {
+    auto save = std::make_shared<PlayerGameDbSet>(game_.Db().Dbset());
+    save->FightNormalInfo.ChapterNumber = 2;
+    save->FightNormalInfo.StageNumber = 7;
+    LoadGameDataPopupDialog::OpenPopup(save, [](bool) {});
+    Settle();
+    EXPECT_THAT(TextsOf("Summary"), ElementsAre(HasSubstr("Chapter 2 - 7")));
+    Tap("Cancel");
 }
 
 TEST_F(LobbyDialogs, ANoticeShowsTheSectionsOfItsRecordInOrder) {

@@ -4,6 +4,7 @@
 #include "lobby/dialogs/events/DayQuestEventDialog.h"
 #include "lobby/dialogs/events/EventQuestDialogs.h"
 #include "playerdata/records/UserGaugeEventInfo.h"
+#include "playerdata/records/Workbook.h"
 #include "support/TestScene.h"
 
 namespace Quondel {
@@ -62,22 +63,42 @@ TEST_F(EventDialogs, AQuestPaysOnceAndItsPointsFillTheGauge) {
     EXPECT_EQ(Record().CurrentPoint, 10);
 }
 
+TEST_F(EventDialogs, EachGaugeStepNamesTheGradeOfAWeaponOnlyAndDrawsItOverItsGround) {
+    OpenWelcomeWeek();
+    const auto& weapon = Require(Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(403));
+    EXPECT_THAT(TextsOf("Step2/Reward/GradeMent"), ElementsAre(weapon.GradeString()));
+    EXPECT_TRUE(Shows("Step2/Reward/WeaponIconBG"));
+    for (const char* plain : {"Step1", "Step3", "Step4"}) {
+        EXPECT_FALSE(Shows(std::string(plain) + "/Reward/GradeMent")) << plain;
+        EXPECT_FALSE(Shows(std::string(plain) + "/Reward/WeaponIconBG")) << plain;
+    }
+}
+
 TEST_F(EventDialogs, PointsPastTheLastStepKeepTheGaugeFullAndTheLastStepHasItsOwnView) {
     Record().CurrentPoint = 300;
     OpenWelcomeWeek();
     EXPECT_FLOAT_EQ(Sight::Find("Gauge/Fill").at(0)->Get<Image>()->FillAmount(), 1.f);
     EXPECT_EQ(Count("GetItemBtn"), 5);
 
-    Tap("Step1/GetItemBtn");
-    EXPECT_TRUE(Shows("GaugeReward"));
+    // A step's reward comes in a box, and shows once the box is tapped.
+    Tap("Step2/GetItemBtn");
+    EXPECT_TRUE(Shows("GaugeReward/Box"));
+    EXPECT_FALSE(Shows("GaugeReward/GetPopup"));
     EXPECT_FALSE(Shows("LastReward"));
+    Tap("GaugeReward/Box");
+    EXPECT_FALSE(Shows("GaugeReward/Box"));
+    EXPECT_TRUE(Shows("GaugeReward/GetPopup/Base/Reward/Grade")) << "a weapon over the ground of its grade";
     Tap("GaugeReward/Btn_Ok");
-    EXPECT_TRUE(Shows("Step1/CompleteItem"));
+    EXPECT_FALSE(Shows("GaugeReward"));
+    EXPECT_TRUE(Shows("Step2/CompleteItem"));
 
     const int weapons = static_cast<int>(game_.Logic().GetUserEquipItemList().size());
     Tap("Step5/GetItemBtn");
     EXPECT_TRUE(Shows("LastReward"));
-    EXPECT_FALSE(TextsOf("LastReward/Reward/Name").empty());
+    const auto& grand = Require(Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(1206));
+    EXPECT_THAT(TextsOf("LastReward/Reward/Name"), ElementsAre(grand.Name()));
+    EXPECT_THAT(TextsOf("LastReward/Reward/GradeName"), ElementsAre(grand.GradeString()));
+    EXPECT_TRUE(Shows("LastReward/Reward/Cell/Grade"));
     EXPECT_EQ(static_cast<int>(game_.Logic().GetUserEquipItemList().size()), weapons + 1);
     Tap("LastReward/Btn_Ok");
     EXPECT_EQ(Count("GetItemBtn"), 3);
@@ -259,9 +280,17 @@ TEST_F(MarketDialog, CookiesBuyAtTheStallsAndTheMarketReopensOnItsQuests) {
     EXPECT_FALSE(Shows("Quests"));
     Tap("Stall[3]/Exchange");
     EXPECT_TRUE(Shows("ExchangeReward/InBase"));
+    EXPECT_FALSE(Shows("ExchangeReward/Reward/Grade")) << "a ghost lies on the plain cell";
     EXPECT_THAT(TextsOf("Top/ItemCounter"), ElementsAre("240"));
     Tap("ExchangeReward/Btn_Ok");
     EXPECT_THAT(TextsOf("Stall[3]/Limit"), ElementsAre(HasSubstr("4/5")));
+
+    // The weapon that a stall's draw gave lies over the ground of its grade.
+    Tap("Stall[2]/Exchange");
+    ASSERT_TRUE(Shows("ExchangeReward/InBase"));
+    ASSERT_TRUE(Shows("ExchangeReward/Reward/Grade"));
+    EXPECT_TRUE(Sight::Find("ExchangeReward/Reward/Grade").at(0)->Get<Image>()->Sprite);
+    Tap("ExchangeReward/Btn_Ok");
 
     Tap("CookieMarketPopup/Close");
     OpenMarket();

@@ -338,6 +338,17 @@ TEST_F(HeroDialogs, TheGradePopupShowsAnAwakeningAsItsNumber) {
     EXPECT_FALSE(Shows("HeroLevelChangePopup"));
 }
 
+TEST_F(HeroDialogs, TheAwakeningDialogShowsTheCostumesLevelBesideItsAwakeningLevels) {
+    auto& costume = const_cast<UserCostumeData&>(*game_.Logic().GetUserCostumeInfo(1));
+    costume.Level = 7;
+    costume.AdvanceLevel = 2;
+    CostumeAdvancePopupDialog::OpenPopup(1);
+    Settle();
+    EXPECT_EQ(TextOf("Level"), "+ 7");
+    EXPECT_EQ(TextOf("Prev/WakeUpIcon/Plate/Lv"), "2");
+    EXPECT_EQ(TextOf("Next/WakeUpIcon/Plate/Lv"), "3");
+}
+
 TEST_F(HeroDialogs, OneAwakeningDialogShowsEachCostumesOwnGrade) {
     auto& maxed = const_cast<UserCostumeData&>(*game_.Logic().GetUserCostumeInfo(2));
     const auto costume = Workbook().GameItemDirector().FindCostumeItemConfig(2);

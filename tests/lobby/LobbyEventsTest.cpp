@@ -357,6 +357,41 @@ TEST_F(RankLadder, ABackKeyDuringTheClimbLeavesALadderThatOpensWhole) {
     EXPECT_EQ(PlayerRank(), ToString(Rivals().size() - 1));
 }
 
+TEST_F(RankLadder, APlayerWhoPassesManyRivalsLeapsToTheFootOfTheViewWithTheNextRivalsAbove) {
+    // A ladder of thirty, every one passed at the first stage.
+    constexpr int Count = 30;
+    auto& ladder = const_cast<RowMap<SingleStageRankingRewardConfig>&>(Rivals());
+    const SingleStageRankingRewardConfig first = Rival(1);
+    ladder.Clear();
+    for (int index = 1; index <= Count; ++index) {
+        auto rival = std::make_shared<SingleStageRankingRewardConfig>(first);
+        rival->Index = index;
+        rival->Rank = Count + 1 - index;
+        rival->Stage = 1;
+        ladder.Add(index, rival);
+    }
+    Reach(2);
+    OpenLobby();
+    player_.Tap("RankButton");
+    Node& content = *Sight::Find("SingleStageRankRewardPopupDialog01/Ladder/Viewport/Content").at(0);
+    ASSERT_TRUE(player_.WaitUntil([] { return Shows("Blocking"); }, 5));
+    Run(0.1f);
+    const float bottom = content.AnchoredPosition().y;
+    ASSERT_TRUE(player_.WaitUntil([&] { return content.AnchoredPosition().y != bottom; }, 10));
+    Run(0.4f);
+
+    // The list leapt rather than glided: the player stands in the lowest row that the view shows.
+    const Rect view = content.Parent()->WorldBounds();
+    const Rect user = Sight::Find("SingleStageRankRewardPopupDialog01/User").at(0)->WorldBounds();
+    EXPECT_TRUE(user.Overlaps(view));
+    EXPECT_LT(user.Centre().y, view.Min.y + view.Height() / 3);
+    EXPECT_GT(std::stoi(PlayerRank()), 5) << "more rivals are still ahead";
+
+    ASSERT_TRUE(player_.WaitUntil([] { return Shows("RewardView/Btn_Ok"); }, 30));
+    Run(1);
+    EXPECT_EQ(PlayerRank(), "1");
+}
+
 class UnlockNotices : public LobbyEvents {
 protected:
     /// A lobby start, with what it opened left open.

@@ -15,6 +15,8 @@
 #include "lobby/title/LoadingSceneLogic.h"
 #include "lobby/title/StartSceneLogic.h"
 #include "lobby/tutorial/IngameTutorialLogic.h"
+#include "playerdata/handover/FightResultLogic.h"
+#include "playerdata/handover/FightStageLevelStatus.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
@@ -32,6 +34,14 @@ Ref<Node> Shown(std::string_view name) {
         });
     });
     return found;
+}
+
+int CountShown(std::string_view name) {
+    int count = 0;
+    Scenes::ForEachTopNode([&](Node& top) {
+        top.ForEachInTree([&](Node& node) { count += node.Name == name && node.IsActiveInHierarchy(); });
+    });
+    return count;
 }
 
 std::string TextOf(std::string_view name) {
@@ -155,6 +165,8 @@ TEST_F(Lobby, ANewPlayerGetsOneGuideWhichClosesEvenWhenAlreadyCleared) {
     Enter();
     EXPECT_EQ(PX::UI::DialogUISystem::CurrentOpenDialogCount(), 0);
     EXPECT_FALSE(AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::FirstLobby));
+    EXPECT_THAT(log_.TakeErrors(), testing::ElementsAre("ERROR LoadTutorial"));
+    EXPECT_EQ(CountShown("FirstLobby"), 1) << "the second copy is not shown";
 
     Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
     Shown("FirstLobby")->At<Button>("Next/Go").Click();
@@ -162,6 +174,28 @@ TEST_F(Lobby, ANewPlayerGetsOneGuideWhichClosesEvenWhenAlreadyCleared) {
     EXPECT_FALSE(Shown("FirstLobby"));
     EXPECT_FALSE(AppContext::TutorialLogic()->IsActiveTutorial());
     EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+}
+
+TEST_F(Lobby, AGuideLayerLetGoOfIsMadeAnewByTheNextGuide) {
+    Enter();
+    IngameTutorialLogic& tutorials = *AppContext::TutorialLogic();
+    const Ref<Node> first = Shown("TutorialMainView");
+    ASSERT_TRUE(first && Shown("FirstLobby"));
+    tutorials.ForceKillAll();
+    EXPECT_EQ(first->Get<CanvasGroup>()->Alpha, 0) << "the layer is hidden";
+    EXPECT_FALSE(first->Get<CanvasGroup>()->BlocksPointer);
+    EXPECT_FALSE(tutorials.IsActiveTutorial());
+
+    // Forgotten, the same step starts again, in a layer of its own.
+    ASSERT_TRUE(tutorials.ExecTutorial(TutorialDefFlags::FirstLobby));
+    EXPECT_EQ(CountShown("TutorialMainView"), 2);
+    EXPECT_EQ(CountShown("FirstLobby"), 2);
+
+    tutorials.DoEndScene("MainScene");
+    EXPECT_FALSE(tutorials.IsActiveTutorial());
+    EXPECT_EQ(CountShown("FirstLobby"), 2) << "what the scene shows goes with it";
+    ASSERT_TRUE(tutorials.ExecTutorial(TutorialDefFlags::FirstLobby));
+    EXPECT_EQ(CountShown("TutorialMainView"), 3);
 }
 
 TEST_F(Lobby, BrowsesTheChaptersReachedAndMarksTheUnseenOne) {
@@ -178,6 +212,22 @@ TEST_F(Lobby, BrowsesTheChaptersReachedAndMarksTheUnseenOne) {
 
     Click("Btn_Prev");
     EXPECT_TRUE(Shown("Btn_Next") && !isMarkedUnseen());
+}
+
+TEST_F(Lobby, TheFightPageOpensOnTheChapterLastSettled) {
+    Reach(2, 7);
+    Enter();
+    ASSERT_EQ(TextOf("BestRecodeInfo"), "020 / 020") << "a new run opens on the first chapter";
+
+    FightResultLogic fought;
+    fought.TryInit(
+        {.Mode = FightPlayMode::FightNormal, .PartNumber = 1, .ChapterNumber = 2, .StageNumber = 7, .AcquireGold = 10});
+    bool settled = false;
+    Logic().OnExecuteFightNormalResult(fought.BuildNormalMode(Logic()).Result(), [&](bool ok) { settled = ok; });
+    ASSERT_TRUE(settled);
+    Enter();
+    EXPECT_EQ(TextOf("BestRecodeInfo"), "007 / 020");
+    EXPECT_TRUE(Shown("Btn_Prev") && !Shown("Btn_Next"));
 }
 
 TEST_F(Lobby, NeverOpensOnAChapterThatTheLoadedGameHasNotReached) {

@@ -1,4 +1,5 @@
 #include "config/ConfigContext.h"
+#include "config/modes/BossModeConfigManagement.h"
 #include "framework/widgets/ButtonControl.h"
 #include "lobby/dialogs/story/StoryModeDialogs.h"
 #include "lobby/pages/MainPageContentsModeView.h"
@@ -169,6 +170,39 @@ TEST_F(StoryDialogs, TheModesPageOffersTheStoryOnceItIsOpenAndTheChallengeAlways
         ElementsAre(TranslateFormat("contents/fmt/challengeprogress"_key, Translate("progress/mode/challengemode"_key),
                                     Translate("common/msg/part"_key), "01", "01")));
     EXPECT_TRUE(Sight::Find("Challenge").at(0)->Get<ButtonControl>()->IsInteractable());
+}
+
+TEST_F(StoryDialogs, TheModesPageOpensTheBossEntryByProgressAloneAndSaysWhenItsDialogWaitsForItsDate) {
+    Place(R"(<Use template="Prefab/Lobby/ContentsPage"/>)");
+    auto& page = *Scenes::FindAll<MainPageContentsModeView>().at(0);
+    game_.Db().OnUpdateClearTutorial(TutorialDefFlags::ContentsView);
+    auto& boss = const_cast<BossModeConfig&>(*Workbook().BossModeConfigs().Config);
+    const DateTime start = std::exchange(boss.StartTime, game_.Now() + TimeSpan::FromDays(3));
+    const auto open = [&] {
+        page.OnFireOpenPage();
+        game_.Run(0.6f);
+    };
+
+    ReachNormal(1, boss.EnterStage - 1);
+    open();
+    EXPECT_TRUE(Shows("Boss/Lock"));
+    EXPECT_THAT(TextsOf("Boss/EndDate"), ElementsAre("-"));
+
+    ReachNormal(1, boss.EnterStage);
+    open();
+    EXPECT_FALSE(Shows("Boss/Lock"));
+    EXPECT_TRUE(Shows("Boss/Play"));
+    EXPECT_FALSE(MainPageContentsModeView::IsAvailablePlayBossMode());
+    Tap("Boss");
+    EXPECT_FALSE(Shows("FightBossModePopupDialog"));
+    EXPECT_THAT(TextsOf("Message"), ElementsAre(Translate("error/servermaintenance"_key)));
+
+    boss.StartTime = start;
+    game_.Run(1.5f);
+    open();
+    EXPECT_TRUE(MainPageContentsModeView::IsAvailablePlayBossMode());
+    Tap("Boss");
+    EXPECT_TRUE(Shows("FightBossModePopupDialog"));
 }
 
 }  // namespace

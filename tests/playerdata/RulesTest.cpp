@@ -3,13 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include "app/DebugFlagChecker.h"
 #include "base/Random.h"
+#include "config/Const_Values.h"
+#include "config/text/GameText.h"
 #include "playerdata/handover/FightResultLogic.h"
 #include "playerdata/handover/FightStageLevelStatus.h"
 #include "services/games/GameCenterLogic.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedRolls.h"
 #include "support/TestPlayer.h"
+#include "support/TestScene.h"
 
 namespace Quondel {
 namespace {
@@ -377,6 +381,74 @@ TEST_F(GameRules, AnAdNeedsTheNetworkAndCountsUnlessItCarriesItsOwnReward) {
     }
     EXPECT_EQ(game_.Amount(Gold), 10);
     EXPECT_EQ(Logic().GetUserGaugeEventInfo(1)->GetQuestStatus(EventQuestCondition::ShowAds).Y, 1);
+}
+
+/// The rules in a scene, where the player is told.
+struct RulesInAScene : TestScene {
+    std::vector<int> Purse() {
+        std::vector<int> all;
+        for (const PossessionType type : Currencies) all.push_back(game_.Amount(type));
+        return all;
+    }
+    Delegate<void(bool)> Note() {
+        return [this](bool answer) { answers_.push_back(answer); };
+    }
+    std::vector<bool> answers_;
+};
+
+TEST_F(RulesInAScene, AnAdThatFailsPaysNothingSaysSoAndLeavesTheOfferForTheNextTry) {
+    NetClientLogic& logic = game_.Logic();
+    logic.DevOnFireHeroLevel(1, 30, nullptr);
+    for (const PossessionType type : Currencies) game_.SetAmount(type, 0);
+    // The first claim of a daily entry is free; the ad pays for the next.
+    logic.OnExecuteGetDailyRewards(1, Note());
+    ASSERT_THAT(std::exchange(answers_, {}), ElementsAre(true));
+    const auto idle = [&] {
+        auto& pile = const_cast<UserIdleRewardInfo&>(*logic.GetIdleRewardStatus());
+        pile.ClearRewards();
+        for (int i = 0; i < 6; ++i) pile.AddReward(1, 1, {Kind::Gold, 0, 10});
+    };
+    FightResultLogic won;
+    won.TryInit(
+        {.Mode = Mode::FightNormal, .ChapterNumber = 1, .StageNumber = 1, .AcquireGold = 100, .IsClearStage = true});
+    const auto fight = won.BuildNormalMode(logic).Result();
+    const struct {
+        const char* Name;
+        std::function<void()> Offer;
+    } offers[] = {
+        {"rewarded", [&] { logic.OnExecuteAdvertisement("rewarded", true, Note()); }},
+        {"with its reward",
+         [&] {
+             logic.OnExecuteAdvertisement("rewarded", {Kind::Gold, 0, 5}, true, Note());
+         }},
+        {"free candy", [&] { logic.OnExecuteGetCandyFreeAds(Note()); }},
+        {"double gold", [&] { logic.OnExecuteFightNormalResultGolds(fight, Note()); }},
+        {"idle bonus", [&] { idle(), logic.OnExecuteIdleRewardAds(Note()); }},
+        {"daily gift", [&] { logic.OnExecuteGetDailyRewards(1, Note()); }},
+        {"fight buff", [&] { logic.OnExecuteActivateFightInstantBuffs(Note()); }},
+    };
+    const auto watched = [&] { return logic.GetUserGaugeEventInfo(1)->GetQuestStatus(EventQuestCondition::ShowAds).Y; };
+    const auto buffTime = [&] {
+        return game_.Db().GetUserFightInstantBuffInfo(Const_Values::FIGHT_INSTANT_ADS_BUFF_ID)->Time;
+    };
+    for (const auto& [name, offer] : offers) {
+        SCOPED_TRACE(name);
+        const int ads = watched();
+        const auto purse = Purse();
+        const DateTime buff = buffTime();
+        DebugFlagChecker::Current().FailNextAd = true;
+        offer();
+        EXPECT_EQ(Purse(), purse);
+        EXPECT_EQ(watched(), ads);
+        EXPECT_EQ(buffTime(), buff);
+        game_.Run(0.5f);
+        ASSERT_TRUE(Shows("Message"));
+        EXPECT_THAT(TextsOf("Message"), ElementsAre(Translate("error/adfailed"_key)));
+        game_.Run(3);
+
+        offer();
+        EXPECT_THAT(std::exchange(answers_, {}), ElementsAre(false, true));
+    }
 }
 
 TEST_F(GameRules, TheIdleBonusPaysOnceAndDoublesThePilesGold) {

@@ -214,6 +214,14 @@ std::string GameResources::NoticePopupTemplate(std::string_view popupName) {
     return Format("Prefab/Popup/{0}", popupName);
 }
 
+std::string GameResources::ChallengeNoticeSection(int part) {
+    return Format("Chapter{0:D2}", part);
+}
+
+std::string GameResources::WeaponSlotNoticeSection(int level) {
+    return Format("WeaponSlot_Lv{0:D2}", level);
+}
+
 std::string GameResources::StageRankRewardTemplate(int chapter) {
     return Format("Prefab/Popup/SingleStageRankRewardPopupDialog{0:D2}", chapter);
 }

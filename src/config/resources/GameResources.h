@@ -107,6 +107,12 @@ public:
     static std::string MysteryBoxRewardTemplate(int box);
     /// A notice's dialog, by its PopupName.
     static std::string NoticePopupTemplate(std::string_view popupName);
+    /// The notices of a challenge part and of a weapon slot that have opened, and the section that each shows of the
+    /// part, or of the hero level that opened the slot.
+    static constexpr std::string_view ChallengeNoticeTemplate = "Prefab/Popup/Notice_OpenChallengeModePopup";
+    static constexpr std::string_view WeaponSlotNoticeTemplate = "Prefab/Popup/Notice_WeaponSlotOpenPopup";
+    static std::string ChallengeNoticeSection(int part);
+    static std::string WeaponSlotNoticeSection(int level);
     /// The dialog of a pass, by its group.
     static std::string PassPopupTemplate(int group);
     /// The ladder of rivals of a normal chapter.

@@ -90,6 +90,25 @@ TemplateFamily NoticePopups(const GameConfigLookups& workbook) {
     return family;
 }
 
+/// The notices that show one section by a number: every part after the first, which is open from the start, and
+/// every level at which a hero opens a weapon slot.
+TemplateFamily NumberedNotices(const GameConfigLookups& workbook) {
+    TemplateFamily family{"numbered notices", "NoticePopupDialog", "TargetView", {}};
+    TemplateRow parts{"ChallangePartConfig, every part", std::string(GameResources::ChallengeNoticeTemplate)};
+    for (const auto& part : workbook.StageConfigsDirector().ChallengeModePartConfigs) {
+        if (part->PartNum > 1) parts.Sections.push_back(GameResources::ChallengeNoticeSection(part->PartNum));
+    }
+    TemplateRow slots{"HeroConfig, every SlotOpenLevel", std::string(GameResources::WeaponSlotNoticeTemplate)};
+    for (const auto& hero : workbook.FightModeConfigsManagement().HeroConfigs) {
+        for (const int level : hero->SlotOpenLevel)
+            slots.Sections.push_back(GameResources::WeaponSlotNoticeSection(level));
+    }
+    std::ranges::sort(slots.Sections);
+    slots.Sections.erase(std::ranges::unique(slots.Sections).begin(), slots.Sections.end());
+    family.Rows = {std::move(parts), std::move(slots)};
+    return family;
+}
+
 TemplateFamily PassPopups(const GameConfigLookups& workbook) {
     TemplateFamily family{"pass dialogs", "PassPopupDialog", "", {}};
     for (const auto& step : workbook.FightModeConfigsManagement().PassRewardConfigs) {
@@ -192,6 +211,7 @@ std::vector<TemplateFamily> TemplateFamilies(const GameConfigLookups& workbook,
     families.push_back(CostumeEffects(workbook));
     families.push_back(TutorialGuides(workbook));
     families.push_back(NoticePopups(workbook));
+    families.push_back(NumberedNotices(workbook));
     families.push_back(ShopPackages(workbook));
     families.push_back(PassPopups(workbook));
     families.push_back(RankLadders(workbook));

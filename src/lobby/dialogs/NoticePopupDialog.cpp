@@ -100,11 +100,11 @@ void NoticePopupDialog::TryInit(NoticeType type, std::string_view param) {
     switch (isNumbered && !number ? NoticeType::None : type) {
         case NoticeType::OpenChallengeMode:
             Stored().SetInt(PreferenceKey(type), *number);
-            ShowOnlyChild(Format("Chapter{0:D2}", *number));
+            ShowOnlyChild(GameResources::ChallengeNoticeSection(*number));
             break;
         case NoticeType::OpenEquipmentSlot:
             Stored().SetInt(PreferenceKey(type), *number);
-            ShowOnlyChild(Format("WeaponSlot_Lv{0:D2}", *number));
+            ShowOnlyChild(GameResources::WeaponSlotNoticeSection(*number));
             break;
         case NoticeType::OpenLevelingPack: ShowLevelingPack(*number); break;
         case NoticeType::UnlockCostume: ShowCostume(*number); break;

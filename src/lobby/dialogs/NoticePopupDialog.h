@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/resources/GameResources.h"
 #include "widgets/dialogs/GameDialog.h"
 
 namespace Quondel {
@@ -27,7 +28,7 @@ public:
 
     /// By type, from OpenChallengeMode on.
     static constexpr std::array<std::string_view, 7> Templates = {
-        "Prefab/Popup/Notice_OpenChallengeModePopup",   "Prefab/Popup/Notice_WeaponSlotOpenPopup",
+        GameResources::ChallengeNoticeTemplate,         GameResources::WeaponSlotNoticeTemplate,
         "Prefab/Popup/Notice_ShopPackageItemOpenPopup", "Prefab/Popup/Notice_GiantGhostOpenPopup",
         "Prefab/Popup/Notice_StoryModeOpenPopup",       "Prefab/Popup/Notice_FightDefenceOpenPopup",
         "Prefab/Popup/Notice_UnlockCostumePopup",

@@ -120,10 +120,9 @@ const std::array<MainPageContentsModeView::ModeEntry, std::size_t(FightPlayMode:
     entries[std::size_t(FightPlayMode::FightChallenge)] = {&IsAlwaysAvailable, &DescribeChallenge,
                                                            [] { ChallengeModeMainPagePopupDialog::OpenPopup(); }};
     entries[std::size_t(FightPlayMode::FightBoss)] = {
-        &FightBossModePopupDialog::IsAvailableStartBossMode, &DescribeBoss, [] {
-            if (FightBossModePopupDialog::IsAvailableStartBossMode()) {
-                FightBossModePopupDialog::OpenPopup();
-            } else {
+        &MainPageContentsModeView::IsAvailableStartBossMode, &DescribeBoss, [] {
+            // Before its start date the mode's dialog does not open: the player is told, as when the mode has closed.
+            if (!MainPageContentsModeView::IsAvailableStartBossMode() || !FightBossModePopupDialog::OpenPopup()) {
                 MessageBox::ShowMessage(Translate("error/servermaintenance"_key), 1.2f);
             }
         }};
@@ -167,6 +166,18 @@ const MainPageContentsModeView::ModeEntry& MainPageContentsModeView::EntryOf(Fig
     return Entries.at(std::size_t(mode));
 }
 
+bool MainPageContentsModeView::IsAvailableStartBossMode() {
+    return FightBossModePopupDialog::IsBossModeReached();
+}
+
+bool MainPageContentsModeView::IsAvailablePlayBossMode() {
+    return FightBossModePopupDialog::IsAvailableStartBossMode();
+}
+
+bool MainPageContentsModeView::IsAvailablePlayDefenceMode() {
+    return FightDefenceModeMainPopupDialog::IsAvailableStartDefenceMode();
+}
+
 bool MainPageContentsModeView::HasNews() {
     return std::ranges::any_of(Entries, [](const ModeEntry& entry) {
         return entry.Open && entry.IsAvailable && entry.IsAvailable() && entry.Describe().IsNew;
@@ -188,8 +199,8 @@ void MainPageContentsModeView::OnUpdateView() {
     ShowEntry(FightPlayMode::FightBoss, {bossButton_, bossProgress_, bossLock_, bossPlay_, bossNew_});
     ShowEntry(FightPlayMode::FightDefence, {defenceButton_, defenceProgress_, defenceLock_, defencePlay_, defenceNew_});
     ShowEntry(FightPlayMode::FightStoryMode, {storyButton_, storyProgress_, storyLock_, storyPlay_, storyNew_});
-    const auto boss = Logic().BossModeInfo();
-    const bool isBossOpen = FightBossModePopupDialog::IsAvailableStartBossMode() && boss;
+    const auto boss = IsAvailableStartBossMode() ? Logic().TryGetBossModeInfo() : nullptr;
+    const bool isBossOpen = boss != nullptr;
     bossEndDate_->Value =
         isBossOpen ? TranslateFormat("common/msg/limittime"_key, ToRemainTimeString(boss->EndTime - TimeManager::Now()))
                    : "-";

@@ -31,6 +31,10 @@ public:
 
     static void Describe(Fields<MainPageContentsModeView>& fields);
     static const ModeEntry& EntryOf(FightPlayMode mode);
+    /// The page opens the boss entry by progress alone; these also ask the boss mode's start date, for other screens.
+    static bool IsAvailableStartBossMode();
+    static bool IsAvailablePlayBossMode();
+    static bool IsAvailablePlayDefenceMode();
     /// Whether some open mode has its mark, for the badge of the page's menu button.
     static bool HasNews();
 

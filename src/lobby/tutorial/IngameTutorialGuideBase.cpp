@@ -50,6 +50,12 @@ void IngameTutorialGuideBase::Exit() {
     Tweens::Fade(*mainCanvas_, 0, FadeOutSeconds).OnComplete({this, vanish});
 }
 
+void IngameTutorialGuideBase::WhenDestroyed() {
+    // A guide that the logic has let go of goes with its scene without a word.
+    if (context_ && !context_->Holds(*this)) context_ = nullptr;
+    DoClenaup();
+}
+
 void IngameTutorialGuideBase::DoClenaup() {
     if (const Ref<IngameTutorialLogic> context = std::exchange(context_, nullptr)) context->OnExitTutorial(*this);
     config_ = nullptr;

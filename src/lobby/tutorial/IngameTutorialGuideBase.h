@@ -33,7 +33,7 @@ protected:
     /// What the step itself does when confirmed, before it is cleared.
     virtual void OnConfirmed(NetClientLogic&) {}
 
-    void WhenDestroyed() override { DoClenaup(); }
+    void WhenDestroyed() override;
 
 private:
     void OnCleared(bool isNewlyCleared);

@@ -1,4 +1,7 @@
+#include <utility>
+
 #include "app/AppContext.h"
+#include "app/DebugFlagChecker.h"
 #include "app/SceneLogic.h"
 #include "base/Log.h"
 #include "config/Const_Values.h"
@@ -6,6 +9,18 @@
 #include "services/ads/AdvertisementLogic.h"
 
 namespace Quondel {
+
+namespace {
+
+/// The embedded stand-in shows no ad, and fails only when a developer asks it to. The player is told.
+bool IsAdFailed(bool showMessage) {
+    if (!std::exchange(DebugFlagChecker::Current().FailNextAd, false)) return false;
+    Log::Info("The rewarded ad could not be shown");
+    if (showMessage) Rules::Toast("error/adfailed"_key);
+    return true;
+}
+
+}  // namespace
 
 bool Rules::WatchAd(NetClientLogic& logic) {
     bool isWatched = false;
@@ -19,12 +34,14 @@ void NetClientLogic::OnExecuteAdvertisement(std::string_view, bool showMessage, 
         if (showMessage) Rules::Toast("error/notreachable"_key);
         return done(false);
     }
+    if (IsAdFailed(showMessage)) return done(false);
     done(Log::Guard("OnExecuteAdvertisement",
                     [this] { accessor_->OnApplyUserEventGaugeStatus(EventQuestCondition::ShowAds, 1); }));
 }
 
-void NetClientLogic::OnExecuteAdvertisement(std::string_view, const InGameRewardInfo& reward, bool, Done done) {
-    if (!OnProcAcquireIngameReward(reward)) return done(false);
+void NetClientLogic::OnExecuteAdvertisement(std::string_view, const InGameRewardInfo& reward, bool showMessage,
+                                            Done done) {
+    if (!HasGame() || IsAdFailed(showMessage) || !OnProcAcquireIngameReward(reward)) return done(false);
     OnFireEventNotify();
     done(true);
 }

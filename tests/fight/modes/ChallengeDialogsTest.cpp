@@ -1,3 +1,4 @@
+#include "config/text/GameText.h"
 #include "fight/modes/dialogs/ChallengeModeChapterRewardPopupDialog.h"
 #include "fight/modes/dialogs/ChallengeModeResultPopupDialog.h"
 #include "fight/modes/dialogs/FightChallengeModePopupDialog.h"
@@ -134,6 +135,20 @@ TEST_F(ChallengeDialogs, TheResultListShowsWheneverThereIsACellFirstClearOnesInc
         EXPECT_EQ(Shows("Rewards"), shown) << firstClear.size() << acquired.size();
         Tap("Confirm");
     }
+}
+
+TEST_F(ChallengeDialogs, AResultThatCannotOpenStillAnswersItsOpenerOnceAndLeadsToTheLobby) {
+    game_.AddContent(std::string(ChallengeModeResultPopupDialog::Templates[1]) + ".xml", "<Node/>");
+    int answered = 0;
+    const auto result = std::make_shared<FightResultInfo>(FightResultInfo{.ChapterNumber = 1, .StageNumber = 1});
+    EXPECT_FALSE(ChallengeModeResultPopupDialog::OpenPopup(result, [&] { ++answered; }));
+    game_.Run(0.6f);
+    EXPECT_THAT(TextsOf("OkMessageBox"), testing::Contains(Translate("error/default"_key)));
+    EXPECT_EQ(answered, 0) << "not before the player has read it";
+
+    Tap("OkMessageBox/ok");
+    EXPECT_EQ(answered, 1);
+    EXPECT_THAT(loadedScenes, ElementsAre("MainScene"));
 }
 
 }  // namespace

@@ -165,9 +165,12 @@ TEST_F(NormalFight, AnUntimedBossEarnsNoRank) {
 }
 
 TEST_F(NormalFight, RunningOutOfTimeLoses) {
+    // The clock is drawn for each stage as it begins: a fight's first stage has no limit, its boss stage has one.
     Start({Plain, TimedBoss});
+    EXPECT_FALSE(Hud("Clock").IsActive());
     ClearStage();
     EXPECT_TRUE(Hud("Clock").IsActive());
+    EXPECT_EQ(TextAt(Hud("Clock"), "Seconds"), "29");
     game.Run(TimeLimit);
     EXPECT_TRUE(Fight().IsGameOver());
     EXPECT_TRUE(Dialog().At("Frame/Fail").IsActive());

@@ -164,6 +164,31 @@ TEST_F(ContentCheck, ATemplateThatARowNamesAndIsMissingIsFoundWithTheFamilyAndTh
                                       "names Prefab/Popup/PlainNotice, which lacks at its root")));
 }
 
+TEST_F(ContentCheck, ANoticeSectionThatARowsNumberBuildsAndNoTemplateHasIsFound) {
+    auto configs = std::make_shared<GameConfigs>();
+    for (const int part : {1, 2, 4}) {
+        configs->StageConfigsDirector.ChallengeModePartConfigs.push_back(
+            Made<ChallengeModePartConfig>([part](auto& row) { row.PartNum = part; }));
+    }
+    // The shipped hero's templates are there; its slots open at other levels.
+    configs->FightModeConfigsManagement.HeroConfigs = {
+        std::const_pointer_cast<HeroCharacterConfig>(Made<HeroCharacterConfig>([](auto& row) {
+            row.HeroID = HeroIds::Vidadez;
+            row.SlotOpenLevel = {1, 8, 9, 8};
+        }))};
+
+    const std::vector<TemplateFamily> families = TemplateFamilies(GameConfigLookups(configs), {});
+    EXPECT_THAT(FamilyFindings(families, RootClasses(game_)),
+                ElementsAre(FieldsAre("numbered notices, ChallangePartConfig, every part", "Chapter04",
+                                      "names Prefab/Popup/Notice_OpenChallengeModePopup, whose TargetView has no "
+                                      "section"),
+                            FieldsAre("numbered notices, HeroConfig, every SlotOpenLevel", "WeaponSlot_Lv09",
+                                      "names Prefab/Popup/Notice_WeaponSlotOpenPopup, whose TargetView has no "
+                                      "section"),
+                            FieldsAre("challenge part dialogs, ChallangePartConfig, PartNum 4", testing::_,
+                                      "names no template:")));
+}
+
 TEST_F(SourceFixture, ALiteralChildLookUpInGameCodeIsFoundWithItsFileAndLine) {
     Write("lobby/Page.cpp", "void Show(Node& page) {\n    page.At<Text>(\"\");\n    page.At<Text>(\"Titel\");\n}\n");
     Write("engine/Node.cpp", "Ref<Node> Node::Find() { return root->Find(\"A/B\"); }\n");

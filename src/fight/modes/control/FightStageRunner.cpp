@@ -59,6 +59,7 @@ Ref<FightMonsterCharObject> FightStageRunner::SpawnMonster(std::string_view name
                                                            const FightMonsterBuilderConfig& builder, int stage) {
     const std::optional<int> number = MonsterNumberOf(name);
     if (!number) {
+        // Without a number it would have no record: no arrow could ever kill it, and its wave would never end.
         Log::Error("Stage {0} has a monster \"{1}\", which is no number", stage_->StageNumber, name);
         return nullptr;
     }

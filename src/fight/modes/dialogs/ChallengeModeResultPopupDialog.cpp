@@ -32,7 +32,11 @@ void ChallengeModeResultDialog::Describe(Fields<ChallengeModeResultDialog>& fiel
 template <class Dialog>
 Ref<Dialog> ChallengeModeResultDialog::OpenResult(std::string_view path, Result result, Action close) {
     if (!PX::UI::DialogUISystem::Provide<Dialog>(path, DialogName)) {
-        Tell("error/default"_key, &ChallengeModeResultDialog::LeaveForLobby);
+        // The opener still hears the close, once the player has read why, and before the lobby is asked for.
+        Tell("error/default"_key, [close = std::move(close)] {
+            if (close) close();
+            LeaveForLobby();
+        });
         return nullptr;
     }
     const auto init = [&](Dialog& dialog) { dialog.TryInit(result); };

@@ -29,7 +29,7 @@ public:
     bool IsEndStartupAnimation() const { return isEndStartupAnimation_; }
 
 protected:
-    /// Null, after an OK box that leads to the lobby, when the template is missing.
+    /// Null, after an OK box that answers `close` and leads to the lobby, when the template is missing.
     template <class Dialog>
     static Ref<Dialog> OpenResult(std::string_view path, Result result, Action close);
 

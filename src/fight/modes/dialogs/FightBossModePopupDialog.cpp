@@ -46,12 +46,15 @@ void FightBossModePopupDialog::Describe(Fields<FightBossModePopupDialog>& fields
     fields.Method("OnFireMysteryBox", &Self::OnFireMysteryBox);
 }
 
-bool FightBossModePopupDialog::IsAvailableStartBossMode() {
-    NetClientLogic& logic = Logic();
-    const auto normal = logic.FightNormalInfo();
+bool FightBossModePopupDialog::IsBossModeReached() {
     const auto& config = Workbook().BossModeConfigs().Config;
-    if (!normal || !config) return false;
-    if (normal->ChapterNumber <= 1 && normal->StageNumber < config->EnterStage) return false;
+    return config && Logic().HasReachedNormalStage(config->EnterStage);
+}
+
+bool FightBossModePopupDialog::IsAvailableStartBossMode() {
+    if (!IsBossModeReached()) return false;
+    NetClientLogic& logic = Logic();
+    const auto& config = Workbook().BossModeConfigs().Config;
     const auto& version = logic.VersionCheckInfo();
     const DateTime start =
         version && version->BossModeUseConfigTime ? version->BossModeStartDateTime : config->StartTime;

@@ -19,6 +19,8 @@ public:
 
     /// Whether the mode is open: far enough in the normal chapters, and on or after its start date.
     static bool IsAvailableStartBossMode();
+    /// The first half of that: far enough in the normal chapters.
+    static bool IsBossModeReached();
     /// Nothing while the mode is closed.
     static Ref<FightBossModePopupDialog> OpenPopup();
     /// The background of a boss chapter.

@@ -45,7 +45,7 @@ void MapObstacleSpriteObject::OnFireCollisionFromChar(const FightAttackObject& a
     if (!arrow.IsActiveLogic()) return;
     if (UsingExplosion) {
         SetRemoved();
-        AudioFx::Instance()->Play("fx/hit");
+        AudioFx::Instance()->Play("fx/Hit");
         OnFireSelfDestroy();
     } else if (clips_ && !collisionClip_.empty()) {
         Play(collisionClip_);

@@ -225,9 +225,12 @@ void DayQuestEventDialog::OnCloseQuestRewardView() {
 void GaugeEventPopupDialog::Describe(Fields<GaugeEventPopupDialog>& fields) {
     fields.Inherit<DayQuestEventDialog>();
     fields.Add("QuestTabList", &GaugeEventPopupDialog::questTabList_);
+    fields.Add("GaugeRewardBox", &GaugeEventPopupDialog::gaugeRewardBox_);
+    fields.Add("GaugeRewardGetPopup", &GaugeEventPopupDialog::gaugeRewardGetPopup_);
     fields.Add("GaugeRewardCell", &GaugeEventPopupDialog::gaugeRewardCell_);
     fields.Add("CompleteGaugeRewardView", &GaugeEventPopupDialog::completeGaugeRewardView_);
     fields.Add("LastGaugeRewardCell", &GaugeEventPopupDialog::lastGaugeRewardCell_);
+    fields.Method("OnOpenGaugeRewardBox", &GaugeEventPopupDialog::OnOpenGaugeRewardBox);
 }
 
 void GaugeEventPopupDialog::WhenCreated() {
@@ -256,12 +259,20 @@ void GaugeEventPopupDialog::OpenGaugeRewardView(const std::vector<InGameRewardIn
         completeGaugeRewardView_->SetActive(true);
     } else {
         gaugeRewardCell_->TrySetRewardInfo(granted.front());
+        gaugeRewardBox_->SetActive(true);
+        gaugeRewardGetPopup_->SetActive(false);
         GaugeRewardView()->SetActive(true);
     }
 }
 
+void GaugeEventPopupDialog::OnOpenGaugeRewardBox() {
+    gaugeRewardBox_->SetActive(false);
+    gaugeRewardGetPopup_->SetActive(true);
+}
+
 void GaugeEventPopupDialog::OnCloseGaugeRewardView() {
     DayQuestEventDialog::OnCloseGaugeRewardView();
+    gaugeRewardGetPopup_->SetActive(false);
     completeGaugeRewardView_->SetActive(false);
 }
 

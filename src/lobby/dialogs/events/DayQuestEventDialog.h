@@ -115,8 +115,12 @@ private:
     std::string DayLabel(int day) const override;
     void OpenGaugeRewardView(const std::vector<InGameRewardInfo>& granted, bool isLast) override;
     void OnCloseGaugeRewardView() override;
+    /// A step's reward comes first as a box; a tap opens it.
+    void OnOpenGaugeRewardBox();
 
     std::vector<Ref<EventDayTabUi>> questTabList_;
+    Ref<Node> gaugeRewardBox_;
+    Ref<Node> gaugeRewardGetPopup_;
     Ref<CommonSingleRewardBoxUi> gaugeRewardCell_;
     Ref<Node> completeGaugeRewardView_;
     Ref<CommonSingleRewardBoxUi> lastGaugeRewardCell_;

@@ -250,6 +250,7 @@ Routine SingleStageRankRewardPopupDialog::OnUpdateRankListUi(int preRank, int cu
     while (!queue.empty()) {
         const Ref<SingleStageRankRewardBoxUi> passed = queue.front();
         queue.pop_front();
+        queuedRows_ = queue.size();
         if (!passed) continue;
         if (passed->IsActiveInHierarchy() && queue.size() < 2 * static_cast<std::size_t>(contentVisibleUiCount_)) {
             Node& rival = passed->GetNode();
@@ -269,6 +270,7 @@ Routine SingleStageRankRewardPopupDialog::OnUpdateRankListUi(int preRank, int cu
         }
     }
 
+    queuedRows_ = 0;
     player.SetSiblingIndex(userObj_->OutIndex());
     contentLayout_->SetEnabled(true);
     co_await EndOfFrame();
@@ -289,9 +291,15 @@ Routine SingleStageRankRewardPopupDialog::OnUpdateRankListUi(int preRank, int cu
 void SingleStageRankRewardPopupDialog::OnPlayerMoved() {
     userObj_->ShowRank(userObj_->OutIndex() - 1);
     Node& player = userObj_->GetNode();
-    // The list follows the player once it climbs out of sight.
-    if (!PX::UI::UIExtensions::Overlaps(player, scrollView_->Viewport()))
+    // The list follows the player once it climbs out of sight. While many rivals are still ahead, it leaps so that the
+    // player stands at the foot of the view, with a viewful of them above.
+    if (PX::UI::UIExtensions::Overlaps(player, scrollView_->Viewport())) return;
+    if (queuedRows_ > static_cast<std::size_t>(contentVisibleUiCount_ / 2)) {
+        const float top = -player.LocalPosition().y - RowStep() * static_cast<float>(contentVisibleUiCount_);
+        Tweens::MoveAnchoredY(*scrollView_->Content, std::max(0.f, top), MoveSeconds);
+    } else {
         PX::UI::UIExtensions::GlideToCentre(*scrollView_, player, MoveSeconds);
+    }
 }
 
 void SingleStageRankRewardPopupDialog::OnCloseRewardView() {

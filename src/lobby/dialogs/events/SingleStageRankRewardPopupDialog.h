@@ -99,6 +99,8 @@ private:
     Ref<ColumnLayout> contentLayout_;
     bool isInited_ = false;
     int contentVisibleUiCount_ = 6;
+    /// Rivals of the climb not yet passed.
+    std::size_t queuedRows_ = 0;
     int currentGroup_ = 0;
 };
 
