@@ -106,6 +106,8 @@ void MessageBox::WhenCreated() {
 }
 
 void MessageBox::Message(std::string_view message) {
+    Tweens::Kill(*mainView_);
+    Tweens::Kill(Group());
     SetActive(true);
     messageText_->Value = message;
     CancelCall(&MessageBox::CloseDialog);
