@@ -46,6 +46,10 @@ void DevConsoleSceneLogic::WhenCreated() {
         child.SetActive(false);
         devViews_.push_back(view);
     }
+    inputCountPopupView_->OpenTime = FadeSeconds;
+    inputCountPopupView_->CloseTime = FadeSeconds;
+    inputCountPopupView_->UsingBlurPostEffect = false;
+    inputCountPopupView_->SetSystem(devViewArea_->Get<DevViewStack>());
     inputCountPopupView_->GetNode().SetActive(false);
     IsActiveSceneLogic = true;
 }
@@ -93,34 +97,19 @@ void DevConsoleSceneLogic::OnBackAction() {
         return;
     }
     // The scene below goes on, with its own tweens.
-    Tweens::Kill(*inputCountPopupView_);
     for (const MessageBox* box : {&*messageBoxPopupView_, &*okMessageBoxPopupView_}) {
         Tweens::Kill(*box->GetNode().Get<CanvasGroup>());
     }
     Scenes::Unload(std::string(SceneUniqName));
 }
 
-void DevConsoleSceneLogic::FadeIn(CanvasGroup& group) {
-    Tweens::Kill(group);
-    group.GetNode().SetActive(true);
-    group.Alpha = 0;
-    Tweens::Fade(group, 1, FadeSeconds);
-}
-
-void DevConsoleSceneLogic::FadeOutAndHide(CanvasGroup& group) {
-    Tweens::Kill(group);
-    const Ref<CanvasGroup> target = group;
-    Tweens::Fade(group, 0, FadeSeconds).OnComplete({this, [target] {
-                                                        if (target) target->GetNode().SetActive(false);
-                                                    }});
-}
-
+// A prompt that is still fading out counts as open.
 void DevConsoleSceneLogic::OnFireInputCountPopup(std::string message, Delegate<void(int)> callback) {
-    if (inputCountPopupView_->GetNode().IsActive()) {
+    if (inputCountPopupView_->IsVisible() || inputCountPopupView_->IsActiveCloseAction()) {
         if (callback) callback(-1);
         return;
     }
-    FadeIn(*inputCountPopupView_);
+    inputCountPopupView_->OpenDialog();
     inputCountMessage_->Value = std::move(message);
     countCallback_ = std::move(callback);
 }
@@ -132,18 +121,18 @@ void DevConsoleSceneLogic::AnswerCount(int value) {
 }
 
 void DevConsoleSceneLogic::OnInputCountOk() {
-    if (!inputCountPopupView_->GetNode().IsActive()) return;
+    if (!inputCountPopupView_->IsVisible()) return;
     const std::optional<int> value = DevNumbers::Parse<int>(inputCountField_->Value());
     if (!value) return AnswerCount(-1);  // the prompt stays, with what was typed
     inputCountField_->SetValueSilently("");
-    FadeOutAndHide(*inputCountPopupView_);
+    inputCountPopupView_->CloseDialog();
     const Delegate<void(int)> callback = std::exchange(countCallback_, nullptr);
     if (callback) callback(*value);
 }
 
 void DevConsoleSceneLogic::OnInputCountCancel() {
-    if (!inputCountPopupView_->GetNode().IsActive()) return;
-    FadeOutAndHide(*inputCountPopupView_);
+    if (!inputCountPopupView_->IsVisible()) return;
+    inputCountPopupView_->CloseDialog();
     const Delegate<void(int)> callback = std::exchange(countCallback_, nullptr);
     if (callback) callback(-1);
 }

@@ -63,8 +63,6 @@ private:
     void OnInputCountOk();
     void OnInputCountCancel();
     void CloseMessageBox();
-    void FadeIn(CanvasGroup& group);
-    void FadeOutAndHide(CanvasGroup& group);
     void AnswerCount(int value);
 
     /// Off when the console lies on top of a game, whose camera and sound go on.
@@ -73,7 +71,8 @@ private:
     Ref<Node> mainBackGround_;
     Ref<Node> mainView_;
     Ref<Node> devViewArea_;
-    Ref<CanvasGroup> inputCountPopupView_;
+    /// A dialog of the pages' stack, fading in and out over a second.
+    Ref<PX::UI::DialogUI> inputCountPopupView_;
     Ref<Text> inputCountMessage_;
     Ref<InputField> inputCountField_;
     /// The game's message box, one of each kind kept here: the console's own closes a second after it was first
