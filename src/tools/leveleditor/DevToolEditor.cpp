@@ -33,6 +33,12 @@ void ToolEditorWindow::WhenCreated() {
     if (ExitButton) ExitButton->Clicked.Add({this, &ToolEditorWindow::CloseEditor});
 }
 
+// Shown before its opening steps, as it is hidden before its closing steps.
+void ToolEditorWindow::OnWillOpen() {
+    OnChangeDialogAlpha(1);
+    OnWillOpenEditor();
+}
+
 void ToolEditorWindow::OnWillClose() {
     DialogUI::OnWillClose();
     OnChangeDialogAlpha(0);

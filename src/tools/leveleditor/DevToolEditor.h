@@ -40,7 +40,7 @@ protected:
     virtual void OnWillCloseEditor() {}
 
 private:
-    void OnWillOpen() final { OnWillOpenEditor(); }
+    void OnWillOpen() final;
     void OnWillClose() final;
     void OnChangeDialogAlpha(float alpha) final;
 };
