@@ -8,7 +8,7 @@ namespace Quondel::PX::UI {
 
 class DialogUISystem;
 
-/// Base of every popup: it fades in and out, and stands on the scene's stack of dialogs while it is open.
+/// Base of every popup: it fades in and out, and stands on its system's stack of dialogs while it is open.
 /// Templates may call CloseDialog.
 class DialogUI : public Component {
 public:
