@@ -164,14 +164,27 @@ TEST(DevConsoleOnTop, LeavesTheGameBelowItsCameraNetworkAndTweens) {
     const Ref<Node> lobbyNode = Sight::Find("TopBar").at(0);
     bool lobbyTweenDone = false;
     Tweens::Timer(*lobbyNode, 5).OnComplete([&] { lobbyTweenDone = true; });
+    const int lobbyDialogs = PX::UI::DialogUISystem::CurrentOpenDialogCount();
 
     Scenes::Load(std::string(DevConsoleSceneLogic::SceneUniqName), SceneLoad::Mode::Add);
     game.Run(1.5f);
     EXPECT_TRUE(Platform::Current().IsNetworkReachable);
+    int lobbyHears = 0;
+    const PX::UI::DialogUISystem::DialogEvent::Handler hear = [&](PX::UI::DialogUI&, PX::UI::DialogUISystem&) {
+        ++lobbyHears;
+    };
+    PX::UI::DialogUISystem::OnUpdateCloseDialog().Add(hear);
+    Scenes::FindAll<DevConsoleSceneLogic>().at(0)->GoView("GameView");
+    game.Run(1.1f);
+    EXPECT_EQ(PX::UI::DialogUISystem::CurrentOpenDialogCount(), lobbyDialogs) << "its pages are none of the lobby's";
+    EXPECT_EQ(lobbyHears, 0);
+    PX::UI::DialogUISystem::OnUpdateCloseDialog().Remove(hear);
     int cameras = 0;
     Scenes::ForEachTopNode([&](Node& top) { cameras += top.Tag == "MainCamera" && top.IsActiveInHierarchy(); });
     EXPECT_EQ(cameras, 1) << "the console's own camera is off";
 
+    player.Tap("TopBar/BackBtn");
+    game.Run(0.5f);
     player.Tap("TopBar/BackBtn");
     game.Run(0.5f);
     EXPECT_FALSE(Scenes::IsLoaded(DevConsoleSceneLogic::SceneUniqName));

@@ -17,7 +17,7 @@ void DialogUI::OpenDialog(Action onHide) {
     SetActive(true);
     GetNode().MoveToFront();
     OnChangeDialogAlpha(0);
-    if (const Ref<DialogUISystem> system = DialogUISystem::Instance()) system->OnOpenDialog(*this);
+    if (const Ref<DialogUISystem> system = System()) system->OnOpenDialog(*this);
 
     OnWillOpen();
     if (!visible_) return;
@@ -30,6 +30,10 @@ void DialogUI::OpenDialog(Action onHide) {
     }
 }
 
+Ref<DialogUISystem> DialogUI::System() const {
+    return system_ ? system_ : DialogUISystem::Instance();
+}
+
 void DialogUI::FinishOpening() {
     if (visible_ && !closing_) OnOpen();
 }
@@ -37,6 +41,11 @@ void DialogUI::FinishOpening() {
 void DialogUI::CloseDialog() {
     if (!visible_) return;
     fade_.Stop();
+    if (AnswerBeforeClosing) {
+        visible_ = false;
+        closing_ = true;
+        std::exchange(onHide_, nullptr)();
+    }
     OnWillClose();
     visible_ = false;
     const Action onHide = std::exchange(onHide_, nullptr);
@@ -51,7 +60,7 @@ void DialogUI::CloseDialog() {
     }
 
     onHide();
-    if (const Ref<DialogUISystem> system = DialogUISystem::Instance()) system->OnCloseDialog(*this);
+    if (const Ref<DialogUISystem> system = System()) system->OnCloseDialog(*this);
 }
 
 void DialogUI::FinishClosing() {

@@ -6,7 +6,9 @@
 
 namespace Quondel::PX::UI {
 
-/// Base of every popup: it fades in and out, and stands on the scene's stack of dialogs while it is open.
+class DialogUISystem;
+
+/// Base of every popup: it fades in and out, and stands on its system's stack of dialogs while it is open.
 /// Templates may call CloseDialog.
 class DialogUI : public Component {
 public:
@@ -15,6 +17,9 @@ public:
     float OpenTime = 0.5f;
     float CloseTime = 0.3f;
     bool UsingBlurPostEffect = true;
+    /// `onHide` runs before any closing step, while the dialog is still as it was open, instead of once closing
+    /// has started. A reopening from it is refused: the dialog is closing.
+    bool AnswerBeforeClosing = false;
 
     /// From OpenDialog until closing starts.
     bool IsVisible() const { return visible_; }
@@ -24,6 +29,9 @@ public:
 
     /// Does nothing while the dialog is visible or closing. `onHide` runs when closing starts.
     void OpenDialog(Action onHide = nullptr);
+    /// The system that keeps it: the one that registered it, or else the scene's.
+    Ref<DialogUISystem> System() const;
+    void SetSystem(Ref<DialogUISystem> system) { system_ = std::move(system); }
     virtual void CloseDialog();
 
     /// Whether the back key may close it.
@@ -47,6 +55,7 @@ private:
     void FinishClosing();
 
     Action onHide_;
+    Ref<DialogUISystem> system_;
     RoutineHandle fade_;
     bool visible_ = false;
     bool closing_ = false;

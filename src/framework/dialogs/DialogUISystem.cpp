@@ -51,10 +51,11 @@ DialogUISystem::DialogEvent& DialogUISystem::OnUpdateCloseDialog() {
 }
 
 void DialogUISystem::WhenCreated() {
-    if (!shared->Instance) shared->Instance = this;
-    for (Node& child : GetNode().Children()) {
+    if (isScenes_ && !shared->Instance) shared->Instance = this;
+    for (Node& child : DialogParent().Children()) {
         const Ref<DialogUI> dialog = child.Get<DialogUI>();
         if (!dialog || FindDialog(child.Name) == dialog) continue;
+        dialog->SetSystem(this);
         dialogs_.push_back(dialog);
         child.SetActive(false);
     }
@@ -70,10 +71,12 @@ void DialogUISystem::Register(std::string_view path, std::string_view name) {
     if (!prefab) return Log::Error("OpenDialogWithPrefab Prefab is Null : Path = [{0}]", path);
     if (!prefab->Root().Get<DialogUI>()) return;
 
-    Node& node = *prefab->Instantiate(GetNode());
+    Node& node = *prefab->Instantiate(DialogParent());
     node.Name = name;
     node.ResetPose();
-    dialogs_.push_back(node.Get<DialogUI>());
+    const Ref<DialogUI> dialog = node.Get<DialogUI>();
+    dialog->SetSystem(this);
+    dialogs_.push_back(dialog);
 }
 
 Ref<DialogUI> DialogUISystem::FindDialog(std::string_view name) const {
@@ -107,13 +110,13 @@ void DialogUISystem::OnOpenDialog(DialogUI& dialog) {
     DialogUINeedSortingOrder::Build(dialog, CurrentDialog(), scene ? scene->PopupCanvas : nullptr);
     DialogUINeedPositionZOrder::Build(dialog, CurrentDialog());
     open_.push_back(dialog);
-    shared->Opened.Fire(dialog, *this);
+    if (isScenes_) shared->Opened.Fire(dialog, *this);
 }
 
 void DialogUISystem::OnCloseDialog(DialogUI& dialog) {
     if (dialog.UsingBlurPostEffect) DisableBlurPostEffect(1);
     OnRemoveDialog(dialog);
-    shared->Closed.Fire(dialog, *this);
+    if (isScenes_) shared->Closed.Fire(dialog, *this);
 }
 
 // Only the first entry: a dialog that its own onHide has reopened is on the stack twice.

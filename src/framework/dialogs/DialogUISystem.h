@@ -13,6 +13,8 @@ namespace Quondel::PX::UI {
 /// A scene's dialogs. Each is made from its template once and kept by name; the open ones form a stack.
 class DialogUISystem : public Component {
 public:
+    DialogUISystem() = default;
+
     template <class Dialog>
     using BeforeOpen = std::type_identity_t<Delegate<void(Dialog&)>>;
     using DialogEvent = Event<DialogUI&, DialogUISystem&>;
@@ -68,14 +70,25 @@ public:
     void EnableBlurPostEffect(int count) { blurCount_ += count; }
     void DisableBlurPostEffect(int count) { blurCount_ -= count; }
 
-private:
+protected:
+    /// A stack of its own, for a developer scene's windows beside a game: Instance never answers it, so the game's
+    /// dialogs, back key and listeners keep to the game's system, and it announces none of its openings.
+    struct OwnStack {};
+    explicit DialogUISystem(OwnStack) : isScenes_(false) {}
+
+    /// The node whose children are the dialogs: its own.
+    virtual Node& DialogParent() { return GetNode(); }
+    /// Takes in the dialogs that the scene placed, closed. An override runs this one.
     void WhenCreated() override;
-    void WhenQuitting() override;
     void Register(std::string_view path, std::string_view name);
+
+private:
+    void WhenQuitting() override;
 
     std::vector<Ref<DialogUI>> dialogs_;
     std::vector<Ref<DialogUI>> open_;
     int blurCount_ = 0;
+    bool isScenes_ = true;
 };
 
 }  // namespace Quondel::PX::UI

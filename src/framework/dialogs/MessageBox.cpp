@@ -37,6 +37,9 @@ void MessageBox::Describe(Fields<MessageBox>& fields) {
     fields.Add("MessageText", &MessageBox::messageText_);
     fields.Add("Buttons", &MessageBox::buttons_);
     fields.Add("IsSelfAnimation", &MessageBox::isSelfAnimation_);
+    fields.Add("OpenSeconds", &MessageBox::OpenSeconds);
+    fields.Add("Pops", &MessageBox::Pops);
+    fields.Add("CloseSeconds", &MessageBox::CloseSeconds);
 }
 
 void MessageBox::ShowMessage(std::string_view message, float closeTime, std::string_view path) {
@@ -44,7 +47,13 @@ void MessageBox::ShowMessage(std::string_view message, float closeTime, std::str
 }
 
 void MessageBox::ShowOKMessage(std::string_view message, Action action) {
-    Show(OkPath, message, 0, [action](std::string_view) { action(); });
+    if (const Ref<MessageBox> box = GetInstance(OkPath)) box->ShowOK(message, std::move(action));
+}
+
+void MessageBox::ShowOK(std::string_view message, Action action) {
+    Timeout = 0;
+    OnButtonAction = [action](std::string_view) { action(); };
+    Message(message);
 }
 
 void MessageBox::ShowYesNoMessageT(std::string_view message, Delegate<void(bool)> action) {
@@ -97,13 +106,22 @@ void MessageBox::WhenCreated() {
 }
 
 void MessageBox::Message(std::string_view message) {
+    Tweens::Kill(*mainView_);
+    Tweens::Kill(Group());
     SetActive(true);
     messageText_->Value = message;
     CancelCall(&MessageBox::CloseDialog);
-    Group().Alpha = isSelfAnimation_ ? 1 : 0;
-    if (isSelfAnimation_) return StartTimeout();
+    if (isSelfAnimation_ || OpenSeconds <= 0) {
+        Group().Alpha = 1;
+        return StartTimeout();
+    }
 
-    Tweens::Fade(Group(), 1, 0.7f);
+    Group().Alpha = 0;
+    auto fade = Tweens::Fade(Group(), 1, OpenSeconds);
+    if (!Pops) {
+        fade.OnComplete({this, &MessageBox::StartTimeout});
+        return;
+    }
     Tweens::Sequence(*mainView_)
         .Append(Tweens::Scale(*mainView_, 1.2f, 0.2f).SetEase(Ease::OutSine))
         .Append(Tweens::Scale(*mainView_, 1, 0.5f).SetEase(Ease::OutSine))
@@ -115,7 +133,8 @@ void MessageBox::StartTimeout() {
 }
 
 void MessageBox::OnButton(const ButtonControl& button) {
-    if (closing_) return;
+    // A box hidden by its scene answers nothing.
+    if (closing_ || !IsActiveInHierarchy()) return;
     std::exchange(OnButtonAction, nullptr)(button.GetNode().Name);
     CloseDialog();
 }
@@ -126,12 +145,16 @@ void MessageBox::CloseDialog() {
     std::exchange(OnButtonAction, nullptr)("");
     std::erase(pool->Shown, this);
 
-    closing_ = true;
     StopTweens();
-    Tweens::Fade(Group(), 0, 0.3f).OnComplete({this, [this] {
-                                                   closing_ = false;
-                                                   SetActive(false);
-                                               }});
+    if (CloseSeconds <= 0) return Hide();
+    closing_ = true;
+    Tweens::Fade(Group(), 0, CloseSeconds).OnComplete({this, &MessageBox::Hide});
+}
+
+void MessageBox::Hide() {
+    Group().Alpha = 0;
+    closing_ = false;
+    SetActive(false);
 }
 
 void MessageBox::StopTweens() {

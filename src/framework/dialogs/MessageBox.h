@@ -14,7 +14,8 @@ class CanvasGroup;
 class Text;
 
 /// Tells the player something short, above every dialog: a toast, an OK box or a question. Boxes are pooled for each
-/// template. Without a current scene nothing is shown.
+/// template. Without a current scene nothing is shown. A scene that keeps one box of its own, on a canvas of its
+/// choosing, shows on it directly: a new message then replaces the one showing.
 class MessageBox : public Component {
 public:
     static constexpr std::string_view ToastPath = "Prefab/MessageBox/ShortTimeMessageBox";
@@ -46,7 +47,13 @@ public:
     bool IsOnBackButtonCloseAction = true;
     /// 0 waits for ever.
     float Timeout = 0.5f;
+    /// The built-in animation: the fade in, a pop while it runs, and the fade out. 0 shows or hides at once.
+    float OpenSeconds = 0.7f;
+    bool Pops = true;
+    float CloseSeconds = 0.3f;
 
+    /// Shows on this box, without a timeout, replacing the text and the pending action of what it shows.
+    void ShowOK(std::string_view message, Action action = nullptr);
     void Message(std::string_view message);
     void CloseDialog();
 
@@ -58,6 +65,7 @@ private:
     void WhenCreated() override;
     void OnButton(const ButtonControl& button);
     void StartTimeout();
+    void Hide();
     void StopTweens();
     CanvasGroup& Group() const;
 

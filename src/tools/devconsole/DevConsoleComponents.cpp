@@ -10,7 +10,7 @@
 namespace Quondel {
 
 void RegisterDevConsoleComponents(ComponentRegistry& registry) {
-    registry.Add<DevConsoleSceneLogic, DevViewMain, DevViewGame, DevPossessionBoxUI>();
+    registry.Add<DevConsoleSceneLogic, DevViewStack, DevViewMain, DevViewGame, DevPossessionBoxUI>();
     registry.Add<DevViewItem, DevViewGhost, DevViewCommonItem>();
     registry.Add<DevItemShortBoxUI, DevGhostShortBoxUI, DevCommonItemShortBoxUI>();
     registry.Add<DevViewLogHistory, DevLogHistoryPieceUI>();

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "framework/dialogs/MessageBox.h"
 #include "lobby/MainSceneLogic.h"
 #include "tools/devconsole/DevNumbers.h"
 
@@ -22,13 +23,10 @@ void DevConsoleSceneLogic::Describe(Fields<DevConsoleSceneLogic>& fields) {
     fields.Add("InputCountMessage", &DevConsoleSceneLogic::inputCountMessage_);
     fields.Add("InputCountField", &DevConsoleSceneLogic::inputCountField_);
     fields.Add("MessageBoxPopupView", &DevConsoleSceneLogic::messageBoxPopupView_);
-    fields.Add("MessageBoxMessage", &DevConsoleSceneLogic::messageBoxMessage_);
     fields.Add("OkMessageBoxPopupView", &DevConsoleSceneLogic::okMessageBoxPopupView_);
-    fields.Add("OkMessageBoxMessage", &DevConsoleSceneLogic::okMessageBoxMessage_);
     fields.Method("OnBackAction", &DevConsoleSceneLogic::OnBackAction);
     fields.Method("OnInputCountOk", &DevConsoleSceneLogic::OnInputCountOk);
     fields.Method("OnInputCountCancel", &DevConsoleSceneLogic::OnInputCountCancel);
-    fields.Method("OnOkMessageButton", &DevConsoleSceneLogic::OnOkMessageButton);
 }
 
 void DevConsoleSceneLogic::WhenCreated() {
@@ -48,6 +46,10 @@ void DevConsoleSceneLogic::WhenCreated() {
         child.SetActive(false);
         devViews_.push_back(view);
     }
+    inputCountPopupView_->OpenTime = FadeSeconds;
+    inputCountPopupView_->CloseTime = FadeSeconds;
+    inputCountPopupView_->UsingBlurPostEffect = false;
+    inputCountPopupView_->SetSystem(devViewArea_->Get<DevViewStack>());
     inputCountPopupView_->GetNode().SetActive(false);
     IsActiveSceneLogic = true;
 }
@@ -68,21 +70,13 @@ void DevConsoleSceneLogic::WhenDestroyed() {
     CancelCalls();
 }
 
+// Opening a page draws it and fades it in; closing the one before takes it away at once.
 void DevConsoleSceneLogic::OnActiveView(DevView& view) {
     mainBackGround_->SetActive(view.IsVisibleMainBackground());
-    Node& page = view.GetNode();
-    page.SetLocalPosition(Vec2(mainView_->LocalPosition()));
-    view.MainCanvas->Alpha = 0;
-    page.SetActive(true);
-    page.MoveToFront();
-    view.SetActive(true);
-    view.OnUpdateView();
-    Tweens::Fade(*view.MainCanvas, 1, FadeSeconds);
-
-    if (currentView_ && currentView_ != &view) {
-        currentView_->SetActive(false);
-        currentView_->GetNode().SetActive(false);
-    }
+    view.GetNode().SetLocalPosition(Vec2(mainView_->LocalPosition()));
+    if (currentView_ == &view) view.CloseDialog();  // shown again, it starts over
+    view.OpenDialog();
+    if (currentView_ && currentView_ != &view) currentView_->CloseDialog();
     currentView_ = view;
 }
 
@@ -103,34 +97,19 @@ void DevConsoleSceneLogic::OnBackAction() {
         return;
     }
     // The scene below goes on, with its own tweens.
-    for (const Ref<DevView>& view : devViews_) Tweens::Kill(*view->MainCanvas);
-    for (CanvasGroup* group : {&*inputCountPopupView_, &*messageBoxPopupView_, &*okMessageBoxPopupView_}) {
-        Tweens::Kill(*group);
+    for (const MessageBox* box : {&*messageBoxPopupView_, &*okMessageBoxPopupView_}) {
+        Tweens::Kill(*box->GetNode().Get<CanvasGroup>());
     }
     Scenes::Unload(std::string(SceneUniqName));
 }
 
-void DevConsoleSceneLogic::FadeIn(CanvasGroup& group) {
-    Tweens::Kill(group);
-    group.GetNode().SetActive(true);
-    group.Alpha = 0;
-    Tweens::Fade(group, 1, FadeSeconds);
-}
-
-void DevConsoleSceneLogic::FadeOutAndHide(CanvasGroup& group) {
-    Tweens::Kill(group);
-    const Ref<CanvasGroup> target = group;
-    Tweens::Fade(group, 0, FadeSeconds).OnComplete({this, [target] {
-                                                        if (target) target->GetNode().SetActive(false);
-                                                    }});
-}
-
+// A prompt that is still fading out counts as open.
 void DevConsoleSceneLogic::OnFireInputCountPopup(std::string message, Delegate<void(int)> callback) {
-    if (inputCountPopupView_->GetNode().IsActive()) {
+    if (inputCountPopupView_->IsVisible() || inputCountPopupView_->IsActiveCloseAction()) {
         if (callback) callback(-1);
         return;
     }
-    FadeIn(*inputCountPopupView_);
+    inputCountPopupView_->OpenDialog();
     inputCountMessage_->Value = std::move(message);
     countCallback_ = std::move(callback);
 }
@@ -142,43 +121,35 @@ void DevConsoleSceneLogic::AnswerCount(int value) {
 }
 
 void DevConsoleSceneLogic::OnInputCountOk() {
-    if (!inputCountPopupView_->GetNode().IsActive()) return;
+    if (!inputCountPopupView_->IsVisible()) return;
     const std::optional<int> value = DevNumbers::Parse<int>(inputCountField_->Value());
     if (!value) return AnswerCount(-1);  // the prompt stays, with what was typed
     inputCountField_->SetValueSilently("");
-    FadeOutAndHide(*inputCountPopupView_);
+    inputCountPopupView_->CloseDialog();
     const Delegate<void(int)> callback = std::exchange(countCallback_, nullptr);
     if (callback) callback(*value);
 }
 
 void DevConsoleSceneLogic::OnInputCountCancel() {
-    if (!inputCountPopupView_->GetNode().IsActive()) return;
-    FadeOutAndHide(*inputCountPopupView_);
+    if (!inputCountPopupView_->IsVisible()) return;
+    inputCountPopupView_->CloseDialog();
     const Delegate<void(int)> callback = std::exchange(countCallback_, nullptr);
     if (callback) callback(-1);
 }
 
+// The second is counted from this message, and a later one does not put it off.
 void DevConsoleSceneLogic::OnFireShowMessage(std::string message) {
-    FadeIn(*messageBoxPopupView_);
-    messageBoxMessage_->Value = std::move(message);
+    messageBoxPopupView_->Timeout = 0;
+    messageBoxPopupView_->Message(message);
     CallAfter(1, &DevConsoleSceneLogic::CloseMessageBox);
 }
 
 void DevConsoleSceneLogic::CloseMessageBox() {
-    if (IsActiveView() && messageBoxPopupView_->GetNode().IsActive()) messageBoxPopupView_->GetNode().SetActive(false);
+    if (IsActiveView() && messageBoxPopupView_->GetNode().IsActive()) messageBoxPopupView_->CloseDialog();
 }
 
 void DevConsoleSceneLogic::OnFireShowOkMessage(std::string message, Action callback) {
-    FadeIn(*okMessageBoxPopupView_);
-    okMessageBoxMessage_->Value = std::move(message);
-    okCallback_ = std::move(callback);
-}
-
-void DevConsoleSceneLogic::OnOkMessageButton() {
-    if (!okMessageBoxPopupView_->GetNode().IsActive()) return;
-    okMessageBoxPopupView_->GetNode().SetActive(false);
-    const Action callback = std::exchange(okCallback_, nullptr);
-    if (callback) callback();
+    okMessageBoxPopupView_->ShowOK(message, std::move(callback));
 }
 
 }  // namespace Quondel

@@ -14,6 +14,7 @@ namespace Quondel {
 
 class CanvasGroup;
 class InputField;
+class MessageBox;
 class Text;
 
 /// The developer console: device facts, data tools, content lists, the log and a fight launcher, one page at a time.
@@ -22,7 +23,7 @@ class Text;
 class DevConsoleSceneLogic final : public Component, public IDevConsoleSceneContext {
 public:
     static constexpr std::string_view SceneUniqName = "DevConsole";
-    static constexpr float FadeSeconds = 1;
+    static constexpr float FadeSeconds = DevView::FadeSeconds;
 
     // Stored for whoever wants them; the game reads none of them.
     static inline std::int64_t FightDamageAmplify = 1;
@@ -61,10 +62,7 @@ public:
 private:
     void OnInputCountOk();
     void OnInputCountCancel();
-    void OnOkMessageButton();
     void CloseMessageBox();
-    void FadeIn(CanvasGroup& group);
-    void FadeOutAndHide(CanvasGroup& group);
     void AnswerCount(int value);
 
     /// Off when the console lies on top of a game, whose camera and sound go on.
@@ -73,20 +71,20 @@ private:
     Ref<Node> mainBackGround_;
     Ref<Node> mainView_;
     Ref<Node> devViewArea_;
-    Ref<CanvasGroup> inputCountPopupView_;
+    /// A dialog of the pages' stack, fading in and out over a second.
+    Ref<PX::UI::DialogUI> inputCountPopupView_;
     Ref<Text> inputCountMessage_;
     Ref<InputField> inputCountField_;
-    Ref<CanvasGroup> messageBoxPopupView_;
-    Ref<Text> messageBoxMessage_;
-    Ref<CanvasGroup> okMessageBoxPopupView_;
-    Ref<Text> okMessageBoxMessage_;
+    /// The game's message box, one of each kind kept here: the console's own closes a second after it was first
+    /// shown, and a new message replaces the one showing.
+    Ref<MessageBox> messageBoxPopupView_;
+    Ref<MessageBox> okMessageBoxPopupView_;
 
     /// While the console is the only scene.
     std::optional<DeveloperScenes::Offline> offline_;
     Ref<DevView> currentView_;
     std::vector<Ref<DevView>> devViews_;
     Delegate<void(int)> countCallback_;
-    Action okCallback_;
 };
 
 }  // namespace Quondel

@@ -6,7 +6,7 @@
 
 #include "app/AsksRules.h"
 #include "base/Delegate.h"
-#include "engine/scene/Component.h"
+#include "framework/dialogs/DialogUISystem.h"
 
 namespace Quondel {
 
@@ -34,10 +34,15 @@ public:
     virtual void TrySetDevFightDamageAmplify(std::int64_t amp) = 0;
 };
 
-/// A page of the developer console. The console shows one at a time, and names it by its object's name.
-class DevView : public Component, public AsksRules {
+/// A page of the developer console: a dialog of the console's own stack, which fades in over a second and goes at
+/// once. The console shows one at a time, and names it by its object's name.
+class DevView : public PX::UI::DialogUI, public AsksRules {
 public:
+    static constexpr float FadeSeconds = 1;
+
     static void Describe(Fields<DevView>& fields);
+
+    DevView();
 
     Ref<CanvasGroup> MainCanvas;
     IDevConsoleSceneContext* Context = nullptr;
@@ -57,7 +62,17 @@ public:
     }
 
 private:
+    void OnWillOpen() final;
+    void OnWillClose() final;
+    void OnChangeDialogAlpha(float alpha) final;
+
     bool isActiveView_ = false;
+};
+
+/// The pages' stack, apart from the dialogs of a game that the console lies on.
+class DevViewStack final : public PX::UI::DialogUISystem {
+public:
+    DevViewStack() : DialogUISystem(OwnStack{}) {}
 };
 
 }  // namespace Quondel

@@ -1,37 +1,36 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Delegate.h"
-#include "engine/scene/Component.h"
+#include "framework/dialogs/DialogUISystem.h"
 
 namespace Quondel {
 
 class Button;
 class CanvasGroup;
-class Text;
+class MessageBox;
 class ToolFightFieldViewLogic;
 
-/// Base of every window of the level tool. A window is a direct child of the registry's `ChildView`, found by its
-/// node's name; it is closed (inactive) until someone opens it through the registry.
-class ToolEditorWindow : public Component {
+/// Base of every window of the level tool: a dialog of the tool's own stack, which shows and hides at once. A window
+/// is a direct child of the registry's `ChildView`, found by its node's name; it is closed (inactive) until someone
+/// opens it through the registry.
+class ToolEditorWindow : public PX::UI::DialogUI {
 public:
     static void Describe(Fields<ToolEditorWindow>& fields);
+
+    ToolEditorWindow();
 
     /// Shows or hides the window by its opacity.
     Ref<CanvasGroup> MainCanvas;
     /// Optional: a click closes the window.
     Ref<Button> ExitButton;
 
-    bool IsVisible() const { return isVisible_; }
-
     /// Does nothing while open: the first close action stays and the opening steps do not run again.
-    void OpenEditor(Action closeCallback = nullptr);
+    void OpenEditor(Action closeCallback = nullptr) { OpenDialog(std::move(closeCallback)); }
     /// Runs the close action first, then the closing steps.
-    void CloseEditor();
+    void CloseEditor() { CloseDialog(); }
 
 protected:
     /// An override runs this one first.
@@ -41,48 +40,31 @@ protected:
     virtual void OnWillCloseEditor() {}
 
 private:
-    Action closeCallback_;
-    bool isVisible_ = false;
+    void OnWillOpen() final;
+    void OnWillClose() final;
+    void OnChangeDialogAlpha(float alpha) final;
 };
 
-/// The tool's one message box. A new message replaces the one showing; messages are not queued.
-class ToolEditorMessageBox : public Component {
-public:
-    static void Describe(Fields<ToolEditorMessageBox>& fields);
-
-    Ref<Text> MessageText;
-    std::vector<Ref<Button>> Buttons;
-    /// Hears the pressed button's name; cleared before it runs.
-    Delegate<void(const std::string&)> OnButtonAction;
-
-    void ShowOKMessage(const std::string& message, Action action = nullptr);
-    void Message(const std::string& message);
-    void CloseDialog();
-    /// What a click of that button does.
-    void OnButton(Button& button);
-
-    const std::string& Shown() const;
-
-private:
-    void WhenCreated() override;
-};
-
-/// The tool's windows by name, and its message box. One registry per tool scene.
-class DevToolEditor : public Component {
+/// The tool's windows by name, on a stack of their own beside any game's dialogs, and its message box. One registry
+/// per tool scene.
+class DevToolEditor : public PX::UI::DialogUISystem {
 public:
     static void Describe(Fields<DevToolEditor>& fields);
+
+    DevToolEditor() : DialogUISystem(OwnStack{}) {}
 
     /// The first registry made, while it lives.
     static Ref<DevToolEditor> Instance();
 
-    Ref<ToolEditorMessageBox> OKMessageBox;
+    /// The one box: a new message replaces the one showing.
+    Ref<MessageBox> OKMessageBox;
     /// Its direct children that carry a window are the windows.
     Ref<Node> ChildView;
 
     Ref<ToolFightFieldViewLogic> FieldViewLogic() const { return fieldViewLogic_; }
     void SetFieldViewLogic(Ref<ToolFightFieldViewLogic> field) { fieldViewLogic_ = std::move(field); }
 
-    bool HasEditor(std::string_view name) const { return editors_.contains(name); }
+    bool HasEditor(std::string_view name) const { return static_cast<bool>(FindDialog(name).As<ToolEditorWindow>()); }
     /// Null, with an error logged, for a name that is not registered.
     Ref<ToolEditorWindow> FindEditor(std::string_view name) const;
     /// Brings the window to the front, lets `beforeOpen` bind it (also when it is open already), and opens it.
@@ -90,22 +72,22 @@ public:
     Ref<T> OpenEditor(std::string_view name, Delegate<void(T&)> beforeOpen = nullptr, Action closeCallback = nullptr) {
         const Ref<T> window = FindEditor(name).template As<T>();
         if (!window) return nullptr;
-        window->GetNode().SetSiblingIndex(window->GetNode().Parent()->ChildCount() - 1);
+        window->GetNode().MoveToFront();
         if (beforeOpen) beforeOpen(*window);
         if (window) window->OpenEditor(std::move(closeCallback));
         return window;
     }
     void CloseEditor(std::string_view name) const;
-    void CloseMessgeBox(ToolEditorMessageBox& box) const;
+    void CloseMessgeBox(MessageBox& box) const;
 
     /// Nothing shows without a registry. `action` runs when the box is dismissed.
     static void ShowOKMessageBox(const std::string& message, Action action = nullptr);
 
 private:
+    Node& DialogParent() override { return *ChildView; }
     void WhenCreated() override;
     void WhenDestroyed() override;
 
-    std::map<std::string, Ref<ToolEditorWindow>, std::less<>> editors_;
     Ref<ToolFightFieldViewLogic> fieldViewLogic_;
 };
 

@@ -19,7 +19,7 @@
 namespace Quondel {
 
 void RegisterLevelEditorComponents(ComponentRegistry& registry) {
-    registry.Add<LevelToolSceneLogic, DevToolEditor, ToolEditorMessageBox>();
+    registry.Add<LevelToolSceneLogic, DevToolEditor>();
     registry.Add<ToolWindowDraggablePanel, ToolWindosResizePanel>();
     registry.Add<ToolPropertyRow, ToolPropertyPanel, ToolListRow, ToolListView>();
     registry.Add<TooFightChapterEditor, TooFightStageEditor, DeployMonsterStatusCell>();

@@ -10,6 +10,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "fight/world/monsters/FightMonsterCharObject.h"
+#include "framework/dialogs/MessageBox.h"
 #include "framework/json/JsonReader.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -79,8 +80,9 @@ protected:
                 <Use template="Prefab/Tool/ToolFightBarragePatternEditor" name="ToolFightBarragePatternEditor"/>
               </Node>
               <Node id="MessageBox" anchor="top-right" size="300,80" active="false">
-                <ToolEditorMessageBox MessageText="#Message" Buttons="#OK"/>
-                <ToolText id="Message"/><ToolButton id="OK" name="OK" anchor="bottom" text="확인"/>
+                <MessageBox MainView="." MessageText="#Message" Buttons="#OK" OpenSeconds="0" Pops="false"
+                            CloseSeconds="0"/>
+                <ToolText id="Message"/><ToolButton id="OK" name="OK" anchor="bottom" text="확인"><ButtonControl/></ToolButton>
               </Node>
             </Node>
           </Node>)");
@@ -164,7 +166,10 @@ protected:
         game_.Step();
     }
     std::string Shows(std::string_view key) const { return ShooterView().Properties->RowOf(key)->Input->Value(); }
-    std::string Message() const { return DevToolEditor::Instance()->OKMessageBox->Shown(); }
+    std::string Message() const {
+        const Node& box = DevToolEditor::Instance()->OKMessageBox->GetNode();
+        return box.IsActiveInHierarchy() ? box.At<Text>("Message").Value : "";
+    }
     void Dismiss() {
         DevToolEditor::Instance()->OKMessageBox->CloseDialog();
         game_.Step();

@@ -18,6 +18,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
+#include "framework/dialogs/DialogUISystem.h"
 #include "framework/io/AppData.h"
 #include "playtest/Player.h"
 #include "playtest/Sight.h"
@@ -146,6 +147,34 @@ TEST_F(LevelTool, TheNewestMessageWinsAndOneClickDismissesIt) {
     DismissMessage();
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(dismissed, 0);
+}
+
+TEST_F(LevelTool, BesideAGameTheWindowsAndTheBoxKeepToTheTool) {
+    Tap("InApp");
+    ASSERT_TRUE(player_.WaitUntil([] { return Scenes::IsLoaded("MainScene"); }, 20));
+    game_.Run(1);
+    int gameCloses = 0;
+    const PX::UI::DialogUISystem::DialogEvent::Handler countClose = [&](PX::UI::DialogUI&, PX::UI::DialogUISystem&) {
+        ++gameCloses;
+    };
+    PX::UI::DialogUISystem::OnUpdateCloseDialog().Add(countClose);
+
+    const Ref<DevToolEditor> editor = DevToolEditor::Instance();
+    ASSERT_TRUE(editor->OpenEditor<TooFightChapterEditor>(TooFightChapterEditor::WindowName));
+    const Ref<PX::UI::DialogUISystem> games = PX::UI::DialogUISystem::Instance();
+    ASSERT_TRUE(games);
+    EXPECT_NE(games, Ref<PX::UI::DialogUISystem>(editor));
+    EXPECT_NE(games->CurrentDialog(), Ref<PX::UI::DialogUI>(ChapterWindow()));
+    EXPECT_FALSE(games->GetNode().IsWithin(*Sight::Find("ToolCanvas").at(0)));
+
+    Say("도구의 메시지");
+    game_.Step();
+    EXPECT_EQ(TextOf("ToolCanvas/MessageBox/Message"), "도구의 메시지");
+    DismissMessage();
+    Tap("FightChapterEditor/Exit");
+    EXPECT_FALSE(Shows("FightChapterEditor"));
+    EXPECT_EQ(gameCloses, 0) << "the game hears nothing of the tool's windows";
+    PX::UI::DialogUISystem::OnUpdateCloseDialog().Remove(countClose);
 }
 
 TEST_F(LevelTool, ALauncherRefusesBadNumbersAndMissingFilesAndKeepsTheInputs) {
@@ -288,6 +317,25 @@ TEST_F(LevelToolChapter, AChapterListsItsStageFilesInOrder) {
 
     Choose("FightChapterEditor/Stage", "선택하지않음");
     EXPECT_EQ(Message(), "유효하지 않은 스테이지번호입니다.");
+}
+
+TEST_F(LevelToolChapter, AWindowsCloseActionFindsItStillBound) {
+    std::string seen;
+    DevToolEditor::Instance()->OpenEditor<TooFightStageEditor>(
+        TooFightStageEditor::WindowName,
+        [](TooFightStageEditor& window) {
+            window.TryInit(FightPlayMode::FightNormal, ChapterWindow()->ChapterConfig(), 3);
+        },
+        [&seen] {
+            const auto window = DevToolEditor::Instance()->FindEditor(TooFightStageEditor::WindowName);
+            seen = window.As<TooFightStageEditor>()->EditStage() ? "bound" : "unbound";
+        });
+    ASSERT_TRUE(Shows("TooFightStageEditor"));
+    Tap("TooFightStageEditor/Exit");
+    EXPECT_EQ(seen, "bound");
+    EXPECT_FALSE(Shows("TooFightStageEditor"));
+    EXPECT_FALSE(
+        DevToolEditor::Instance()->FindEditor(TooFightStageEditor::WindowName).As<TooFightStageEditor>()->EditStage());
 }
 
 TEST_F(LevelToolChapter, TheStageCountTakesNumbersOnlyAndAModeChangeClearsTheChapter) {

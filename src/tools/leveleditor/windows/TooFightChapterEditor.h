@@ -10,6 +10,7 @@ namespace Quondel {
 
 class Dropdown;
 class InputField;
+class Text;
 class ToolPropertyPanel;
 
 /// The way into the content: the chapter lists of the five modes, and the stage files of the chosen chapter in the

@@ -16,6 +16,7 @@ class Button;
 class Dropdown;
 class InputField;
 class ScrollView;
+class Text;
 class Toggle;
 class ToolPropertyPanel;
 

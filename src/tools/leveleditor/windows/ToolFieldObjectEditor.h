@@ -19,6 +19,7 @@ class CanvasGroup;
 class Dropdown;
 class InputField;
 class ScrollView;
+class Text;
 class ToolPropertyPanel;
 
 /// One step of a motion in the motion list: its name and kind, its place in the play order and the pause before it.

@@ -15,6 +15,7 @@ class Button;
 class Dropdown;
 class IFieldTweenMotionObject;
 class InputField;
+class Text;
 class Toggle;
 
 /// The part of a field object that plays motions: a monster's, an obstacle's or a monster part's.
