@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/GameEnums.h"
 #include "config/LobbyPages.h"
@@ -25,6 +27,13 @@ struct FightModeRow {
     /// The page shows the chapter that was fought, or in the challenge mode its part.
     bool ReturnsToChapter = false;
     PostCommadOpenScene ReturnDialog = PostCommadOpenScene::NONE;
+
+    // What the level tool shows of it.
+
+    /// The mode's name in the tool's lists.
+    std::string_view ToolLabel;
+    /// The preview's background by chapter. It is the preview's own, and its folders are not the fight scenes'.
+    std::string_view ToolBackground;
 };
 
 /// In the order of FightPlayMode.
@@ -35,7 +44,9 @@ inline constexpr std::array<FightModeRow, ToNumber(FightPlayMode::NumValues)> Fi
      .ChapterList = "NormalChapters",
      .StageFolder = "Shooting",
      .ReturnPage = PageView::FightNormalView,
-     .ReturnsToChapter = true},
+     .ReturnsToChapter = true,
+     .ToolLabel = "일반모드",
+     .ToolBackground = "Prefab/FightBG/Shooting/{0:D2}"},
     {.Mode = FightPlayMode::FightChallenge,
      .Scene = "FightChallengeModeScene",
      .Music = "Audio/BGM/Lobby/InGame_FightChallenge01",
@@ -43,34 +54,49 @@ inline constexpr std::array<FightModeRow, ToNumber(FightPlayMode::NumValues)> Fi
      .StageFolder = "ShootingSelectPlay",
      .ReturnPage = PageView::FightSelectPlayView,
      .ReturnsToChapter = true,
-     .ReturnDialog = PostCommadOpenScene::OPEN_CHALLENGEMODE_POPUP},
+     .ReturnDialog = PostCommadOpenScene::OPEN_CHALLENGEMODE_POPUP,
+     .ToolLabel = "도전모드",
+     .ToolBackground = "Prefab/FightBG/ShootingSelectPlay/{0:D2}"},
     {.Mode = FightPlayMode::FightBoss,
      .Scene = "FightBossModeScene",
      .Music = "Audio/BGM/Lobby/InGame_Fight01",
      .ChapterList = "BossChapters",
      .StageFolder = "ShootingBoss",
      .ReturnPage = PageView::FightNormalView,
-     .ReturnDialog = PostCommadOpenScene::OPEN_BOSS_MODE_POPUP},
+     .ReturnDialog = PostCommadOpenScene::OPEN_BOSS_MODE_POPUP,
+     .ToolLabel = "보스모드",
+     .ToolBackground = "Prefab/FightBG/ShootingBoss/{0:D2}"},
     {.Mode = FightPlayMode::FightStoryMode,
      .Scene = "FightStoryModeScene",
      .Music = "Audio/BGM/Lobby/InGame_Fight01",
      .ChapterList = "StoryChapters",
      .StageFolder = "StoryMode",
      .ReturnPage = PageView::FightNormalView,
-     .ReturnDialog = PostCommadOpenScene::OPEN_STORY_MODE_POPUP},
+     .ReturnDialog = PostCommadOpenScene::OPEN_STORY_MODE_POPUP,
+     .ToolLabel = "스토리모드",
+     .ToolBackground = "Prefab/FightBG/ShootingStory/{0:D2}"},
     {.Mode = FightPlayMode::FightDefence,
      .Scene = "FightDefenceScene",
      .Music = "Audio/BGM/Lobby/InGame_Fight01",
      .ChapterList = "FightDefence",
      .StageFolder = "Defence",
      .ReturnPage = PageView::FightSelectPlayView,
-     .ReturnDialog = PostCommadOpenScene::OPEN_DEFENCE_MODE_POPUP},
+     .ReturnDialog = PostCommadOpenScene::OPEN_DEFENCE_MODE_POPUP,
+     .ToolLabel = "습격모드",
+     .ToolBackground = "Prefab/FightBG/Defence/{0:D2}"},
 }};
 
 /// The row of a mode; null for what is no mode.
 constexpr const FightModeRow* FightModeOf(FightPlayMode mode) {
     const auto index = static_cast<std::size_t>(mode);
     return index < FightModes.size() ? &FightModes[index] : nullptr;
+}
+
+/// The modes' names in the level tool's lists, in the order of FightPlayMode.
+inline std::vector<std::string> FightModeToolLabels() {
+    std::vector<std::string> labels;
+    for (const FightModeRow& row : FightModes) labels.emplace_back(row.ToolLabel);
+    return labels;
 }
 
 static_assert(

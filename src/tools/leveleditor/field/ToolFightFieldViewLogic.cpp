@@ -4,6 +4,7 @@
 
 #include "app/GameClock.h"
 #include "base/Format.h"
+#include "config/FightModes.h"
 #include "config/GameTagExtension.h"
 #include "config/resources/GameResources.h"
 #include "engine/EngineTime.h"
@@ -53,18 +54,6 @@ std::shared_ptr<Template> TemplateOf(std::string (*path)(std::string_view), cons
 Ref<Node> Instance(std::string_view path, Ref<Node> parent) {
     const auto found = Resources::TryLoad<Template>(path);
     return found ? found->Instantiate(parent) : nullptr;
-}
-
-/// The pattern of a mode's own background, by chapter; empty for no mode.
-std::string_view BackgroundPattern(FightPlayMode mode) {
-    switch (mode) {
-        case FightPlayMode::FightNormal: return "Prefab/FightBG/Shooting/{0:D2}";
-        case FightPlayMode::FightChallenge: return "Prefab/FightBG/ShootingSelectPlay/{0:D2}";
-        case FightPlayMode::FightBoss: return "Prefab/FightBG/ShootingBoss/{0:D2}";
-        case FightPlayMode::FightStoryMode: return "Prefab/FightBG/ShootingStory/{0:D2}";
-        case FightPlayMode::FightDefence: return "Prefab/FightBG/Defence/{0:D2}";
-        default: return {};
-    }
 }
 
 }  // namespace
@@ -156,11 +145,11 @@ void ToolFightFieldViewLogic::OnFireExtraFightScene(bool active) {
 
 void ToolFightFieldViewLogic::SetChapterView(int chapter) {
     OnZoomReset();
-    const std::string_view pattern = BackgroundPattern(editMode_);
-    if (pattern.empty() || chapter == chapter_) return;
+    const FightModeRow* mode = FightModeOf(editMode_);
+    if (!mode || chapter == chapter_) return;
     reservedName_.clear();
     chapter_ = chapter;
-    OnFireChangeFightBG(Format(pattern, chapter));
+    OnFireChangeFightBG(Format(mode->ToolBackground, chapter));
 }
 
 void ToolFightFieldViewLogic::OnFireChangeFightBG(std::string_view path) {

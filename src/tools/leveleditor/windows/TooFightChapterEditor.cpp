@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "base/Parse.h"
+#include "config/FightModes.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
@@ -20,10 +21,6 @@ namespace {
 namespace IO = FightStageConfigIOExtention;
 
 constexpr std::string_view NoChoice = "선택하지않음";
-
-std::vector<std::string> ModeLabels() {
-    return {"일반모드", "도전모드", "보스모드", "스토리모드", "습격모드"};
-}
 
 FightPlayMode ModeAt(int index) {
     return static_cast<FightPlayMode>(std::clamp(index, 0, static_cast<int>(FightPlayMode::NumValues) - 1));
@@ -73,8 +70,8 @@ void TooFightChapterEditor::WhenCreated() {
     DropdownSeletedStage->Changed.Add({this, &TooFightChapterEditor::OnChooseStage});
     DropdownSeletedFightMode->Changed.Add({this, &TooFightChapterEditor::OnChangeMode});
     ChapterProperties->Rejected.Add({this, [](std::string_view) { Say("유효하지 않은 데이터입니다"); }});
-    DropdownSeletedFightMode->SetOptions(ModeLabels());
-    DropdownFromCopyFightMode->SetOptions(ModeLabels());
+    DropdownSeletedFightMode->SetOptions(FightModeToolLabels());
+    DropdownFromCopyFightMode->SetOptions(FightModeToolLabels());
 }
 
 void TooFightChapterEditor::OnWillOpenEditor() {

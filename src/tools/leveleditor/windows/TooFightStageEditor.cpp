@@ -4,6 +4,7 @@
 #include "base/Math.h"
 #include "base/Parse.h"
 #include "base/Text.h"
+#include "config/FightModes.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
@@ -149,7 +150,7 @@ void TooFightStageEditor::WhenCreated() {
     DropdownFightBGFileNames->SetOptions(FightStageBackgroundNames());
     DropdownFightBGFileNames->Changed.Add({this, &TooFightStageEditor::OnChooseBackground});
     InputChapterMonsterPoolList->Changed.Add({this, &TooFightStageEditor::OnEditMonsterPool});
-    DropdownSubStageCopyFightMode->SetOptions({"일반모드", "도전모드", "보스모드", "스토리모드", "습격모드"});
+    DropdownSubStageCopyFightMode->SetOptions(FightModeToolLabels());
     MonsterObjectSelecterNames->SetOptions({});
     MonsterObjectSelecterNames->Changed.Add({this, &TooFightStageEditor::InternalOnSelectedMonsterObjectName});
     SubStageDropDownList->Changed.Add({this, &TooFightStageEditor::InternalSubStageSelectionChanged});
