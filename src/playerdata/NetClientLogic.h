@@ -14,6 +14,7 @@
 #include "framework/core/AppContextBehaviour.h"
 #include "playerdata/IUserPossessionContext.h"
 #include "playerdata/NetClientEventHandlerList.h"
+#include "playerdata/Offer.h"
 #include "playerdata/SaveFailureNotice.h"
 #include "playerdata/SaveFile.h"
 #include "playerdata/handover/FightResultInfo.h"
@@ -143,8 +144,6 @@ public:
     // Queries: fight modes
 
     View<UserFightNormalInfo> FightNormalInfo() const;
-    /// Whether the player has the candy that a normal fight costs.
-    bool IsEnoughCandyForFightNormal() const;
     /// Whether a normal fight's result may offer its gold again for an ad: the fight paid gold, the ad has not paid
     /// yet, and a hero has come far enough.
     bool IsAvailableFightNormalResultGoldsAds(const FightResultInfo& result) const;
@@ -243,8 +242,36 @@ public:
     View<UserExchangeItemData> GetUserExchangeItemStatus(int group) const;
     /// How often the offer was taken; -1 without a game.
     int GetUserExchangeItemCount(int group, int index) const;
-    /// Whether the offer has uses left and the player can pay for it.
-    bool IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const;
+
+    // Offers: what a screen may offer now, on the rules' terms. Each operation that takes one asks for its offer
+    // first, and refuses what the offer refuses.
+
+    /// A product for its price. Refused when it is sold out, holds what cannot be given, or costs more than is held.
+    Offer ShopProductOffer(const ShopProductConfig& product) const;
+    /// Free while it is due and free, for an ad while it is due and sold for ads, else for its product's price.
+    Offer TimeLimitProductOffer(const ShopProductTimeLimitConfig& offer) const;
+    /// The package's product, until it has been bought as often as the package allows.
+    Offer LevelPackageOffer(const LevelingPackageConfig& package) const;
+    /// Refused once its uses are spent; a negative count of uses is unlimited.
+    Offer ExchangeItemOffer(const ItemExchangeListConfig& offer) const;
+    /// One more challenge play, for the jewels that the day's next purchase costs.
+    Offer ChallengeModeChargeOffer(int part) const;
+    /// A chapter won before, settled as won again for a play and a sweep ticket.
+    Offer ChallengeModeSweepOffer(int part, int chapter) const;
+    /// A normal fight, for its candy.
+    Offer FightNormalPlayOffer() const;
+    /// Moving on from a normal chapter to the next, which is refused after the last that is built.
+    Offer NextNormalChapterOffer(int chapter) const;
+    /// Candy for an ad, while the stock is below what ads may fill it to.
+    Offer FreeCandyAdsOffer() const;
+    /// The result's gold twice more, for an ad. MakeFightNormalResultGoldsAdsOffer draws the offer's chance, once for
+    /// each result; the offer then stands until the ad has paid.
+    Offer MakeFightNormalResultGoldsAdsOffer(FightResultInfo& result);
+    Offer FightNormalResultGoldsAdsOffer(const FightResultInfo& result) const;
+    /// The idle pile's bonus, for an ad. MakeIdleRewardAdsOffer draws its chance anew; the offer then stands until
+    /// the pile is taken or the ad has paid.
+    Offer MakeIdleRewardAdsOffer();
+    Offer IdleRewardAdsOffer() const;
 
     // Entering a fight. A refused start stage is -1.
 
@@ -254,7 +281,7 @@ public:
     void OnCheckStartChallengeMode(int part, int chapter, Done done);
     /// Buys one more play with jewels.
     void OnExecuteChargeChallengeModePlayCount(int part, Done done);
-    /// Settles a chapter that was cleared before as won again, for a play and a sweep ticket.
+    /// Settles a chapter that was cleared before as won again, for a play and a sweep ticket. Refused without either.
     void OnExecuteSweepChallegeMode(int part, int chapter, Delegate<void(FightResult)> done);
     /// This week's attempt, which begins here when the stored one is over.
     View<UserBossModeInfo> TryGetBossModeInfo();
@@ -339,7 +366,6 @@ public:
     void OnExecuteBuyLevelPackageProduct(const LevelingPackageConfig& package, Delegate<void(bool, bool)> done);
     /// The code must be in lower case. The type is 0 for one that is unknown.
     void OnExecuteUseIngameCoupon(std::string_view code, Delegate<void(bool, int type)> done);
-    /// The offer's limit is for the caller to test.
     void OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
                                Delegate<void(bool, std::optional<InGameRewardInfo>)> done);
     /// Draws with up to ten tickets and shows the prizes. For keys and tokens, `count` is added to the stock.
@@ -479,6 +505,8 @@ private:
     bool isActive_ = false;
     bool isNewbiUser_ = false;
     bool isOnStartupGame_ = false;
+    /// Whether the last draw for the idle pile's ad bonus came up.
+    bool isIdleAdsDrawn_ = false;
 };
 
 }  // namespace Quondel

@@ -328,9 +328,4 @@ int NetClientLogic::GetUserExchangeItemCount(int group, int index) const {
     return IsAvailable() ? accessor_->GetUserExchangeItemCount(group, index) : -1;
 }
 
-bool NetClientLogic::IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const {
-    const int taken = GetUserExchangeItemCount(offer.Group, offer.Index);
-    return (offer.ExchangeCount <= 0 || taken < offer.ExchangeCount) && IsUserAvailablePrice(offer.Price);
-}
-
 }  // namespace Quondel

@@ -39,6 +39,13 @@ protected:
     }
     std::vector<bool> TakeAnswers() { return std::exchange(answers_, {}); }
 
+    /// Makes the ad offers whose chance is drawn, with draws that come up.
+    void DrawLuckyAdOffers(NetClientLogic::FightResult result = nullptr) {
+        const ScriptedRolls rolls{0, 0};
+        Logic().MakeIdleRewardAdsOffer();
+        if (result) Logic().MakeFightNormalResultGoldsAdsOffer(*result);
+    }
+
     /// The same game, with just these drops of gold waiting while the player is away.
     void PileUpIdleGold(int drops) {
         auto& idle = const_cast<UserIdleRewardInfo&>(*Logic().GetIdleRewardStatus());
@@ -131,9 +138,15 @@ TEST_F(GameRules, EachOperationIsRefusedWithoutChangeUntilItsConditionIsMet) {
         {"box", [&] { logic.TryGetMysteryBoxList(), logic.OnExecuteMysteryBoxGetReward(0, Note()); },
          [&] { Db().OnUpdateCommonItem(BoxKey, 100); }},
         {"free candy", [&] { logic.OnExecuteGetCandyFreeAds(Note()); }, online, true},
-        {"double gold", [&] { logic.OnExecuteFightNormalResultGolds(Fight(Mode::FightNormal, 1, 1, true), Note()); },
+        {"double gold",
+         [&] {
+             const auto result = Fight(Mode::FightNormal, 1, 1, true);
+             DrawLuckyAdOffers(result);
+             logic.OnExecuteFightNormalResultGolds(result, Note());
+         },
          [&] { online(), logic.DevOnFireHeroLevel(1, 30, nullptr); }, true},
-        {"idle bonus", [&] { logic.OnExecuteIdleRewardAds(Note()); }, [&] { online(), PileUpIdleGold(6); }, true},
+        {"idle bonus", [&] { logic.OnExecuteIdleRewardAds(Note()); },
+         [&] { online(), PileUpIdleGold(6), DrawLuckyAdOffers(); }, true},
     };
     for (const auto& [name, operation, meetCondition, isOffline] : cases) {
         SCOPED_TRACE(name);
@@ -314,6 +327,7 @@ TEST_F(GameRules, TheIdleBonusPaysOnceAndDoublesThePilesGold) {
     const int gold = Logic().GetIdleRewardStatus()->GoldCount;
     ASSERT_GT(gold, 0);
     SetPurse(0);
+    DrawLuckyAdOffers();
     for (int ad = 0; ad < 2; ++ad) Logic().OnExecuteIdleRewardAds(Note());
     EXPECT_EQ(game_.Amount(Jewel), 20);
     for (int claim = 0; claim < 2; ++claim) Logic().TryGetUserIdleReward(Note());
@@ -335,6 +349,7 @@ TEST_F(GameRules, AResultsGoldAdNeedsGoldAndAHeroOfLevelThirtyAndPaysTwiceMoreOn
         EXPECT_EQ(Logic().IsAvailableFightNormalResultGoldsAds(*result), isOffered);
 
         game_.SetAmount(Gold, 0);
+        DrawLuckyAdOffers(result);
         for (int ad = 0; ad < 2; ++ad) Logic().OnExecuteFightNormalResultGolds(result, Note());
         EXPECT_THAT(TakeAnswers(), ElementsAre(isOffered, false));
         EXPECT_EQ(game_.Amount(Gold), isOffered ? 2 * gold : 0);
@@ -350,6 +365,7 @@ TEST_F(GameRules, TheIdleBonusIsOfferedFromItsLeastPileUntilTaken) {
     Logic().OnExecuteIdleRewardAds(Note());
     PileUpIdleGold(least);
     EXPECT_TRUE(Logic().IsAvailableIdleRewardAds());
+    DrawLuckyAdOffers();
     Logic().OnExecuteIdleRewardAds(Note());
     EXPECT_FALSE(Logic().IsAvailableIdleRewardAds());
     EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));

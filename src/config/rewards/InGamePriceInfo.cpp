@@ -21,6 +21,14 @@ PossessionType InGamePriceInfo::AsPossession() const {
     }
 }
 
+InGamePriceInfo InGamePriceInfo::OfPossession(PossessionType type, int count) {
+    for (int kind = 0; kind < ToNumber(InGamePriceType::NumValues); ++kind) {
+        const InGamePriceInfo price{static_cast<InGamePriceType>(kind), 0, count};
+        if (price.IsPossession() && price.AsPossession() == type) return price;
+    }
+    return {InGamePriceType::None, 0, count};
+}
+
 void InGamePriceInfo::Describe(Fields<InGamePriceInfo>& fields) {
     fields.Add("price", &InGamePriceInfo::Price);
     fields.Add("Identity", &InGamePriceInfo::Identity);

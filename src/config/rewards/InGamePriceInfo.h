@@ -33,6 +33,8 @@ struct InGamePriceInfo {
     bool IsCommonItem() const { return Price == InGamePriceType::CommonItem; }
     bool IsPossession() const { return AsPossession() != PossessionType::None; }
     PossessionType AsPossession() const;
+    /// A price in a possession; one that no price can be paid in, such as sweep tickets, is not valid.
+    static InGamePriceInfo OfPossession(PossessionType type, int count);
 
     void Clear() { *this = {}; }
     bool operator==(const InGamePriceInfo&) const = default;

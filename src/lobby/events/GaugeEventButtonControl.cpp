@@ -48,7 +48,7 @@ bool IsEventRewardAvailable(int eventIndex, bool keepsResettingQuests) {
     }
     if (event->ExchangeGroup > 0) {
         for (const auto& offer : Workbook().FindItemExchangeListConfigs(event->ExchangeGroup)) {
-            if (logic->IsExchangeItemAvailable(*offer)) return true;
+            if (logic->ExchangeItemOffer(*offer)) return true;
         }
     }
     return false;

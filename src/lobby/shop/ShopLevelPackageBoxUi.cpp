@@ -68,6 +68,7 @@ void ShopLevelPackageBoxUi::OnUpdateView() {
     if (!config_) return;
     if (const auto product = Workbook().FindShopProduct(config_->Product)) buyButton_->SetProduct(*product, false);
     buyButton_->Action = {this, [this](ShopBuyItemButtonControl&) { OnFireClick(); }};
+    buyButton_->SetEnableState(AppContext::NetLogic()->LevelPackageOffer(*config_).IsAllowed());
 
     const auto bought = AppContext::NetLogic()->GetUserLevelPackageInfo(config_->Id);
     if (!bought) return;
@@ -76,7 +77,6 @@ void ShopLevelPackageBoxUi::OnUpdateView() {
             Format("{0}/{1} {2}", config_->Count - bought->Count,
                    TranslateFormat("common/fmt/round"_key, config_->Count), Translate("shop/fmt/limited"_key));
     }
-    if (bought->Count >= config_->Count) buyButton_->SetEnableState(false);
 }
 
 void ShopLevelPackageBoxUi::OnFireClick() {

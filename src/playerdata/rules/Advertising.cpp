@@ -44,8 +44,16 @@ void NetClientLogic::OnExecuteIngameAdvertisementBanner(std::string_view, Done d
     done(false);
 }
 
+Offer NetClientLogic::FreeCandyAdsOffer() const {
+    if (!HasGame()) return Offer::Refused("error/default"_key);
+    if (GetUserPossessionOf(PossessionType::Candy) >= Const_Values::MAX_FREE_CANDY_WITH_ADS) {
+        return Offer::Refused("offer/msg/notnow"_key);
+    }
+    return {.Payout = {{.Reward = InGameRewardType::Candy, .Count = Const_Values::ACQUIRE_CANDY_WITH_ADS}}};
+}
+
 void NetClientLogic::OnExecuteGetCandyFreeAds(Done done) {
-    if (!Rules::WatchAd(*this)) return done(false);
+    if (!FreeCandyAdsOffer() || !Rules::WatchAd(*this)) return done(false);
     OnProcAcquireIngameReward({.Reward = InGameRewardType::Candy, .Count = Const_Values::ACQUIRE_CANDY_WITH_ADS});
     done(true);
     OnFireEventNotify();
@@ -57,8 +65,18 @@ bool NetClientLogic::IsAvailableIdleRewardAds() const {
     return pile && rules && !pile->AdShowed && pile->CurrentRewardCount() >= rules->GoldChanceMinCount;
 }
 
+Offer NetClientLogic::MakeIdleRewardAdsOffer() {
+    isIdleAdsDrawn_ = IsAvailableIdleRewardAds() && Rules::Draw(Workbook().AppConfig().IdleRewardGoldChancePercent);
+    return IdleRewardAdsOffer();
+}
+
+Offer NetClientLogic::IdleRewardAdsOffer() const {
+    if (!IsAvailableIdleRewardAds() || !isIdleAdsDrawn_) return Offer::Refused("offer/msg/notnow"_key);
+    return {.Payout = {Require(Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo).AdsReward}};
+}
+
 void NetClientLogic::OnExecuteIdleRewardAds(Done done) {
-    if (!IsAvailableIdleRewardAds()) return done(false);
+    if (!IdleRewardAdsOffer()) return done(false);
     if (!Rules::WatchAd(*this)) {
         Log::Info("Ads Result Fail");
         return done(false);

@@ -86,6 +86,7 @@ void NetClientLogic::TryGetUserIdleReward(Done done) {
     if (!HasGame()) return done(false);
     Rules::GrantAll(*this, GetIdleRewardStatus()->CurrentRewards());
     accessor_->ClearUserIdleReward();
+    isIdleAdsDrawn_ = false;
     Rules::Commit(*this, {UpdatePossessions, UpdateGhost});
     done(true);
 }

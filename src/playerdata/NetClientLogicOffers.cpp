@@ -1,0 +1,87 @@
+#include <algorithm>
+
+#include "config/Const_Values.h"
+#include "config/shop/LevelingPackageConfig.h"
+#include "config/shop/ShopProductConfig.h"
+#include "playerdata/NetClientLogic.h"
+#include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/Workbook.h"
+#include "playerdata/rules/RuleSteps.h"
+
+namespace Quondel {
+namespace {
+
+/// A price in a possession, refused when more than is held.
+Offer PaidIn(const NetClientLogic& logic, PossessionType type, int amount) {
+    Offer offer{.Price = InGamePriceInfo::OfPossession(type, amount)};
+    if (logic.GetUserPossessionOf(type) < amount) offer.Refusal = Rules::NotEnough;
+    return offer;
+}
+
+}  // namespace
+
+Offer NetClientLogic::ShopProductOffer(const ShopProductConfig& product) const {
+    if (!HasGame()) return Offer::Refused("error/default"_key);
+    const bool isSoldOut = !product.IsDuplicate() && GetDuplicateShopProduct(product.Product) >= product.DuplicateCount;
+    if (isSoldOut) return Offer::Refused("error/duplicate"_key);
+    if (!std::ranges::all_of(product.ContainItems, &Rules::CanGrant)) return Offer::Refused("shop/msg/cannotbuy"_key);
+    Offer offer = PaidIn(*this, product.PriceUnit, product.Price);
+    offer.Payout = product.ContainItems;
+    return offer;
+}
+
+Offer NetClientLogic::TimeLimitProductOffer(const ShopProductTimeLimitConfig& offer) const {
+    const auto product = HasGame() ? Workbook().FindShopProduct(offer.Product) : nullptr;
+    if (!product) return Offer::Refused("error/default"_key);
+    const bool isTaken = GetBuyTimeLimitProduct(offer.Product) != nullptr;
+    const bool isFree = IsTimeLimitProductDue(offer) && (isTaken || offer.FreePurchase || offer.IsCanAdsBuy);
+    if (isFree) return {.Payout = product->ContainItems};
+    return ShopProductOffer(*product);
+}
+
+Offer NetClientLogic::LevelPackageOffer(const LevelingPackageConfig& package) const {
+    const auto product = HasGame() ? Workbook().FindShopProduct(package.Product) : nullptr;
+    if (!product) return Offer::Refused("error/default"_key);
+    const auto bought = GetUserLevelPackageInfo(package.Id);
+    if (bought && bought->Count >= package.Count) return Offer::Refused("error/duplicate"_key);
+    return ShopProductOffer(*product);
+}
+
+Offer NetClientLogic::ExchangeItemOffer(const ItemExchangeListConfig& offer) const {
+    if (!IsAvailable()) return Offer::Refused("error/default"_key);
+    const bool isUnlimited = offer.ExchangeCount < 0;
+    if (!isUnlimited && offer.ExchangeCount - GetUserExchangeItemCount(offer.Group, offer.Index) <= 0) {
+        return Offer::Refused("error/duplicate"_key);
+    }
+    Offer answer{.Price = offer.Price, .Payout = {offer.Reward}};
+    if (!IsUserAvailablePrice(offer.Price)) answer.Refusal = Rules::NotEnough;
+    return answer;
+}
+
+Offer NetClientLogic::ChallengeModeChargeOffer(int part) const {
+    const std::vector<int>& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
+    const auto record = GetUserChallengeModePartInfo(part);
+    if (!record || record->ChargePlayCount < 0) return Offer::Refused("error/default"_key);
+    if (record->ChargePlayCount >= std::ssize(prices)) return Offer::Refused(Rules::ChargeLimit);
+    return PaidIn(*this, PossessionType::Jewel, prices[record->ChargePlayCount]);
+}
+
+Offer NetClientLogic::ChallengeModeSweepOffer(int part, int chapter) const {
+    const auto record = GetUserChallengeModePartInfo(part);
+    if (!record || chapter < 1 || chapter > record->RewardIndex) return Offer::Refused("error/default"_key);
+    if (record->RemainPlayCount <= 0 || GetUserPossessionOf(PossessionType::SweepTicket) <= 0) {
+        return Offer::Refused("offer/msg/notnow"_key);
+    }
+    return {};
+}
+
+Offer NetClientLogic::FightNormalPlayOffer() const {
+    return PaidIn(*this, PossessionType::Candy, Workbook().AppConfig().FightNormalUseCandyCount);
+}
+
+Offer NetClientLogic::NextNormalChapterOffer(int chapter) const {
+    if (chapter + 1 >= Const_Values::MAX_CHAPTER_NORMAL) return Offer::Refused("common/msg/waitupdate"_key);
+    return {};
+}
+
+}  // namespace Quondel
