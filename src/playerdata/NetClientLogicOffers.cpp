@@ -69,9 +69,9 @@ Offer NetClientLogic::ChallengeModeChargeOffer(int part) const {
 Offer NetClientLogic::ChallengeModeSweepOffer(int part, int chapter) const {
     const auto record = GetUserChallengeModePartInfo(part);
     if (!record || chapter < 1 || chapter > record->RewardIndex) return Offer::Refused("error/default"_key);
-    if (record->RemainPlayCount <= 0 || GetUserPossessionOf(PossessionType::SweepTicket) <= 0) {
-        return Offer::Refused("offer/msg/notnow"_key);
-    }
+    if (record->RemainPlayCount <= 0) return Offer::Refused("offer/msg/notnow"_key);
+    // No price can be paid in sweep tickets, so the offer names none.
+    if (GetUserPossessionOf(PossessionType::SweepTicket) <= 0) return Offer::Refused(Rules::NotEnough);
     return {};
 }
 

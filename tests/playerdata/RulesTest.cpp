@@ -163,6 +163,66 @@ TEST_F(GameRules, EachOperationIsRefusedWithoutChangeUntilItsConditionIsMet) {
     }
 }
 
+TEST_F(GameRules, ExactlyThePriceBuysAndLeavesNothingAndOneLessIsRefusedWithoutChange) {
+    NetClientLogic& logic = Logic();
+    const auto& charges = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
+    const ShopProductTimeLimitConfig& timed = Require(Workbook().ShopProductTimeLimitList().at(0));
+    const LevelingPackageConfig& package = Require(Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1));
+    ItemExchangeListConfig exchange;
+    std::tie(exchange.Group, exchange.Index, exchange.ExchangeCount) = std::tuple(1, 4, -1);
+    exchange.Price = {InGamePriceType::Gold, 0, 250};
+    exchange.Reward = {Kind::Jewel, 0, 3};
+    // The timed offer's wait is running, so it is sold for its price.
+    logic.OnExecuteBuyTimeLimitProduct(timed, true, NoteBoth());
+    // A chapter won before, with plays left, can be swept.
+    logic.OnExecuteFightChallengeModeResult(Fight(Mode::FightChallenge, 1, 1, true), Note());
+    TakeAnswers();
+
+    const struct {
+        const char* Name;
+        PossessionType Currency;
+        int Price;
+        std::function<Offer()> Ask;
+        std::function<void()> Take;
+    } cases[] = {
+        {"product", Product(301).PriceUnit, Product(301).Price, [&] { return logic.ShopProductOffer(Product(301)); },
+         [&] { logic.OnExecuteBuyShopProduct(Product(301), Note()); }},
+        {"timed offer", Product(timed.Product).PriceUnit, Product(timed.Product).Price,
+         [&] { return logic.TimeLimitProductOffer(timed); },
+         [&] { logic.OnExecuteBuyTimeLimitProduct(timed, false, [&](bool, bool isBought) { Note()(isBought); }); }},
+        {"level package", Product(package.Product).PriceUnit, Product(package.Product).Price,
+         [&] { return logic.LevelPackageOffer(package); },
+         [&] { logic.OnExecuteBuyLevelPackageProduct(package, [&](bool isBought, bool) { Note()(isBought); }); }},
+        {"exchange", Gold, 250, [&] { return logic.ExchangeItemOffer(exchange); },
+         [&] { logic.OnExecuteExchangeItem(exchange, Note()); }},
+        {"challenge play", Jewel, charges.at(0), [&] { return logic.ChallengeModeChargeOffer(1); },
+         [&] { logic.OnExecuteChargeChallengeModePlayCount(1, Note()); }},
+        {"sweep", SweepTicket, 1, [&] { return logic.ChallengeModeSweepOffer(1, 1); },
+         [&] { logic.OnExecuteSweepChallegeMode(1, 1, Note()); }},
+        {"normal fight", Candy, Workbook().AppConfig().FightNormalUseCandyCount,
+         [&] { return logic.FightNormalPlayOffer(); }, [&] { logic.OnFireStartFightNormalPlay(1, Note()); }},
+    };
+    for (const auto& [name, currency, price, ask, take] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(price, 0);
+        SetPurse(0);
+        game_.SetAmount(currency, price - 1);
+        const Offer refused = ask();
+        EXPECT_EQ(refused.Refusal, std::optional("shop/msg/notenough"_key));
+        const auto before = Holdings();
+        take();
+        EXPECT_EQ(Holdings(), before);
+
+        game_.SetAmount(currency, price);
+        const Offer offer = ask();
+        EXPECT_TRUE(offer.IsAllowed());
+        EXPECT_EQ(offer.Price.value_or(InGamePriceInfo{.Count = price}).Count, price);
+        take();
+        EXPECT_EQ(game_.Amount(currency), 0);
+        EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+    }
+}
+
 TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
     const auto step = Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1);
     const auto package = Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1);
