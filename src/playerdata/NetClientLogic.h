@@ -273,6 +273,23 @@ public:
     Offer MakeIdleRewardAdsOffer();
     Offer IdleRewardAdsOffer() const;
 
+    /// Why a claim is refused: it was taken already, or what it waits for is not reached yet.
+    static constexpr TextKey Taken = "offer/msg/taken"_key;
+    static constexpr TextKey NotYet = "offer/msg/notyet"_key;
+
+    /// That step of the feat's ladder, once the count has reached it, until it is taken.
+    Offer AchievementRewardOffer(AchievementType type, int rewardIndex) const;
+    /// That step of the event's gauge, once the points have reached it, until it is taken.
+    Offer GaugeEventRewardOffer(int eventIndex, int group) const;
+    /// That tier of the day's ghost captures, once the count has reached it, until it is taken.
+    Offer GhostCaptureRewardOffer(int tier) const;
+    /// One track of a pass step, once the player has come far enough, until it is taken.
+    Offer PassRewardOffer(bool paid, const PassRewardConfig& step) const;
+    /// The calendar's next day, once a day.
+    Offer AttendanceRewardOffer() const;
+    /// What piled up while the player was away.
+    Offer IdleRewardOffer() const;
+
     // Entering a fight. A refused start stage is -1.
 
     /// Takes the candy.

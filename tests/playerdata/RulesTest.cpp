@@ -229,7 +229,11 @@ TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
     const std::pair<const char*, std::function<void()>> claims[] = {
         {"coupon", [&] { Logic().OnExecuteUseIngameCoupon("trickortreat", Note()); }},
         {"quest", [&] { Logic().OnExecuteGaugeEventQuests(1, 1, 10101, Note()); }},
-        {"pass", [&] { Logic().TryGetStageClearPassReward(true, Require(step), Note()); }},
+        {"pass",
+         [&] {
+             Db().OnDevUpdateForceFightNormal(step->Chapter, step->ConditionCount);
+             Logic().TryGetStageClearPassReward(true, Require(step), Note());
+         }},
         {"attendance", [&] { Logic().OnExecuteGetAttendanceReward(Note()); }},
         {"mission", [&] { Logic().OnExecuteAcquireDefenceMissionReward(1, 1, Note()); }},
         {"package", [&] { Logic().OnExecuteBuyLevelPackageProduct(Require(package), Note()); }},
@@ -245,6 +249,48 @@ TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
         claim();
         EXPECT_EQ(Holdings(), after);
         EXPECT_THAT(TakeAnswers(), ElementsAre(true, false));
+    }
+}
+
+TEST_F(GameRules, AClaimIsOfferedOnceReachedPaysWhatItOffersAndIsThenTaken) {
+    NetClientLogic& logic = Logic();
+    const PassRewardConfig& step = Require(Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1));
+    const struct {
+        const char* Name;
+        std::function<Offer()> Ask;
+        std::function<void()> Reach;
+        std::function<void()> Take;
+    } cases[] = {
+        {"achievement", [&] { return logic.AchievementRewardOffer(AchievementType::StageClear, 1); },
+         [&] { logic.OnApplyAchievementStatus(AchievementType::StageClear, 4); },
+         [&] { logic.OnExecuteGetAchievementReward(AchievementType::StageClear, 1, Note()); }},
+        {"gauge", [&] { return logic.GaugeEventRewardOffer(3, 1); },
+         [&] { Db().OnUpdateUserGaugeEventQuestStatus(3, 1, 50); },
+         [&] { logic.OnExecuteGaugeEventRewards(3, 1, Note()); }},
+        {"capture", [&] { return logic.GhostCaptureRewardOffer(0); },
+         [&] { Db().OnUpdateGhostCaptureRewardGaugeInfo(10'000); },
+         [&] { logic.TryGetUserGhostCaptureReward(0, Note()); }},
+        {"pass", [&] { return logic.PassRewardOffer(false, step); },
+         [&] { Db().OnDevUpdateForceFightNormal(step.Chapter, step.ConditionCount); },
+         [&] { logic.TryGetStageClearPassReward(false, step, Note()); }},
+    };
+    for (const auto& [name, ask, reach, take] : cases) {
+        SCOPED_TRACE(name);
+        SetPurse(0);
+        EXPECT_EQ(ask().Refusal, std::optional(NetClientLogic::NotYet));
+        take();
+        reach();
+        const Offer offer = ask();
+        ASSERT_TRUE(offer.IsAllowed());
+        ASSERT_FALSE(offer.Payout.empty());
+        take();
+        for (const InGameRewardInfo& reward : offer.Payout) {
+            if (reward.IsPossession()) {
+                EXPECT_GE(game_.Amount(reward.AsPossession()), reward.Count);
+            }
+        }
+        EXPECT_EQ(ask().Refusal, std::optional(NetClientLogic::Taken));
+        EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
     }
 }
 

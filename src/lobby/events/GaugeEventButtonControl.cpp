@@ -33,7 +33,7 @@ bool IsEventRewardAvailable(int eventIndex, bool keepsResettingQuests) {
     const auto record = logic->GetUserGaugeEventInfo(eventIndex);
     if (!record) return false;
     for (const auto& [index, step] : event->GaugeEventRewardConfigs) {
-        if (record->CurrentPoint >= step->RequirePoint && !record->IsRewardTaken(step->Index)) return true;
+        if (logic->GaugeEventRewardOffer(eventIndex, step->Index)) return true;
     }
     const bool resets = keepsResettingQuests && event->ResetType != EventQuestResetType::None;
     if (resets || record->EventEndTime() >= TimeManager::Now()) {
