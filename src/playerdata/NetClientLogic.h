@@ -28,6 +28,7 @@ class ShopProductConfig;
 struct LevelingPackageConfig;
 struct PassRewardConfig;
 struct ShopProductTimeLimitConfig;
+struct EventQuestConfig;
 }  // namespace Datastructure
 
 inline namespace NetDatastructure {
@@ -281,6 +282,8 @@ public:
     Offer AchievementRewardOffer(AchievementType type, int rewardIndex) const;
     /// That step of the event's gauge, once the points have reached it, until it is taken.
     Offer GaugeEventRewardOffer(int eventIndex, int group) const;
+    /// The quest of that event, once its count has reached the quest's amount, until it is taken.
+    Offer GaugeEventQuestOffer(int eventIndex, const EventQuestConfig& quest) const;
     /// That tier of the day's ghost captures, once the count has reached it, until it is taken.
     Offer GhostCaptureRewardOffer(int tier) const;
     /// One track of a pass step, once the player has come far enough, until it is taken.
@@ -423,7 +426,6 @@ public:
 
     void OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done);
     void OnExecuteGaugeEventRewards(int eventIndex, int group, Delegate<void(bool, const Rewards&)> done);
-    /// In these two, whether the reward is earned is for the caller to test.
     void OnExecuteGaugeEventQuests(int eventIndex, int group, int questId, Done done);
     void TryGetStageClearPassReward(bool paid, const PassRewardConfig& step, Done done);
     /// Once a day. A refusal's group and day are -1.

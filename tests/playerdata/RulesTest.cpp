@@ -255,6 +255,8 @@ TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
 TEST_F(GameRules, AClaimIsOfferedOnceReachedPaysWhatItOffersAndIsThenTaken) {
     NetClientLogic& logic = Logic();
     const PassRewardConfig& step = Require(Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1));
+    const auto event = Workbook().EventQuestConfigManagement().FindEventConfig(1);
+    const auto quest = FindRow(Require(event).GaugeEventQuestConfigs.Get(1), &EventQuestConfig::Id, 10106);
     const struct {
         const char* Name;
         std::function<Offer()> Ask;
@@ -267,6 +269,9 @@ TEST_F(GameRules, AClaimIsOfferedOnceReachedPaysWhatItOffersAndIsThenTaken) {
         {"gauge", [&] { return logic.GaugeEventRewardOffer(3, 1); },
          [&] { Db().OnUpdateUserGaugeEventQuestStatus(3, 1, 50); },
          [&] { logic.OnExecuteGaugeEventRewards(3, 1, Note()); }},
+        {"quest", [&] { return logic.GaugeEventQuestOffer(1, Require(quest)); },
+         [&] { logic.OnExecuteGaugeEventStatus(EventQuestCondition::ShowAds, 1); },
+         [&] { logic.OnExecuteGaugeEventQuests(1, 1, quest->Id, Note()); }},
         {"capture", [&] { return logic.GhostCaptureRewardOffer(0); },
          [&] { Db().OnUpdateGhostCaptureRewardGaugeInfo(10'000); },
          [&] { logic.TryGetUserGhostCaptureReward(0, Note()); }},

@@ -53,6 +53,13 @@ Offer NetClientLogic::GaugeEventRewardOffer(int eventIndex, int group) const {
     return ClaimOf(gauge->IsRewardTaken(step->Index), gauge->CurrentPoint >= step->RequirePoint, step->Rewards);
 }
 
+Offer NetClientLogic::GaugeEventQuestOffer(int eventIndex, const EventQuestConfig& quest) const {
+    const auto record = HasGame() ? GetUserGaugeEventInfo(eventIndex) : nullptr;
+    if (!record) return Offer::Refused(NotYet);
+    return ClaimOf(record->IsCompleteQuest(quest.Id), record->GetQuestStatus(quest.Condition).Y >= quest.ConditionAmount,
+                   quest.Rewards);
+}
+
 Offer NetClientLogic::GhostCaptureRewardOffer(int tier) const {
     const auto gauge = GetUserGhostCaptureRewardInfo();
     const auto tiers = Workbook().GhostCaptureRewardInfoConfig();
@@ -113,7 +120,8 @@ void NetClientLogic::OnExecuteGaugeEventQuests(int eventIndex, int group, int qu
     const auto event = HasGame() ? Workbook().EventQuestConfigManagement().FindEventConfig(eventIndex) : nullptr;
     const auto quest =
         event ? FindRow(event->GaugeEventQuestConfigs.Get(group), &EventQuestConfig::Id, questId) : nullptr;
-    if (!quest || !accessor_->OnUpdateUserGaugeEventQuestStatus(eventIndex, questId, quest->AcquirePoint)) {
+    if (!quest || !GaugeEventQuestOffer(eventIndex, *quest) ||
+        !accessor_->OnUpdateUserGaugeEventQuestStatus(eventIndex, questId, quest->AcquirePoint)) {
         return done(false);
     }
     Rules::GrantAll(*this, quest->Rewards);
