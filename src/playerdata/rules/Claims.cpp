@@ -56,8 +56,8 @@ Offer NetClientLogic::GaugeEventRewardOffer(int eventIndex, int group) const {
 Offer NetClientLogic::GaugeEventQuestOffer(int eventIndex, const EventQuestConfig& quest) const {
     const auto record = HasGame() ? GetUserGaugeEventInfo(eventIndex) : nullptr;
     if (!record) return Offer::Refused(NotYet);
-    return ClaimOf(record->IsCompleteQuest(quest.Id), record->GetQuestStatus(quest.Condition).Y >= quest.ConditionAmount,
-                   quest.Rewards);
+    return ClaimOf(record->IsCompleteQuest(quest.Id),
+                   record->GetQuestStatus(quest.Condition).Y >= quest.ConditionAmount, quest.Rewards);
 }
 
 Offer NetClientLogic::GhostCaptureRewardOffer(int tier) const {
