@@ -255,6 +255,8 @@ public:
     Offer LevelPackageOffer(const LevelingPackageConfig& package) const;
     /// Refused once its uses are spent; a negative count of uses is unlimited.
     Offer ExchangeItemOffer(const ItemExchangeListConfig& offer) const;
+    /// Using a common item, such as tickets for a draw, while one is held.
+    Offer CommonItemUseOffer(int id) const;
     /// One more challenge play, for the jewels that the day's next purchase costs.
     Offer ChallengeModeChargeOffer(int part) const;
     /// A chapter won before, settled as won again for a play and a sweep ticket.
@@ -292,6 +294,8 @@ public:
     Offer AttendanceRewardOffer() const;
     /// What piled up while the player was away.
     Offer IdleRewardOffer() const;
+    /// The box at that position of the board, for its keys, until it is opened. What it holds is drawn on opening.
+    Offer MysteryBoxOffer(int position) const;
 
     // Entering a fight. A refused start stage is -1.
 

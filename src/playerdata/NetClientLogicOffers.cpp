@@ -58,6 +58,14 @@ Offer NetClientLogic::ExchangeItemOffer(const ItemExchangeListConfig& offer) con
     return answer;
 }
 
+Offer NetClientLogic::CommonItemUseOffer(int id) const {
+    const auto stock = GetUserCommonItemInfo(id);
+    if (!stock || !stock->Config()) return Offer::Refused(Rules::NotEnough);
+    Offer offer{.Price = InGamePriceInfo{InGamePriceType::CommonItem, id, 1}};
+    if (stock->Count <= 0) offer.Refusal = Rules::NotEnough;
+    return offer;
+}
+
 Offer NetClientLogic::ChallengeModeChargeOffer(int part) const {
     const std::vector<int>& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
     const auto record = GetUserChallengeModePartInfo(part);

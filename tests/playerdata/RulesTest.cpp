@@ -252,6 +252,28 @@ TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
     }
 }
 
+TEST_F(GameRules, ABoxOpensForExactlyItsKeysAndOneKeyLessLeavesItShut) {
+    Logic().TryGetMysteryBoxList();
+    Db().OnUpdateCommonItem(BoxKey, 100);
+    const Offer offer = Logic().MysteryBoxOffer(0);
+    ASSERT_TRUE(offer.Price);
+    const int price = offer.Price->Count;
+    Db().OnUpdateCommonItem(BoxKey, price - 1 - 100);
+    EXPECT_EQ(Logic().MysteryBoxOffer(0).Refusal, std::optional("shop/msg/notenough"_key));
+    const auto keys = [&] {
+        const auto held = Logic().GetUserCommonItemInfo(BoxKey);
+        return held ? held->Count : 0;
+    };
+    Logic().OnExecuteMysteryBoxGetReward(0, Note());
+    EXPECT_EQ(keys(), price - 1);
+
+    Db().OnUpdateCommonItem(BoxKey, 1);
+    Logic().OnExecuteMysteryBoxGetReward(0, Note());
+    EXPECT_EQ(keys(), 0);
+    EXPECT_EQ(Logic().MysteryBoxOffer(0).Refusal, std::optional(NetClientLogic::Taken));
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+}
+
 TEST_F(GameRules, AClaimIsOfferedOnceReachedPaysWhatItOffersAndIsThenTaken) {
     NetClientLogic& logic = Logic();
     const PassRewardConfig& step = Require(Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1));

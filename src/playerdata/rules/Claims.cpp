@@ -97,6 +97,22 @@ Offer NetClientLogic::IdleRewardOffer() const {
     return {.Payout = std::move(payout)};
 }
 
+Offer NetClientLogic::MysteryBoxOffer(int position) const {
+    const MysteryBoxConfigManagement& tables = Workbook().MysteryBoxConfigs();
+    const auto board = MysteryBoxInfo();
+    const auto box =
+        board && IsIndexOf(position, board->BoxList) ? tables.FindBoxConfig(board->BoxList[position]) : nullptr;
+    const int price = box ? box->GetPirce(board->Phase) : -1;
+    if (price <= 0 || !tables.SystemConfig) return Offer::Refused("error/default"_key);
+    if (board->IsAcquired(position)) return Offer::Refused(Taken);
+    const int keyItem = tables.SystemConfig->Item;
+    Offer offer{.Price = InGamePriceInfo{InGamePriceType::CommonItem, keyItem, price}};
+    if (!Workbook().FindInGameCommonItemConfig(keyItem) || !IsUserAvailablePrice(*offer.Price)) {
+        offer.Refusal = Rules::NotEnough;
+    }
+    return offer;
+}
+
 void NetClientLogic::OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done) {
     const auto step = AchievementRewardOffer(type, rewardIndex) ? AchievementStep(type, rewardIndex) : nullptr;
     if (!step || !OnProcAcquireIngameReward(step->Reward)) return done(false);
@@ -189,17 +205,14 @@ std::vector<int> NetClientLogic::TryGetMysteryBoxList() {
 
 void NetClientLogic::OnExecuteMysteryBoxGetReward(int position, Delegate<void(const Rewards&, bool)> done) {
     const MysteryBoxConfigManagement& tables = Workbook().MysteryBoxConfigs();
+    const Offer offer = MysteryBoxOffer(position);
+    if (!offer) return done({}, false);
     const auto board = MysteryBoxInfo();
-    const auto box =
-        board && IsIndexOf(position, board->BoxList) ? tables.FindBoxConfig(board->BoxList[position]) : nullptr;
-    if (!box) return done({}, false);
-    const int price = box->GetPirce(board->Phase);
-    const auto keys = GetUserCommonItemInfo(Require(tables.SystemConfig).Item);
-    if (price < 0 || !keys || keys->Count < price) return done({}, false);
+    const auto box = tables.FindBoxConfig(board->BoxList[position]);
     const Rewards rewards = tables.GetBoxReward(box->Type, GetUserHigiestHeroLevel());
     if (rewards.empty()) return done({}, false);
 
-    OnUseUserCommonItem(keys->ItemNumber, -price);
+    OnUseUserCommonItem(offer.Price->Identity, -offer.Price->Count);
     Rules::GrantAll(*this, rewards);
     Accessor().OnUpdateMysteryBoxAcquire(position);
     SaveUserIngameData(false);

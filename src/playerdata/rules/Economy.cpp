@@ -161,7 +161,7 @@ void NetClientLogic::OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
 
 void NetClientLogic::OnUseUserCommonItem(int id, int count) {
     const auto stock = GetUserCommonItemInfo(id);
-    const auto item = stock && stock->Count > 0 ? stock->Config() : nullptr;
+    const auto item = CommonItemUseOffer(id) ? stock->Config() : nullptr;
     if (!item) return;
     switch (item->ItemAttr) {
         case ItemType::EquipItemGachaTicket:

@@ -125,6 +125,8 @@ void RuleCopiesIn(const std::string& file, const std::vector<std::string>& lines
     static const std::regex chance(R"re((\bRandom\s*(?:::|&)|"base/Random\.h"|\b\w*Chance\w*))re");
     static const std::regex priceTest(R"re((\bIsUserAvailablePrice\s*\())re");
     static const std::regex held(R"re(\b(\w+)\s*=\s*[^;]*\bGetUserPossessionOf\s*\()re");
+    // A held item or ghost is a record, whose count is compared.
+    static const std::regex heldRecord(R"re(\b(\w+)\s*=\s*[^;]*\b(?:GetUserCommonItemInfo|FindUserGhostChar)\s*\()re");
     // Binary operators have blanks around them, which template brackets and arrows do not.
     static const std::string relation = R"re(\s(?:<|>|<=|>=)\s)re";
     static const std::regex comparison(relation);
@@ -135,6 +137,10 @@ void RuleCopiesIn(const std::string& file, const std::vector<std::string>& lines
         if (std::regex_search(line, match, held)) {
             const std::string name = match[1].str();
             heldComparisons.emplace_back("\\b" + name + relation + "|" + relation + "\\(*" + name + "\\b");
+        }
+        if (std::regex_search(line, match, heldRecord)) {
+            const std::string count = match[1].str() + "->Count";
+            heldComparisons.emplace_back("\\b" + count + relation + "|" + relation + "\\(*" + count + "\\b");
         }
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -35,6 +35,9 @@ TEST_F(ContentCheck, NoScreenDrawsAChanceOrComparesAPriceOfItsOwn) {
         "src/fight/modes/hud/FightDisplayLogic.cpp",
         // The candy box shows the refill's countdown only while the purse is empty.
         "src/widgets/PossessionBoxUI.cpp",
+        // A ghost's count is coloured once it covers its share of the collection's next level, which the collection's
+        // level-up rule answers as a whole.
+        "src/lobby/pages/ghost/GhostShortBoxUI.cpp",
         // The hero page and its dialogs still work their prices out themselves.
         "src/lobby/pages/hero/",
         "src/lobby/dialogs/hero/",
@@ -194,6 +197,8 @@ void Show() {
     ads_->SetInteractable(candy < MaxCandy);
     sweep_->SetInteractable(1 <= candy);
     if (std::ranges::all_of(prices, [&](const auto& price) { return logic.IsUserAvailablePrice(price); })) Show();
+    const auto keys = Logic().GetUserCommonItemInfo(KeyItem);
+    open_->SetActive(keys && keys->Count >= price);
 })");
     Write("widgets/Shown.cpp",
           "void Fill() {\n    count_->Value = Format(\"{0}\", held->GetUserPossessionOf(type));\n}\n");
@@ -211,7 +216,8 @@ void Show() {
                             "PossessionType::Jewel) >= price);",
                             "src/fight/modes/Buy.cpp:4 ads_->SetInteractable(candy < MaxCandy);",
                             "src/fight/modes/Buy.cpp:5 sweep_->SetInteractable(1 <= candy);",
-                            testing::StartsWith("src/fight/modes/Buy.cpp:6 if (std::ranges::all_of")));
+                            testing::StartsWith("src/fight/modes/Buy.cpp:6 if (std::ranges::all_of"),
+                            "src/fight/modes/Buy.cpp:8 open_->SetActive(keys && keys->Count >= price);"));
 }
 
 }  // namespace
