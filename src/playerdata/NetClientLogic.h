@@ -294,6 +294,8 @@ public:
     Offer AttendanceRewardOffer() const;
     /// What piled up while the player was away.
     Offer IdleRewardOffer() const;
+    /// A daily gift: free at the first claim of its window, then for an ad, as often as its limit allows in a window.
+    Offer DailyRewardOffer(int id) const;
     /// The box at that position of the board, for its keys, until it is opened. What it holds is drawn on opening.
     Offer MysteryBoxOffer(int position) const;
 

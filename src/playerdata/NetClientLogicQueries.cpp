@@ -277,9 +277,7 @@ std::shared_ptr<const DailyAdsRewardsInfo> NetClientLogic::GetUserDailyAdsReward
 }
 
 bool NetClientLogic::IsAvailableGetDailyReward(int id) const {
-    const auto gift = Workbook().FindDailyAdsRewardConfig(id);
-    const auto taken = GetUserDailyAdsRewardsInfo(id);
-    return gift && (!taken || taken->Count < gift->DailyLimit || taken->RefreshTime <= TimeManager::Now());
+    return DailyRewardOffer(id).IsAllowed();
 }
 
 std::shared_ptr<const UserGuaranteeInfo> NetClientLogic::GetUserGhostGuaranteeInfo(int id) const {

@@ -625,10 +625,14 @@ TEST_F(GameRules, ACouponTypedBeforeItsWindowPaysNothingAndIsStillGoodInItOnce) 
 }
 
 TEST_F(GameRules, ADailyGiftThatIsUsedUpComesBackWithTheNextWindow) {
+    ASSERT_EQ(Require(Workbook().FindDailyAdsRewardConfig(1)).DailyLimit, 3);
     for (int claim = 0; claim < 5; ++claim) Logic().OnExecuteGetDailyRewards(1, Note());
+    EXPECT_EQ(Require(Logic().GetUserDailyAdsRewardsInfo(1)).Count, 3) << "the window's free claim, then two ads";
+    EXPECT_EQ(Logic().DailyRewardOffer(1).Refusal, std::optional(NetClientLogic::Taken));
     game_.SetClock(game_.Now().AddHours(1));
+    EXPECT_TRUE(Logic().DailyRewardOffer(1).IsAllowed());
     Logic().OnExecuteGetDailyRewards(1, Note());
-    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, true, true, false, true));
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, true, false, false, true));
 }
 
 TEST_F(GameRules, ComposingCarriesLevelsOverAndLosesNothingThatWasPaid) {

@@ -64,7 +64,7 @@ void DailyAdsRewardsBoxUi::OnUpdateView() {
     const std::string free = Translate("shop/msg/free"_key);
     const auto taken = UserInfo();
     const int left = isFree ? gift->DailyLimit : gift->DailyLimit - taken->Count;
-    const bool isUsedUp = left <= 0;
+    const bool isUsedUp = !logic->DailyRewardOffer(uniqueNum_);
     disButton_->SetActive(isUsedUp);
     rewardButton_->SetActive(!isUsedUp);
     adsButton_->SetActive(!isFree && !isUsedUp);

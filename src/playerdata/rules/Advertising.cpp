@@ -88,15 +88,30 @@ void NetClientLogic::OnExecuteIdleRewardAds(Done done) {
     done(true);
 }
 
-void NetClientLogic::OnExecuteGetDailyRewards(int id, Done done) {
+namespace {
+
+/// The first claim of a window is free.
+bool IsFreeDailyClaim(const NetClientLogic::View<DailyAdsRewardsInfo>& taken) {
+    return !taken || taken->Count == 0 || taken->RefreshTime <= TimeManager::Now();
+}
+
+}  // namespace
+
+Offer NetClientLogic::DailyRewardOffer(int id) const {
     const auto gift = HasGame() ? Workbook().FindDailyAdsRewardConfig(id) : nullptr;
     const auto rewards = gift ? Workbook().FindDailyAdsLevelRewardConfig(id) : nullptr;
-    if (!rewards) return done(false);
-
+    if (!rewards) return Offer::Refused("error/default"_key);
     const auto taken = GetUserDailyAdsRewardsInfo(id);
-    const bool isFree = !taken || taken->Count == 0 || taken->RefreshTime <= TimeManager::Now();
-    if (!isFree && (taken->Count > gift->DailyLimit || !Rules::WatchAd(*this))) return done(false);
-    if (!OnProcAcquireIngameReward(isFree ? rewards->FreeReward() : rewards->AdsReward())) return done(false);
+    if (IsFreeDailyClaim(taken)) return {.Payout = {rewards->FreeReward()}};
+    if (taken->Count >= gift->DailyLimit) return Offer::Refused(Taken);
+    return {.Payout = {rewards->AdsReward()}};
+}
+
+void NetClientLogic::OnExecuteGetDailyRewards(int id, Done done) {
+    const Offer offer = DailyRewardOffer(id);
+    if (!offer) return done(false);
+    if (!IsFreeDailyClaim(GetUserDailyAdsRewardsInfo(id)) && !Rules::WatchAd(*this)) return done(false);
+    if (!OnProcAcquireIngameReward(offer.Payout.front())) return done(false);
     accessor_->OnUpdateDailyAdsRewardInfo(id);
     SaveUserIngameData(true);
     OnFireEventNotify();
