@@ -249,7 +249,8 @@ public:
 
     /// A product for its price. Refused when it is sold out, holds what cannot be given, or costs more than is held.
     Offer ShopProductOffer(const ShopProductConfig& product) const;
-    /// Free while it is due and free, for an ad while it is due and sold for ads, else for its product's price.
+    /// Without a price while it is due and taken free or for an ad, which the screen shows; else its product's offer.
+    /// A free claim itself is the caller's word: OnExecuteBuyTimeLimitProduct grants it even before it is due.
     Offer TimeLimitProductOffer(const ShopProductTimeLimitConfig& offer) const;
     /// The package's product, until it has been bought as often as the package allows.
     Offer LevelPackageOffer(const LevelingPackageConfig& package) const;
@@ -292,7 +293,7 @@ public:
     Offer PassRewardOffer(bool paid, const PassRewardConfig& step) const;
     /// The calendar's next day, once a day.
     Offer AttendanceRewardOffer() const;
-    /// What piled up while the player was away.
+    /// What piled up while the player was away. Taking an empty pile still succeeds, and pays nothing.
     Offer IdleRewardOffer() const;
     /// A daily gift: free at the first claim of its window, then for an ad, as often as its limit allows in a window.
     Offer DailyRewardOffer(int id) const;
