@@ -24,6 +24,8 @@ namespace {
 
 /// The preference that holds the last build to have run.
 constexpr const char* LastBuildKey = "version";
+/// A workbook without its tuning values still refills candy, only more slowly than a row without the interval.
+constexpr int CandyMinutesWithoutConfig = 30;
 
 EngineLocal<bool> isSavingOff;
 
@@ -213,8 +215,9 @@ void NetClientLogic::OnFireCheckUserGameId() {
 
 void NetClientLogic::StartCandyRefill() {
     const ConfigInfo& config = Workbook().AppConfig();
-    candyRefill_ = std::make_unique<UserPossessionChargeLogic>(
-        *this, PossessionType::Candy, TimeSpan::FromMinutes(config.CandyChargeInterval), config.CandyChargeCount);
+    const int minutes = Workbook().HasAppConfig() ? config.CandyChargeInterval : CandyMinutesWithoutConfig;
+    candyRefill_ = std::make_unique<UserPossessionChargeLogic>(*this, PossessionType::Candy,
+                                                               TimeSpan::FromMinutes(minutes), config.CandyChargeCount);
     candyRefill_->OnFire.Add({this, &NetClientLogic::AddRefilledCandy});
     candyRefill_->OnStart.Add({this, [this](DateTime start) { accessor_->SetCandyChargeStartTime(start); }});
     candyRefill_->OnStartup(accessor_->Dbset().UserGameInfo.CandyChargeStartTime);

@@ -28,6 +28,7 @@ class ShopProductConfig;
 struct LevelingPackageConfig;
 struct PassRewardConfig;
 struct ShopProductTimeLimitConfig;
+struct EventQuestConfig;
 }  // namespace Datastructure
 
 inline namespace NetDatastructure {
@@ -144,8 +145,6 @@ public:
     // Queries: fight modes
 
     View<UserFightNormalInfo> FightNormalInfo() const;
-    /// Whether the player has the candy that a normal fight costs.
-    bool IsEnoughCandyForFightNormal() const;
     /// Whether a normal fight's result may offer its gold again for an ad: the fight paid gold, the ad has not paid
     /// yet, and a hero has come far enough.
     bool IsAvailableFightNormalResultGoldsAds(const FightResultInfo& result) const;
@@ -244,8 +243,62 @@ public:
     View<UserExchangeItemData> GetUserExchangeItemStatus(int group) const;
     /// How often the offer was taken; -1 without a game.
     int GetUserExchangeItemCount(int group, int index) const;
-    /// Whether the offer has uses left and the player can pay for it.
-    bool IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const;
+
+    // Offers: what a screen may offer now, on the rules' terms. Each operation that takes one asks for its offer
+    // first, and refuses what the offer refuses.
+
+    /// A product for its price. Refused when it is sold out, holds what cannot be given, or costs more than is held.
+    Offer ShopProductOffer(const ShopProductConfig& product) const;
+    /// Without a price while it is due and taken free or for an ad, which the screen shows; else its product's offer.
+    /// A free claim itself is the caller's word: OnExecuteBuyTimeLimitProduct grants it even before it is due.
+    Offer TimeLimitProductOffer(const ShopProductTimeLimitConfig& offer) const;
+    /// The package's product, until it has been bought as often as the package allows.
+    Offer LevelPackageOffer(const LevelingPackageConfig& package) const;
+    /// Refused once its uses are spent; a negative count of uses is unlimited.
+    Offer ExchangeItemOffer(const ItemExchangeListConfig& offer) const;
+    /// Using a common item, such as tickets for a draw, while one is held.
+    Offer CommonItemUseOffer(int id) const;
+    /// One more challenge play, for the jewels that the day's next purchase costs.
+    Offer ChallengeModeChargeOffer(int part) const;
+    /// A chapter won before, settled as won again for a play and a sweep ticket.
+    Offer ChallengeModeSweepOffer(int part, int chapter) const;
+    /// A normal fight, for its candy.
+    Offer FightNormalPlayOffer() const;
+    /// Moving on from a normal chapter to the next, which is refused after the last that is built.
+    Offer NextNormalChapterOffer(int chapter) const;
+    /// Candy for an ad, while the stock is below what ads may fill it to.
+    Offer FreeCandyAdsOffer() const;
+    /// The result's gold twice more, for an ad. MakeFightNormalResultGoldsAdsOffer draws the offer's chance, once for
+    /// each result; the offer then stands until the ad has paid.
+    Offer MakeFightNormalResultGoldsAdsOffer(FightResultInfo& result);
+    Offer FightNormalResultGoldsAdsOffer(const FightResultInfo& result) const;
+    /// The idle pile's bonus, for an ad. MakeIdleRewardAdsOffer draws its chance anew; the offer then stands until
+    /// the pile is taken or the ad has paid.
+    Offer MakeIdleRewardAdsOffer();
+    Offer IdleRewardAdsOffer() const;
+
+    /// Why a claim is refused: it was taken already, or what it waits for is not reached yet.
+    static constexpr TextKey Taken = "offer/msg/taken"_key;
+    static constexpr TextKey NotYet = "offer/msg/notyet"_key;
+
+    /// That step of the feat's ladder, once the count has reached it, until it is taken.
+    Offer AchievementRewardOffer(AchievementType type, int rewardIndex) const;
+    /// That step of the event's gauge, once the points have reached it, until it is taken.
+    Offer GaugeEventRewardOffer(int eventIndex, int group) const;
+    /// The quest of that event, once its count has reached the quest's amount, until it is taken.
+    Offer GaugeEventQuestOffer(int eventIndex, const EventQuestConfig& quest) const;
+    /// That tier of the day's ghost captures, once the count has reached it, until it is taken.
+    Offer GhostCaptureRewardOffer(int tier) const;
+    /// One track of a pass step, once the player has come far enough, until it is taken.
+    Offer PassRewardOffer(bool paid, const PassRewardConfig& step) const;
+    /// The calendar's next day, once a day.
+    Offer AttendanceRewardOffer() const;
+    /// What piled up while the player was away. Taking an empty pile still succeeds, and pays nothing.
+    Offer IdleRewardOffer() const;
+    /// A daily gift: free at the first claim of its window, then for an ad, as often as its limit allows in a window.
+    Offer DailyRewardOffer(int id) const;
+    /// The box at that position of the board, for its keys, until it is opened. What it holds is drawn on opening.
+    Offer MysteryBoxOffer(int position) const;
 
     // Entering a fight. A refused start stage is -1.
 
@@ -255,7 +308,7 @@ public:
     void OnCheckStartChallengeMode(int part, int chapter, Done done);
     /// Buys one more play with jewels.
     void OnExecuteChargeChallengeModePlayCount(int part, Done done);
-    /// Settles a chapter that was cleared before as won again, for a play and a sweep ticket.
+    /// Settles a chapter that was cleared before as won again, for a play and a sweep ticket. Refused without either.
     void OnExecuteSweepChallegeMode(int part, int chapter, Delegate<void(FightResult)> done);
     /// This week's attempt, which begins here when the stored one is over.
     View<UserBossModeInfo> TryGetBossModeInfo();
@@ -340,7 +393,6 @@ public:
     void OnExecuteBuyLevelPackageProduct(const LevelingPackageConfig& package, Delegate<void(bool, bool)> done);
     /// The code must be in lower case. The type is 0 for one that is unknown.
     void OnExecuteUseIngameCoupon(std::string_view code, Delegate<void(bool, int type)> done);
-    /// The offer's limit is for the caller to test.
     void OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
                                Delegate<void(bool, std::optional<InGameRewardInfo>)> done);
     /// Draws with up to ten tickets and shows the prizes. For keys and tokens, `count` is added to the stock.
@@ -396,7 +448,6 @@ public:
 
     void OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done);
     void OnExecuteGaugeEventRewards(int eventIndex, int group, Delegate<void(bool, const Rewards&)> done);
-    /// In these two, whether the reward is earned is for the caller to test.
     void OnExecuteGaugeEventQuests(int eventIndex, int group, int questId, Done done);
     void TryGetStageClearPassReward(bool paid, const PassRewardConfig& step, Done done);
     /// Once a day. A refusal's group and day are -1.
@@ -495,6 +546,8 @@ private:
     bool isActive_ = false;
     bool isNewbiUser_ = false;
     bool isOnStartupGame_ = false;
+    /// Whether the last draw for the idle pile's ad bonus came up.
+    bool isIdleAdsDrawn_ = false;
 };
 
 }  // namespace Quondel

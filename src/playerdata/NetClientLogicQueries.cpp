@@ -270,9 +270,7 @@ std::shared_ptr<const DailyAdsRewardsInfo> NetClientLogic::GetUserDailyAdsReward
 }
 
 bool NetClientLogic::IsAvailableGetDailyReward(int id) const {
-    const auto gift = Workbook().FindDailyAdsRewardConfig(id);
-    const auto taken = GetUserDailyAdsRewardsInfo(id);
-    return gift && (!taken || taken->Count < gift->DailyLimit || taken->RefreshTime <= TimeManager::Now());
+    return DailyRewardOffer(id).IsAllowed();
 }
 
 std::shared_ptr<const UserGuaranteeInfo> NetClientLogic::GetUserGhostGuaranteeInfo(int id) const {
@@ -319,11 +317,6 @@ std::shared_ptr<const UserExchangeItemData> NetClientLogic::GetUserExchangeItemS
 
 int NetClientLogic::GetUserExchangeItemCount(int group, int index) const {
     return IsAvailable() ? accessor_->GetUserExchangeItemCount(group, index) : -1;
-}
-
-bool NetClientLogic::IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const {
-    const int taken = GetUserExchangeItemCount(offer.Group, offer.Index);
-    return (offer.ExchangeCount <= 0 || taken < offer.ExchangeCount) && IsUserAvailablePrice(offer.Price);
 }
 
 }  // namespace Quondel

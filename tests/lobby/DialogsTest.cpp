@@ -5,6 +5,7 @@
 #include "lobby/dialogs/GameSettingPopupDialog.h"
 #include "lobby/dialogs/GetIdleRewardPopupDialog.h"
 #include "lobby/dialogs/LoadGameDataPopupDialog.h"
+#include "lobby/dialogs/shop/IngameShopPopupDialog.h"
 #include "playerdata/records/PlayerGameDbSet.h"
 #include "playerdata/records/Workbook.h"
 #include "support/ScriptedRolls.h"
@@ -155,6 +156,26 @@ TEST_F(LobbyDialogs, FreeCandyStopsAtFifty) {
     ASSERT_TRUE(player_.WaitUntil([] { return Shows("Message"); }, 30));
     EXPECT_EQ(game_.Amount(PossessionType::Candy), 50);
     EXPECT_FALSE(CanTap("WatchAd"));
+}
+
+TEST_F(LobbyDialogs, ADrawOneShortSaysWhatIsShortAndExactlyThePriceLeavesNone) {
+    const ShopProductConfig& draw = Require(Workbook().FindShopProduct(101));
+    game_.SetAmount(draw.PriceUnit, draw.Price - 1);
+    IngameShopPopupDialog::OpenPopup(nullptr);
+    Settle();
+    player_.Drag("Scroll", {0, 1050});
+    game_.Run(1);
+    Tap("WeaponDraw1/One/Buy");
+    EXPECT_FALSE(Shows("YesNoMessageBox"));
+    EXPECT_THAT(TextsOf("Message"), Contains(HasSubstr("Not enough")));
+    EXPECT_EQ(game_.Amount(draw.PriceUnit), draw.Price - 1);
+    game_.Run(2);
+
+    game_.SetAmount(draw.PriceUnit, draw.Price);
+    Tap("WeaponDraw1/One/Buy");
+    Tap("YesNoMessageBox/yes");
+    EXPECT_EQ(game_.Amount(draw.PriceUnit), 0);
+    EXPECT_TRUE(Shows("LotteryGetItemRandomPopup01"));
 }
 
 TEST_F(LobbyDialogs, TheCloudSummaryAnswersOnceAndRefusesANewerBuildsGame) {

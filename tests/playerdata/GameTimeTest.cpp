@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "config/workbook/GameConfigLoader.h"
 #include "playerdata/time/TimeManager.h"
 #include "playerdata/time/TimerLogic.h"
 #include "support/LogCapture.h"
@@ -123,6 +124,21 @@ TEST_F(GameTime, CandyRefillsWhilePlayingAndWhileAway) {
     game_.Relaunch(TimeSpan::FromDays(400));
     EXPECT_EQ(game_.Amount(Candy), full);
     EXPECT_FALSE(remaining());
+}
+
+TEST_F(GameTime, AWorkbookThatFailsToLoadRefillsCandyEveryHalfHourUpToTen) {
+    game_.AddContent(std::string(GameConfigLoader::GameConfigFilePath) + ".json", R"({"ConfigInfo": )");
+    game_.Relaunch();
+    ASSERT_FALSE(Workbook().HasAppConfig());
+
+    game_.SetAmount(Candy, 8);
+    Wait(TimeSpan::FromMinutes(29));
+    EXPECT_EQ(game_.Amount(Candy), 8);
+    Wait(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(game_.Amount(Candy), 9);
+    for (int more = 0; more < 2; ++more) Wait(TimeSpan::FromMinutes(30));
+    EXPECT_EQ(game_.Amount(Candy), 10);
+    EXPECT_THAT(log_.TakeErrors(), testing::ElementsAre(testing::HasSubstr("data/gameconfig")));
 }
 
 TEST_F(GameTime, ANewDayResetsTheDailyCounters) {

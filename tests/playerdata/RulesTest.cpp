@@ -43,6 +43,13 @@ protected:
     }
     std::vector<bool> TakeAnswers() { return std::exchange(answers_, {}); }
 
+    /// Makes the ad offers whose chance is drawn, with draws that come up.
+    void DrawLuckyAdOffers(NetClientLogic::FightResult result = nullptr) {
+        const ScriptedRolls rolls{0, 0};
+        Logic().MakeIdleRewardAdsOffer();
+        if (result) Logic().MakeFightNormalResultGoldsAdsOffer(*result);
+    }
+
     /// The same game, with just these drops of gold waiting while the player is away.
     void PileUpIdleGold(int drops) {
         auto& idle = const_cast<UserIdleRewardInfo&>(*Logic().GetIdleRewardStatus());
@@ -135,9 +142,15 @@ TEST_F(GameRules, EachOperationIsRefusedWithoutChangeUntilItsConditionIsMet) {
         {"box", [&] { logic.TryGetMysteryBoxList(), logic.OnExecuteMysteryBoxGetReward(0, Note()); },
          [&] { Db().OnUpdateCommonItem(BoxKey, 100); }},
         {"free candy", [&] { logic.OnExecuteGetCandyFreeAds(Note()); }, online, true},
-        {"double gold", [&] { logic.OnExecuteFightNormalResultGolds(Fight(Mode::FightNormal, 1, 1, true), Note()); },
+        {"double gold",
+         [&] {
+             const auto result = Fight(Mode::FightNormal, 1, 1, true);
+             DrawLuckyAdOffers(result);
+             logic.OnExecuteFightNormalResultGolds(result, Note());
+         },
          [&] { online(), logic.DevOnFireHeroLevel(1, 30, nullptr); }, true},
-        {"idle bonus", [&] { logic.OnExecuteIdleRewardAds(Note()); }, [&] { online(), PileUpIdleGold(6); }, true},
+        {"idle bonus", [&] { logic.OnExecuteIdleRewardAds(Note()); },
+         [&] { online(), PileUpIdleGold(6), DrawLuckyAdOffers(); }, true},
     };
     for (const auto& [name, operation, meetCondition, isOffline] : cases) {
         SCOPED_TRACE(name);
@@ -154,13 +167,77 @@ TEST_F(GameRules, EachOperationIsRefusedWithoutChangeUntilItsConditionIsMet) {
     }
 }
 
+TEST_F(GameRules, ExactlyThePriceBuysAndLeavesNothingAndOneLessIsRefusedWithoutChange) {
+    NetClientLogic& logic = Logic();
+    const auto& charges = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
+    const ShopProductTimeLimitConfig& timed = Require(Workbook().ShopProductTimeLimitList().at(0));
+    const LevelingPackageConfig& package = Require(Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1));
+    ItemExchangeListConfig exchange;
+    std::tie(exchange.Group, exchange.Index, exchange.ExchangeCount) = std::tuple(1, 4, -1);
+    exchange.Price = {InGamePriceType::Gold, 0, 250};
+    exchange.Reward = {Kind::Jewel, 0, 3};
+    // The timed offer's wait is running, so it is sold for its price.
+    logic.OnExecuteBuyTimeLimitProduct(timed, true, NoteBoth());
+    // A chapter won before, with plays left, can be swept.
+    logic.OnExecuteFightChallengeModeResult(Fight(Mode::FightChallenge, 1, 1, true), Note());
+    TakeAnswers();
+
+    const struct {
+        const char* Name;
+        PossessionType Currency;
+        int Price;
+        std::function<Offer()> Ask;
+        std::function<void()> Take;
+    } cases[] = {
+        {"product", Product(301).PriceUnit, Product(301).Price, [&] { return logic.ShopProductOffer(Product(301)); },
+         [&] { logic.OnExecuteBuyShopProduct(Product(301), Note()); }},
+        {"timed offer", Product(timed.Product).PriceUnit, Product(timed.Product).Price,
+         [&] { return logic.TimeLimitProductOffer(timed); },
+         [&] { logic.OnExecuteBuyTimeLimitProduct(timed, false, [&](bool, bool isBought) { Note()(isBought); }); }},
+        {"level package", Product(package.Product).PriceUnit, Product(package.Product).Price,
+         [&] { return logic.LevelPackageOffer(package); },
+         [&] { logic.OnExecuteBuyLevelPackageProduct(package, [&](bool isBought, bool) { Note()(isBought); }); }},
+        {"exchange", Gold, 250, [&] { return logic.ExchangeItemOffer(exchange); },
+         [&] { logic.OnExecuteExchangeItem(exchange, Note()); }},
+        {"challenge play", Jewel, charges.at(0), [&] { return logic.ChallengeModeChargeOffer(1); },
+         [&] { logic.OnExecuteChargeChallengeModePlayCount(1, Note()); }},
+        {"sweep", SweepTicket, 1, [&] { return logic.ChallengeModeSweepOffer(1, 1); },
+         [&] { logic.OnExecuteSweepChallegeMode(1, 1, Note()); }},
+        {"normal fight", Candy, Workbook().AppConfig().FightNormalUseCandyCount,
+         [&] { return logic.FightNormalPlayOffer(); }, [&] { logic.OnFireStartFightNormalPlay(1, Note()); }},
+    };
+    for (const auto& [name, currency, price, ask, take] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(price, 0);
+        SetPurse(0);
+        game_.SetAmount(currency, price - 1);
+        const Offer refused = ask();
+        EXPECT_EQ(refused.Refusal, std::optional("shop/msg/notenough"_key));
+        const auto before = Holdings();
+        take();
+        EXPECT_EQ(Holdings(), before);
+
+        game_.SetAmount(currency, price);
+        const Offer offer = ask();
+        EXPECT_TRUE(offer.IsAllowed());
+        EXPECT_EQ(offer.Price.value_or(InGamePriceInfo{.Count = price}).Count, price);
+        take();
+        EXPECT_EQ(game_.Amount(currency), 0);
+        EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+    }
+}
+
 TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
     const auto step = Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1);
     const auto package = Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1);
     const std::pair<const char*, std::function<void()>> claims[] = {
         {"coupon", [&] { Logic().OnExecuteUseIngameCoupon("trickortreat", Note()); }},
         {"quest", [&] { Logic().OnExecuteGaugeEventQuests(1, 1, 10101, Note()); }},
-        {"pass", [&] { Logic().TryGetStageClearPassReward(true, Require(step), Note()); }},
+        {"pass",
+         [&] {
+             Db().OnDevUpdateForceFightNormal(step->Chapter, step->ConditionCount);
+             Logic().TryGetStageClearPassReward(true, Require(step), Note());
+         }},
         {"attendance", [&] { Logic().OnExecuteGetAttendanceReward(Note()); }},
         {"mission", [&] { Logic().OnExecuteAcquireDefenceMissionReward(1, 1, Note()); }},
         {"package", [&] { Logic().OnExecuteBuyLevelPackageProduct(Require(package), Note()); }},
@@ -176,6 +253,75 @@ TEST_F(GameRules, AClaimPaysOnceEvenAcrossARelaunch) {
         claim();
         EXPECT_EQ(Holdings(), after);
         EXPECT_THAT(TakeAnswers(), ElementsAre(true, false));
+    }
+}
+
+TEST_F(GameRules, ABoxOpensForExactlyItsKeysAndOneKeyLessLeavesItShut) {
+    Logic().TryGetMysteryBoxList();
+    Db().OnUpdateCommonItem(BoxKey, 100);
+    const Offer offer = Logic().MysteryBoxOffer(0);
+    ASSERT_TRUE(offer.Price);
+    const int price = offer.Price->Count;
+    Db().OnUpdateCommonItem(BoxKey, price - 1 - 100);
+    EXPECT_EQ(Logic().MysteryBoxOffer(0).Refusal, std::optional("shop/msg/notenough"_key));
+    const auto keys = [&] {
+        const auto held = Logic().GetUserCommonItemInfo(BoxKey);
+        return held ? held->Count : 0;
+    };
+    Logic().OnExecuteMysteryBoxGetReward(0, Note());
+    EXPECT_EQ(keys(), price - 1);
+
+    Db().OnUpdateCommonItem(BoxKey, 1);
+    Logic().OnExecuteMysteryBoxGetReward(0, Note());
+    EXPECT_EQ(keys(), 0);
+    EXPECT_EQ(Logic().MysteryBoxOffer(0).Refusal, std::optional(NetClientLogic::Taken));
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
+}
+
+TEST_F(GameRules, AClaimIsOfferedOnceReachedPaysWhatItOffersAndIsThenTaken) {
+    NetClientLogic& logic = Logic();
+    const PassRewardConfig& step = Require(Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1));
+    const auto event = Workbook().EventQuestConfigManagement().FindEventConfig(1);
+    const auto quest = FindRow(Require(event).GaugeEventQuestConfigs.Get(1), &EventQuestConfig::Id, 10106);
+    const struct {
+        const char* Name;
+        std::function<Offer()> Ask;
+        std::function<void()> Reach;
+        std::function<void()> Take;
+    } cases[] = {
+        {"achievement", [&] { return logic.AchievementRewardOffer(AchievementType::StageClear, 1); },
+         [&] { logic.OnApplyAchievementStatus(AchievementType::StageClear, 4); },
+         [&] { logic.OnExecuteGetAchievementReward(AchievementType::StageClear, 1, Note()); }},
+        {"gauge", [&] { return logic.GaugeEventRewardOffer(3, 1); },
+         [&] { Db().OnUpdateUserGaugeEventQuestStatus(3, 1, 50); },
+         [&] { logic.OnExecuteGaugeEventRewards(3, 1, Note()); }},
+        {"quest", [&] { return logic.GaugeEventQuestOffer(1, Require(quest)); },
+         [&] { logic.OnExecuteGaugeEventStatus(EventQuestCondition::ShowAds, 1); },
+         [&] { logic.OnExecuteGaugeEventQuests(1, 1, quest->Id, Note()); }},
+        {"capture", [&] { return logic.GhostCaptureRewardOffer(0); },
+         [&] { Db().OnUpdateGhostCaptureRewardGaugeInfo(10'000); },
+         [&] { logic.TryGetUserGhostCaptureReward(0, Note()); }},
+        {"pass", [&] { return logic.PassRewardOffer(false, step); },
+         [&] { Db().OnDevUpdateForceFightNormal(step.Chapter, step.ConditionCount); },
+         [&] { logic.TryGetStageClearPassReward(false, step, Note()); }},
+    };
+    for (const auto& [name, ask, reach, take] : cases) {
+        SCOPED_TRACE(name);
+        SetPurse(0);
+        EXPECT_EQ(ask().Refusal, std::optional(NetClientLogic::NotYet));
+        take();
+        reach();
+        const Offer offer = ask();
+        ASSERT_TRUE(offer.IsAllowed());
+        ASSERT_FALSE(offer.Payout.empty());
+        take();
+        for (const InGameRewardInfo& reward : offer.Payout) {
+            if (reward.IsPossession()) {
+                EXPECT_GE(game_.Amount(reward.AsPossession()), reward.Count);
+            }
+        }
+        EXPECT_EQ(ask().Refusal, std::optional(NetClientLogic::Taken));
+        EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
     }
 }
 
@@ -315,7 +461,7 @@ TEST_F(GameRules, AnOfferTakesExactlyItsPriceAndRefusesOneLess) {
             for (std::size_t i = 0; i < prices.size(); ++i) {
                 game_.SetAmount(prices[i].AsPossession(), prices[i].Count - (i == lacking ? 1 : 0));
             }
-            EXPECT_EQ(ask().Refusal, "rules/offer/notenough"_key);
+            EXPECT_EQ(ask().Refusal, "shop/msg/notenough"_key);
             const auto before = Holdings();
             take();
             EXPECT_EQ(Holdings(), before);
@@ -412,6 +558,12 @@ TEST_F(RulesInAScene, AnAdThatFailsPaysNothingSaysSoAndLeavesTheOfferForTheNextT
     won.TryInit(
         {.Mode = Mode::FightNormal, .ChapterNumber = 1, .StageNumber = 1, .AcquireGold = 100, .IsClearStage = true});
     const auto fight = won.BuildNormalMode(logic).Result();
+    // The two offers whose chance the rules draw are made with draws that come up.
+    const auto lucky = [&] {
+        const ScriptedRolls rolls{0, 0};
+        logic.MakeFightNormalResultGoldsAdsOffer(*fight);
+        logic.MakeIdleRewardAdsOffer();
+    };
     const struct {
         const char* Name;
         std::function<void()> Offer;
@@ -422,8 +574,8 @@ TEST_F(RulesInAScene, AnAdThatFailsPaysNothingSaysSoAndLeavesTheOfferForTheNextT
              logic.OnExecuteAdvertisement("rewarded", {Kind::Gold, 0, 5}, true, Note());
          }},
         {"free candy", [&] { logic.OnExecuteGetCandyFreeAds(Note()); }},
-        {"double gold", [&] { logic.OnExecuteFightNormalResultGolds(fight, Note()); }},
-        {"idle bonus", [&] { idle(), logic.OnExecuteIdleRewardAds(Note()); }},
+        {"double gold", [&] { lucky(), logic.OnExecuteFightNormalResultGolds(fight, Note()); }},
+        {"idle bonus", [&] { idle(), lucky(), logic.OnExecuteIdleRewardAds(Note()); }},
         {"daily gift", [&] { logic.OnExecuteGetDailyRewards(1, Note()); }},
         {"fight buff", [&] { logic.OnExecuteActivateFightInstantBuffs(Note()); }},
     };
@@ -456,6 +608,7 @@ TEST_F(GameRules, TheIdleBonusPaysOnceAndDoublesThePilesGold) {
     const int gold = Logic().GetIdleRewardStatus()->GoldCount;
     ASSERT_GT(gold, 0);
     SetPurse(0);
+    DrawLuckyAdOffers();
     for (int ad = 0; ad < 2; ++ad) Logic().OnExecuteIdleRewardAds(Note());
     EXPECT_EQ(game_.Amount(Jewel), 20);
     for (int claim = 0; claim < 2; ++claim) Logic().TryGetUserIdleReward(Note());
@@ -477,6 +630,7 @@ TEST_F(GameRules, AResultsGoldAdNeedsGoldAndAHeroOfLevelThirtyAndPaysTwiceMoreOn
         EXPECT_EQ(Logic().IsAvailableFightNormalResultGoldsAds(*result), isOffered);
 
         game_.SetAmount(Gold, 0);
+        DrawLuckyAdOffers(result);
         for (int ad = 0; ad < 2; ++ad) Logic().OnExecuteFightNormalResultGolds(result, Note());
         EXPECT_THAT(TakeAnswers(), ElementsAre(isOffered, false));
         EXPECT_EQ(game_.Amount(Gold), isOffered ? 2 * gold : 0);
@@ -492,6 +646,7 @@ TEST_F(GameRules, TheIdleBonusIsOfferedFromItsLeastPileUntilTaken) {
     Logic().OnExecuteIdleRewardAds(Note());
     PileUpIdleGold(least);
     EXPECT_TRUE(Logic().IsAvailableIdleRewardAds());
+    DrawLuckyAdOffers();
     Logic().OnExecuteIdleRewardAds(Note());
     EXPECT_FALSE(Logic().IsAvailableIdleRewardAds());
     EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
@@ -618,10 +773,14 @@ TEST_F(GameRules, ACouponTypedBeforeItsWindowPaysNothingAndIsStillGoodInItOnce) 
 }
 
 TEST_F(GameRules, ADailyGiftThatIsUsedUpComesBackWithTheNextWindow) {
+    ASSERT_EQ(Require(Workbook().FindDailyAdsRewardConfig(1)).DailyLimit, 3);
     for (int claim = 0; claim < 5; ++claim) Logic().OnExecuteGetDailyRewards(1, Note());
+    EXPECT_EQ(Require(Logic().GetUserDailyAdsRewardsInfo(1)).Count, 3) << "the window's free claim, then two ads";
+    EXPECT_EQ(Logic().DailyRewardOffer(1).Refusal, std::optional(NetClientLogic::Taken));
     game_.SetClock(game_.Now().AddHours(1));
+    EXPECT_TRUE(Logic().DailyRewardOffer(1).IsAllowed());
     Logic().OnExecuteGetDailyRewards(1, Note());
-    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, true, true, false, true));
+    EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, true, false, false, true));
 }
 
 TEST_F(GameRules, ComposingCarriesLevelsOverAndLosesNothingThatWasPaid) {

@@ -181,15 +181,21 @@ TEST_F(SavedGame, AnItemLeavesWithItsLastCopy) {
     EXPECT_FALSE(logic_.IsUserAvailablePrice({InGamePriceType::CommonItem, 2, 6}));
 }
 
-TEST_F(SavedGame, AnOfferIsAvailableWhileItHasUsesAndIsAffordable) {
+TEST_F(SavedGame, AnExchangeIsOfferedWhileItHasUsesAndIsAffordable) {
     game_.SetAmount(Gold, 10);
     db_.OnUpdateExchangeItemCount(1, 4, 2);
+    // A row without its count of uses has none; only a negative count is unlimited.
     for (const auto& [limit, price, isAvailable] :
-         {std::tuple(3, 10, true), {2, 10, false}, {0, 10, true}, {-1, 11, false}}) {
+         {std::tuple(3, 10, true), {2, 10, false}, {0, 10, false}, {-1, 10, true}, {-1, 11, false}}) {
         ItemExchangeListConfig offer;
         std::tie(offer.Group, offer.Index, offer.ExchangeCount) = std::tuple(1, 4, limit);
         offer.Price = {InGamePriceType::Gold, 0, price};
-        EXPECT_EQ(logic_.IsExchangeItemAvailable(offer), isAvailable) << limit;
+        offer.Reward = {InGameRewardType::Jewel, 0, 1};
+        EXPECT_EQ(logic_.ExchangeItemOffer(offer).IsAllowed(), isAvailable) << limit;
+        bool isExchanged = false;
+        logic_.OnExecuteExchangeItem(offer, [&](bool ok, auto) { isExchanged = ok; });
+        EXPECT_EQ(isExchanged, isAvailable) << limit;
+        game_.SetAmount(Gold, 10);
     }
 }
 

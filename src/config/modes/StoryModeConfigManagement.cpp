@@ -79,7 +79,7 @@ int StoryModeConfigManagement::GetTotalChapterNumber(int userChapter, int userSt
 }
 
 void StoryModeConfigManagement::OnAfterParsing(GameConfigs& configs) {
-    openStage_ = configs.AppConfig.StoryModeOpenStage;
+    openStage_ = configs.AppConfig ? configs.AppConfig->StoryModeOpenStage : ConfigInfo().StoryModeOpenStage;
     for (const auto& row : StoryModeStageConfigs) ++StoryModeStageCounts[row->Chapter];
 }
 

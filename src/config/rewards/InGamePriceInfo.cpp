@@ -22,11 +22,11 @@ PossessionType InGamePriceInfo::AsPossession() const {
 }
 
 InGamePriceInfo InGamePriceInfo::OfPossession(PossessionType type, int count) {
-    using enum InGamePriceType;
-    for (const InGamePriceType price : {Jewel, Candy, Gold, Hammer, Skein, AdvanceHammer, AdvanceSkein}) {
-        if (InGamePriceInfo{price}.AsPossession() == type) return {price, 0, count};
+    for (int kind = 0; kind < ToNumber(InGamePriceType::NumValues); ++kind) {
+        const InGamePriceInfo price{static_cast<InGamePriceType>(kind), 0, count};
+        if (price.IsPossession() && price.AsPossession() == type) return price;
     }
-    return {None, 0, count};
+    return {InGamePriceType::None, 0, count};
 }
 
 void InGamePriceInfo::Describe(Fields<InGamePriceInfo>& fields) {

@@ -33,8 +33,7 @@ struct InGamePriceInfo {
     bool IsCommonItem() const { return Price == InGamePriceType::CommonItem; }
     bool IsPossession() const { return AsPossession() != PossessionType::None; }
     PossessionType AsPossession() const;
-
-    /// None for a possession that is never a price.
+    /// A price in a possession; one that no price can be paid in, such as sweep tickets, is not valid.
     static InGamePriceInfo OfPossession(PossessionType type, int count);
 
     void Clear() { *this = {}; }

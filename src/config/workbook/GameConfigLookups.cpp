@@ -4,6 +4,11 @@
 
 namespace Quondel {
 
+const ConfigInfo& GameConfigLookups::AppConfig() const {
+    static const ConfigInfo absent;
+    return configs_->AppConfig ? *configs_->AppConfig : absent;
+}
+
 std::shared_ptr<const InGameActiveItemConfig> GameConfigLookups::FindInGameActiveItemConfig(int number) const {
     return configs_->IdInGameActiveItemConfigs.GetValue(number);
 }

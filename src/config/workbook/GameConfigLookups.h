@@ -13,7 +13,9 @@ public:
     explicit GameConfigLookups(std::shared_ptr<GameConfigs> configs = std::make_shared<GameConfigs>())
         : configs_(std::move(configs)) {}
 
-    const ConfigInfo& AppConfig() const { return configs_->AppConfig; }
+    /// The defaults of ConfigInfo when the workbook has none.
+    const ConfigInfo& AppConfig() const;
+    bool HasAppConfig() const { return configs_->AppConfig != nullptr; }
     const ConfigMetaData& MetaData() const { return configs_->Meta; }
     const ShopProductConfigManagement& ShopProducManagement() const { return configs_->ShopProductManagement; }
     const GhostCollectionConfigDirector& GhostCollectionDirector() const {

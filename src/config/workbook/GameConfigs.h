@@ -27,7 +27,8 @@ namespace Quondel::inline Datastructure {
 /// The workbook: every table of the game's design. Once loaded, only its translated texts change.
 struct GameConfigs {
     ConfigMetaData Meta;
-    ConfigInfo AppConfig;
+    /// Null for a workbook without one, which then plays on the defaults of ConfigInfo.
+    std::shared_ptr<const ConfigInfo> AppConfig;
     Rows<const InGameActiveItemConfig> InGameActiveItemConfigs;
     Rows<ShopProductConfig> ShopProductConfigs;
     ShopProductConfigManagement ShopProductManagement;

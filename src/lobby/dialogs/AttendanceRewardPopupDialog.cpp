@@ -30,8 +30,7 @@ Ref<AttendanceRewardPopupDialog> AttendanceRewardPopupDialog::OpenPopup(bool isR
 }
 
 bool AttendanceRewardPopupDialog::IsAvailableOpen() {
-    const auto record = Logic().AttendanceRewardInfo();
-    return record && TimeManager::IsOneDayPasses(record->RewardTime);
+    return Logic().AttendanceRewardOffer().IsAllowed();
 }
 
 Routine AttendanceRewardPopupDialog::DrawOnceLaidOut() {

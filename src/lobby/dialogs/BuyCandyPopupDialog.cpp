@@ -1,6 +1,5 @@
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
 
-#include "config/Const_Values.h"
 #include "framework/widgets/ButtonControl.h"
 #include "playerdata/NetClientLogic.h"
 
@@ -22,8 +21,7 @@ void BuyCandyPopupDialog::OnWillOpen() {
 }
 
 void BuyCandyPopupDialog::OnUpdateView() {
-    const int candy = Logic().GetUserPossessionOf(PossessionType::Candy);
-    adsButton_->SetInteractable(candy < Const_Values::MAX_FREE_CANDY_WITH_ADS);
+    adsButton_->SetInteractable(Logic().FreeCandyAdsOffer().IsAllowed());
 }
 
 void BuyCandyPopupDialog::OnAdsButton() {

@@ -1,20 +1,9 @@
 #include "lobby/dialogs/GetIdleRewardPopupDialog.h"
 
-#include "base/Random.h"
 #include "playerdata/NetClientLogic.h"
-#include "playerdata/records/Workbook.h"
 #include "widgets/CommonSingleRewardBoxUi.h"
 
 namespace Quondel {
-namespace {
-
-bool RollAdsOffer(const NetClientLogic& logic) {
-    return logic.IsAvailableIdleRewardAds() &&
-           Random::Current().Float(0, 100) < Workbook().AppConfig().IdleRewardGoldChancePercent;
-}
-
-}  // namespace
-
 void GetIdleRewardPopupDialog::Describe(Fields<GetIdleRewardPopupDialog>& fields) {
     fields.Inherit<GameDialog>();
     fields.Add("RewardObjects", &GetIdleRewardPopupDialog::rewardObjects_);
@@ -30,7 +19,7 @@ Ref<GetIdleRewardPopupDialog> GetIdleRewardPopupDialog::OpenPopup(Action onClose
 void GetIdleRewardPopupDialog::OnWillOpen() {
     const auto status = Logic().GetIdleRewardStatus();
     if (!status) return CloseDialog();
-    adsRewardsView_->SetActive(RollAdsOffer(Logic()));
+    adsRewardsView_->SetActive(Logic().MakeIdleRewardAdsOffer().IsAllowed());
     GameDialog::OnWillOpen();
 }
 

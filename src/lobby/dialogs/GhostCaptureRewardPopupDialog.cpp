@@ -43,10 +43,9 @@ bool GhostCaptureRewardPopupDialog::IsRewardAvailable() {
     const auto record = Logic().GetUserGhostCaptureRewardInfo();
     const auto tiers = Workbook().GhostCaptureRewardInfoConfig();
     if (!record || !tiers) return false;
-    const std::size_t count = std::min(tiers->RewardGroup.size(), tiers->NeedGaugeCount.size());
-    for (std::size_t tier = 0; tier < count; ++tier) {
-        if (!record->IsRewardTaken(tiers->RewardGroup[tier]) && record->CaptureCount >= tiers->NeedGaugeCount[tier])
-            return true;
+    const int count = static_cast<int>(std::min(tiers->RewardGroup.size(), tiers->NeedGaugeCount.size()));
+    for (int tier = 0; tier < count; ++tier) {
+        if (Logic().GhostCaptureRewardOffer(tier)) return true;
     }
     return false;
 }
@@ -89,7 +88,7 @@ void GhostCaptureRewardPopupDialog::OnUpdateView() {
 
     bool isComplete = true;
     for (int index = 0; index < std::ssize(rewardObjects_); ++index) {
-        if (ShowTier(index, *rewardObjects_[index], *tiers, *record)) isComplete = false;
+        if (ShowTier(index, *rewardObjects_[index], *tiers)) isComplete = false;
     }
     completeGaugeView_->SetActive(isComplete);
     progressGaugeView_->SetActive(!isComplete);
@@ -113,8 +112,7 @@ void GhostCaptureRewardPopupDialog::ShowGauge(float fill) {
     }
 }
 
-bool GhostCaptureRewardPopupDialog::ShowTier(int index, GhostCaptureTierRow& row, const GhostCaptureRewardInfo& tiers,
-                                             const UserGhostCaptureRewardsInfo& record) {
+bool GhostCaptureRewardPopupDialog::ShowTier(int index, GhostCaptureTierRow& row, const GhostCaptureRewardInfo& tiers) {
     using enum GhostCaptureTierRow::Standing;
     if (index >= std::ssize(tiers.RewardGroup) || index >= std::ssize(tiers.NeedGaugeCount)) return false;
     const int group = tiers.RewardGroup[index];
@@ -122,7 +120,8 @@ bool GhostCaptureRewardPopupDialog::ShowTier(int index, GhostCaptureTierRow& row
     if (!config || config->Rewards.empty()) return false;
 
     const int need = tiers.NeedGaugeCount[index];
-    const auto standing = record.IsRewardTaken(group) ? Claimed : record.CaptureCount >= need ? Reached : Ahead;
+    const Offer offer = Logic().GhostCaptureRewardOffer(index);
+    const auto standing = offer.IsAllowed() ? Reached : offer.Refusal == NetClientLogic::Taken ? Claimed : Ahead;
     row.Set(index + 1, need, config->Rewards.front(), standing,
             {this, [this, index] { OnExecuteGetRewardsButton(index); }});
     return standing != Claimed;

@@ -17,9 +17,6 @@ class Text;
 inline namespace Datastructure {
 struct GhostCaptureRewardInfo;
 }
-inline namespace NetDatastructure {
-struct UserGhostCaptureRewardsInfo;
-}
 
 /// The day's gauge of defeated ghosts, with a row for each of its tiers, which are claimed here. The gauge and the
 /// claims start afresh at midnight.
@@ -45,8 +42,7 @@ private:
 
     void ShowGauge(float fill);
     /// False for a tier that pays nothing yet, which counts as done.
-    bool ShowTier(int index, GhostCaptureTierRow& row, const GhostCaptureRewardInfo& tiers,
-                  const UserGhostCaptureRewardsInfo& record);
+    bool ShowTier(int index, GhostCaptureTierRow& row, const GhostCaptureRewardInfo& tiers);
     void OnRewardsAnswered(bool ok, const std::vector<InGameRewardInfo>& rewards);
     void HideRewardViews() const;
     void OnCloseRewardView();

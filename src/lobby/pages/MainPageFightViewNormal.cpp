@@ -161,7 +161,7 @@ void MainPageFightViewNormal::BuildNavigation() {
     const int reached = Progress()->ChapterNumber;
     const bool isOpen = FindChapter(chapterNum_) && chapterNum_ <= reached;
     const bool hasPrevious = chapterNum_ > 1 && chapterNum_ <= reached;
-    const bool hasNext = chapterNum_ < reached && chapterNum_ + 1 != Const_Values::MAX_CHAPTER_NORMAL;
+    const bool hasNext = chapterNum_ < reached && Logic().NextNormalChapterOffer(chapterNum_);
     offer(*scenery_->Play, isOpen, {this, &MainPageFightViewNormal::InternalOnFireFightAction});
     offer(*scenery_->Previous, hasPrevious, {this, [this] { ShowChapter(chapterNum_ - 1); }});
     offer(*scenery_->Next, hasNext, {this, [this] { ShowChapter(chapterNum_ + 1); }});

@@ -35,7 +35,7 @@ void StartFight(int chapter) {
     if (!logic.HasGame() || !IsPlayable(chapter))
         return MessageBox::ShowOKMessage(Translate("common/msg/waitupdate"_key));
 
-    if (!logic.IsEnoughCandyForFightNormal()) {
+    if (!logic.FightNormalPlayOffer()) {
         BuyCandyPopupDialog::OpenPopup();
         return;
     }

@@ -63,7 +63,7 @@ void DailyAdsRewardsBoxUi::OnUpdateView() {
 
     const auto taken = UserInfo();
     const int left = isFree ? gift->DailyLimit : gift->DailyLimit - taken->Count;
-    const bool isUsedUp = left <= 0;
+    const bool isUsedUp = !logic->DailyRewardOffer(uniqueNum_);
     disButton_->SetActive(isUsedUp);
     rewardButton_->SetActive(!isUsedUp);
     adsButton_->SetActive(!isFree && !isUsedUp);

@@ -36,7 +36,7 @@ void LotteryCouponButtonControl::OnUpdateView() {
     if (!logic) return;
     const auto held = logic->GetUserCommonItemInfo(couponId_);
     if (held) couponCountText_->Value = Format("{0}", held->Count);
-    SetActive(held && held->Count > 0);
+    SetActive(logic->CommonItemUseOffer(couponId_).IsAllowed());
 }
 
 void LotteryCouponButtonControl::OnFireUse() {

@@ -67,13 +67,13 @@ void ShopLevelPackageBoxUi::OnUpdateView() {
     if (!config_) return;
     if (const auto product = Workbook().FindShopProduct(config_->Product)) buyButton_->SetProduct(*product, false);
     buyButton_->Action = {this, [this](ShopBuyItemButtonControl&) { OnFireClick(); }};
+    buyButton_->SetEnableState(Logic().LevelPackageOffer(*config_).IsAllowed());
 
     const auto bought = Logic().GetUserLevelPackageInfo(config_->Id);
     if (!bought) return;
     if (leftText_) {
         leftText_->Value = TranslateFormat("shop/fmt/packageleft"_key, config_->Count - bought->Count, config_->Count);
     }
-    if (bought->Count >= config_->Count) buyButton_->SetEnableState(false);
 }
 
 void ShopLevelPackageBoxUi::OnFireClick() {

@@ -98,7 +98,7 @@ void ShopProductTimeLimitBoxUI::ShowFreePrice(const ShopProductConfig* product, 
 
 void ShopProductTimeLimitBoxUI::OnFireClick() {
     if (!config_ || !IsRulesActive()) return;
-    if (!buyButton_->CanBuy()) {
+    if (!Logic().TimeLimitProductOffer(*config_)) {
         MessageBox::ShowMessage(Translate("common/msg/notenoughjewel"_key), NotEnoughSeconds);
         return;
     }
@@ -109,21 +109,19 @@ void ShopProductTimeLimitBoxUI::OnFireClick() {
         Logic().OnExecuteAdvertisement(Const_Values::ADS_UNIT_ID_REWARDAD, true, {this, watched});
         return;
     }
-    const bool isFree = isAvailableFree_;
-    const auto answer = [this, isFree](bool yes) {
+    const auto answer = [this](bool yes) {
         if (!yes || !config_ || !IsRulesActive()) return;
         if (!Platform::Current().IsNetworkReachable) {
             MessageBox::ShowOKMessage(Translate("error/notreachable"_key));
             return;
         }
-        const auto product = Workbook().FindShopProduct(config_->Product);
         // A free claim takes nothing, so it asks for nothing.
-        const bool canPay = isFree || (product && Logic().GetUserPossessionOf(product->PriceUnit) >= product->Price);
-        if (!canPay) {
+        const Offer offer = Logic().TimeLimitProductOffer(*config_);
+        if (!offer) {
             MessageBox::ShowOKMessage(Translate("common/msg/notenoughjewel"_key));
             return;
         }
-        OnFireClaim(isFree);
+        OnFireClaim(!offer.Price);
     };
     MessageBox::ShowYesNoMessageT(Translate("shop/msg/buyitem"_key), {this, answer});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct FightResultInfo {
     bool IsClearStage = false;
     /// Set once an ad has paid the gold again, which it does only once.
     bool IsAdsGoldRewarded = false;
+    /// Whether the ad for the gold came up, once the rules have drawn its chance.
+    std::optional<bool> IsAdsGoldDrawn;
     std::vector<InGameRewardInfo> AcquireItems;
     ModePart Part;
 

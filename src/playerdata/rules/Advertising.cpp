@@ -61,8 +61,16 @@ void NetClientLogic::OnExecuteIngameAdvertisementBanner(std::string_view, Done d
     done(false);
 }
 
+Offer NetClientLogic::FreeCandyAdsOffer() const {
+    if (!HasGame()) return Offer::Refused("error/default"_key);
+    if (GetUserPossessionOf(PossessionType::Candy) >= Const_Values::MAX_FREE_CANDY_WITH_ADS) {
+        return Offer::Refused("offer/msg/notnow"_key);
+    }
+    return {.Payout = {{.Reward = InGameRewardType::Candy, .Count = Const_Values::ACQUIRE_CANDY_WITH_ADS}}};
+}
+
 void NetClientLogic::OnExecuteGetCandyFreeAds(Done done) {
-    if (!Rules::WatchAd(*this)) return done(false);
+    if (!FreeCandyAdsOffer() || !Rules::WatchAd(*this)) return done(false);
     OnProcAcquireIngameReward({.Reward = InGameRewardType::Candy, .Count = Const_Values::ACQUIRE_CANDY_WITH_ADS});
     done(true);
     OnFireEventNotify();
@@ -74,8 +82,18 @@ bool NetClientLogic::IsAvailableIdleRewardAds() const {
     return pile && rules && !pile->AdShowed && pile->CurrentRewardCount() >= rules->GoldChanceMinCount;
 }
 
+Offer NetClientLogic::MakeIdleRewardAdsOffer() {
+    isIdleAdsDrawn_ = IsAvailableIdleRewardAds() && Rules::Draw(Workbook().AppConfig().IdleRewardGoldChancePercent);
+    return IdleRewardAdsOffer();
+}
+
+Offer NetClientLogic::IdleRewardAdsOffer() const {
+    if (!IsAvailableIdleRewardAds() || !isIdleAdsDrawn_) return Offer::Refused("offer/msg/notnow"_key);
+    return {.Payout = {Require(Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo).AdsReward}};
+}
+
 void NetClientLogic::OnExecuteIdleRewardAds(Done done) {
-    if (!IsAvailableIdleRewardAds()) return done(false);
+    if (!IdleRewardAdsOffer()) return done(false);
     if (!Rules::WatchAd(*this)) {
         Log::Info("Ads Result Fail");
         return done(false);
@@ -87,15 +105,30 @@ void NetClientLogic::OnExecuteIdleRewardAds(Done done) {
     done(true);
 }
 
-void NetClientLogic::OnExecuteGetDailyRewards(int id, Done done) {
+namespace {
+
+/// The first claim of a window is free.
+bool IsFreeDailyClaim(const NetClientLogic::View<DailyAdsRewardsInfo>& taken) {
+    return !taken || taken->Count == 0 || taken->RefreshTime <= TimeManager::Now();
+}
+
+}  // namespace
+
+Offer NetClientLogic::DailyRewardOffer(int id) const {
     const auto gift = HasGame() ? Workbook().FindDailyAdsRewardConfig(id) : nullptr;
     const auto rewards = gift ? Workbook().FindDailyAdsLevelRewardConfig(id) : nullptr;
-    if (!rewards) return done(false);
-
+    if (!rewards) return Offer::Refused("error/default"_key);
     const auto taken = GetUserDailyAdsRewardsInfo(id);
-    const bool isFree = !taken || taken->Count == 0 || taken->RefreshTime <= TimeManager::Now();
-    if (!isFree && (taken->Count > gift->DailyLimit || !Rules::WatchAd(*this))) return done(false);
-    if (!OnProcAcquireIngameReward(isFree ? rewards->FreeReward() : rewards->AdsReward())) return done(false);
+    if (IsFreeDailyClaim(taken)) return {.Payout = {rewards->FreeReward()}};
+    if (taken->Count >= gift->DailyLimit) return Offer::Refused(Taken);
+    return {.Payout = {rewards->AdsReward()}};
+}
+
+void NetClientLogic::OnExecuteGetDailyRewards(int id, Done done) {
+    const Offer offer = DailyRewardOffer(id);
+    if (!offer) return done(false);
+    if (!IsFreeDailyClaim(GetUserDailyAdsRewardsInfo(id)) && !Rules::WatchAd(*this)) return done(false);
+    if (!OnProcAcquireIngameReward(offer.Payout.front())) return done(false);
     accessor_->OnUpdateDailyAdsRewardInfo(id);
     SaveUserIngameData(true);
     OnFireEventNotify();

@@ -20,13 +20,102 @@ bool IsIndexOf(int index, const std::vector<int>& list) {
     return index >= 0 && index < std::ssize(list);
 }
 
+/// A claim that is reached and not yet taken.
+Offer ClaimOf(bool isTaken, bool isReached, std::vector<InGameRewardInfo> payout) {
+    if (isTaken) return Offer::Refused(NetClientLogic::Taken);
+    if (!isReached) return Offer::Refused(NetClientLogic::NotYet);
+    return {.Payout = std::move(payout)};
+}
+
+std::shared_ptr<const AchievementConfig> AchievementStep(AchievementType type, int rewardIndex) {
+    const auto* steps = Workbook().FightModeConfigsManagement().GetAchievementList(type);
+    return steps ? steps->Get(rewardIndex) : nullptr;
+}
+
+std::shared_ptr<const EventRewardConfig> GaugeStep(int eventIndex, int group) {
+    const auto event = Workbook().EventQuestConfigManagement().FindEventConfig(eventIndex);
+    return event ? event->GaugeEventRewardConfigs.Get(group) : nullptr;
+}
+
 }  // namespace
 
+Offer NetClientLogic::AchievementRewardOffer(AchievementType type, int rewardIndex) const {
+    const auto step = HasGame() ? AchievementStep(type, rewardIndex) : nullptr;
+    const auto status = step ? GetUserAchievementStatus(type) : nullptr;
+    if (!status) return Offer::Refused("error/default"_key);
+    return ClaimOf(status->RewardIndex >= step->Index, status->Count >= step->ConditionParm(), {step->Reward});
+}
+
+Offer NetClientLogic::GaugeEventRewardOffer(int eventIndex, int group) const {
+    const auto step = HasGame() ? GaugeStep(eventIndex, group) : nullptr;
+    const auto gauge = step ? GetUserGaugeEventInfo(eventIndex) : nullptr;
+    if (!gauge) return Offer::Refused("error/default"_key);
+    return ClaimOf(gauge->IsRewardTaken(step->Index), gauge->CurrentPoint >= step->RequirePoint, step->Rewards);
+}
+
+Offer NetClientLogic::GaugeEventQuestOffer(int eventIndex, const EventQuestConfig& quest) const {
+    const auto record = HasGame() ? GetUserGaugeEventInfo(eventIndex) : nullptr;
+    if (!record) return Offer::Refused(NotYet);
+    return ClaimOf(record->IsCompleteQuest(quest.Id),
+                   record->GetQuestStatus(quest.Condition).Y >= quest.ConditionAmount, quest.Rewards);
+}
+
+Offer NetClientLogic::GhostCaptureRewardOffer(int tier) const {
+    const auto gauge = GetUserGhostCaptureRewardInfo();
+    const auto tiers = Workbook().GhostCaptureRewardInfoConfig();
+    if (!gauge || !tiers || !IsIndexOf(tier, tiers->RewardGroup) || !IsIndexOf(tier, tiers->NeedGaugeCount)) {
+        return Offer::Refused("error/default"_key);
+    }
+    const int group = tiers->RewardGroup[tier];
+    const auto row = Workbook().FindGhostCaptureRewardConfig(group, GetUserHigiestHeroLevel());
+    if (!row) return Offer::Refused("error/default"_key);
+    return ClaimOf(gauge->IsRewardTaken(group), gauge->CaptureCount >= tiers->NeedGaugeCount[tier], row->Rewards);
+}
+
+Offer NetClientLogic::PassRewardOffer(bool paid, const PassRewardConfig& step) const {
+    const auto pass = GetUserPassInfo(step.Group);
+    if (!pass) return Offer::Refused("error/default"_key);
+    return ClaimOf(pass->CheckRewardReceiveStatus(paid, step.Index), GetPassRewardAvailable(step.Index, step.Group),
+                   {paid ? step.PaidReward : step.FreeReward});
+}
+
+Offer NetClientLogic::AttendanceRewardOffer() const {
+    const auto last = AttendanceRewardInfo();
+    if (!last) return Offer::Refused("error/default"_key);
+    if (!TimeManager::IsOneDayPasses(last->RewardTime)) return Offer::Refused(Taken);
+    const auto [group, day] = NextAttendanceDay(*last);
+    const auto row = Workbook().FightModeConfigsManagement().GetAttendanceReward(group, day);
+    if (!row) return Offer::Refused("error/default"_key);
+    return {.Payout = {row->Reward(GetUserHigiestHeroLevel())}};
+}
+
+Offer NetClientLogic::IdleRewardOffer() const {
+    const auto pile = GetIdleRewardStatus();
+    if (!pile) return Offer::Refused("error/default"_key);
+    std::vector<InGameRewardInfo> payout = pile->CurrentRewards();
+    if (payout.empty()) return Offer::Refused(NotYet);
+    return {.Payout = std::move(payout)};
+}
+
+Offer NetClientLogic::MysteryBoxOffer(int position) const {
+    const MysteryBoxConfigManagement& tables = Workbook().MysteryBoxConfigs();
+    const auto board = MysteryBoxInfo();
+    const auto box =
+        board && IsIndexOf(position, board->BoxList) ? tables.FindBoxConfig(board->BoxList[position]) : nullptr;
+    const int price = box ? box->GetPirce(board->Phase) : -1;
+    if (price <= 0 || !tables.SystemConfig) return Offer::Refused("error/default"_key);
+    if (board->IsAcquired(position)) return Offer::Refused(Taken);
+    const int keyItem = tables.SystemConfig->Item;
+    Offer offer{.Price = InGamePriceInfo{InGamePriceType::CommonItem, keyItem, price}};
+    if (!Workbook().FindInGameCommonItemConfig(keyItem) || !IsUserAvailablePrice(*offer.Price)) {
+        offer.Refusal = Rules::NotEnough;
+    }
+    return offer;
+}
+
 void NetClientLogic::OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done) {
-    const auto* steps = HasGame() ? Workbook().FightModeConfigsManagement().GetAchievementList(type) : nullptr;
-    const auto step = steps ? steps->Get(rewardIndex) : nullptr;
-    if (!step || GetUserAchievementStatus(type)->Count < step->ConditionParm()) return done(false);
-    if (!OnProcAcquireIngameReward(step->Reward)) return done(false);
+    const auto step = AchievementRewardOffer(type, rewardIndex) ? AchievementStep(type, rewardIndex) : nullptr;
+    if (!step || !OnProcAcquireIngameReward(step->Reward)) return done(false);
     OnExecuteGaugeEventStatus(EventQuestCondition::ClearAchievement, 1);
     accessor_->OnUpdateUserAchievementReward(type, step->Index);
     Rules::Commit(*this, {UpdatePossessions, UpdateGhost});
@@ -34,11 +123,8 @@ void NetClientLogic::OnExecuteGetAchievementReward(AchievementType type, int rew
 }
 
 void NetClientLogic::OnExecuteGaugeEventRewards(int eventIndex, int group, Delegate<void(bool, const Rewards&)> done) {
-    const auto event = Workbook().EventQuestConfigManagement().FindEventConfig(eventIndex);
-    const auto step = event ? event->GaugeEventRewardConfigs.Get(group) : nullptr;
-    const auto gauge = step ? GetUserGaugeEventInfo(eventIndex) : nullptr;
-    if (!gauge || gauge->CurrentPoint < step->RequirePoint) return done(false, {});
-    if (!accessor_->OnUpdateUserGaugeEventRewardStatus(eventIndex, group)) return done(false, {});
+    const auto step = GaugeEventRewardOffer(eventIndex, group) ? GaugeStep(eventIndex, group) : nullptr;
+    if (!step || !accessor_->OnUpdateUserGaugeEventRewardStatus(eventIndex, group)) return done(false, {});
 
     Rewards shown;
     for (const InGameRewardInfo& reward : step->Rewards) Rules::GrantAndShow(*this, reward, shown);
@@ -50,7 +136,8 @@ void NetClientLogic::OnExecuteGaugeEventQuests(int eventIndex, int group, int qu
     const auto event = HasGame() ? Workbook().EventQuestConfigManagement().FindEventConfig(eventIndex) : nullptr;
     const auto quest =
         event ? FindRow(event->GaugeEventQuestConfigs.Get(group), &EventQuestConfig::Id, questId) : nullptr;
-    if (!quest || !accessor_->OnUpdateUserGaugeEventQuestStatus(eventIndex, questId, quest->AcquirePoint)) {
+    if (!quest || !GaugeEventQuestOffer(eventIndex, *quest) ||
+        !accessor_->OnUpdateUserGaugeEventQuestStatus(eventIndex, questId, quest->AcquirePoint)) {
         return done(false);
     }
     Rules::GrantAll(*this, quest->Rewards);
@@ -59,23 +146,20 @@ void NetClientLogic::OnExecuteGaugeEventQuests(int eventIndex, int group, int qu
 }
 
 void NetClientLogic::TryGetStageClearPassReward(bool paid, const PassRewardConfig& step, Done done) {
-    const auto pass = GetUserPassInfo(step.Group);
-    if (!pass || pass->CheckRewardReceiveStatus(paid, step.Index)) return done(false);
-    if (!OnProcAcquireIngameReward(paid ? step.PaidReward : step.FreeReward)) return done(false);
+    if (!PassRewardOffer(paid, step) || !OnProcAcquireIngameReward(paid ? step.PaidReward : step.FreeReward))
+        return done(false);
     accessor_->OnUpdatePassRewardInfo(paid, step.Group, step.Index);
     OnFireEventNow(UpdatePossessions);
     done(true);
 }
 
 void NetClientLogic::OnExecuteGetAttendanceReward(Delegate<void(bool, int, int, const Rewards&)> done) {
-    const auto last = AttendanceRewardInfo();
-    if (!last || !TimeManager::IsOneDayPasses(last->RewardTime)) return done(false, -1, -1, {});
-    const auto [group, day] = NextAttendanceDay(*last);
-    const auto row = Workbook().FightModeConfigsManagement().GetAttendanceReward(group, day);
-    if (!row) return done(false, -1, -1, {});
+    const Offer offer = AttendanceRewardOffer();
+    if (!offer) return done(false, -1, -1, {});
+    const auto [group, day] = NextAttendanceDay(*AttendanceRewardInfo());
 
     Rewards shown;
-    Rules::GrantAndShow(*this, row->Reward(GetUserHigiestHeroLevel()), shown);
+    Rules::GrantAndShow(*this, offer.Payout.front(), shown);
     accessor_->OnUpdateAttendanceRewardInfo(group, day);
     OnFireEventNotify();
     SaveUserIngameData(true);
@@ -84,26 +168,19 @@ void NetClientLogic::OnExecuteGetAttendanceReward(Delegate<void(bool, int, int, 
 
 void NetClientLogic::TryGetUserIdleReward(Done done) {
     if (!HasGame()) return done(false);
-    Rules::GrantAll(*this, GetIdleRewardStatus()->CurrentRewards());
+    Rules::GrantAll(*this, IdleRewardOffer().Payout);
     accessor_->ClearUserIdleReward();
+    isIdleAdsDrawn_ = false;
     Rules::Commit(*this, {UpdatePossessions, UpdateGhost});
     done(true);
 }
 
 void NetClientLogic::TryGetUserGhostCaptureReward(int tier, Delegate<void(bool, const Rewards&)> done) {
-    const auto gauge = GetUserGhostCaptureRewardInfo();
-    const auto tiers = Workbook().GhostCaptureRewardInfoConfig();
-    if (!gauge || !tiers || !IsIndexOf(tier, tiers->RewardGroup) || !IsIndexOf(tier, tiers->NeedGaugeCount)) {
-        return done(false, {});
-    }
-    const int group = tiers->RewardGroup[tier];
-    const auto row = Workbook().FindGhostCaptureRewardConfig(group, GetUserHigiestHeroLevel());
-    if (!row || gauge->CaptureCount < tiers->NeedGaugeCount[tier] || gauge->IsRewardTaken(group)) {
-        return done(false, {});
-    }
+    const Offer offer = GhostCaptureRewardOffer(tier);
+    if (!offer) return done(false, {});
 
     Rewards shown;
-    for (const InGameRewardInfo& reward : row->Rewards) {
+    for (const InGameRewardInfo& reward : offer.Payout) {
         // Only draws from a table show their prizes; a draw within a grade shows as itself.
         if (reward.Reward == InGameRewardType::RandomEquipItem || reward.Reward == InGameRewardType::GhostRandomAll) {
             Rules::GrantAndShow(*this, reward, shown);
@@ -111,7 +188,7 @@ void NetClientLogic::TryGetUserGhostCaptureReward(int tier, Delegate<void(bool, 
             shown.push_back(reward);
         }
     }
-    accessor_->OnUpdateGhostCaptureRewardInfo(group);
+    accessor_->OnUpdateGhostCaptureRewardInfo(Workbook().GhostCaptureRewardInfoConfig()->RewardGroup[tier]);
     Rules::Commit(*this, {UpdatePossessions, UpdateGhost});
     done(true, shown);
 }
@@ -128,17 +205,14 @@ std::vector<int> NetClientLogic::TryGetMysteryBoxList() {
 
 void NetClientLogic::OnExecuteMysteryBoxGetReward(int position, Delegate<void(const Rewards&, bool)> done) {
     const MysteryBoxConfigManagement& tables = Workbook().MysteryBoxConfigs();
+    const Offer offer = MysteryBoxOffer(position);
+    if (!offer) return done({}, false);
     const auto board = MysteryBoxInfo();
-    const auto box =
-        board && IsIndexOf(position, board->BoxList) ? tables.FindBoxConfig(board->BoxList[position]) : nullptr;
-    if (!box) return done({}, false);
-    const int price = box->GetPirce(board->Phase);
-    const auto keys = GetUserCommonItemInfo(Require(tables.SystemConfig).Item);
-    if (price < 0 || !keys || keys->Count < price) return done({}, false);
+    const auto box = tables.FindBoxConfig(board->BoxList[position]);
     const Rewards rewards = tables.GetBoxReward(box->Type, GetUserHigiestHeroLevel());
     if (rewards.empty()) return done({}, false);
 
-    OnUseUserCommonItem(keys->ItemNumber, -price);
+    OnUseUserCommonItem(offer.Price->Identity, -offer.Price->Count);
     Rules::GrantAll(*this, rewards);
     Accessor().OnUpdateMysteryBoxAcquire(position);
     SaveUserIngameData(false);

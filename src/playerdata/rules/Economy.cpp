@@ -33,12 +33,11 @@ std::size_t GrantPurchase(NetClientLogic& logic, const ShopProductConfig& produc
     return granted;
 }
 
-/// The key of the message that stops a purchase; empty when none does.
-std::optional<TextKey> ObjectionTo(const NetClientLogic& logic, const ShopProductConfig& product) {
+/// The key of the message that stops a purchase; empty when none does, or when the refusal goes without a word: the
+/// button of a price that cannot be paid is greyed, and the screen that sold what cannot be given says so.
+std::optional<TextKey> ObjectionTo(const Offer& offer) {
     if (!Rules::IsOnline()) return "error/notreachable"_key;
-    const bool isSoldOut =
-        !product.IsDuplicate() && logic.GetDuplicateShopProduct(product.Product) >= product.DuplicateCount;
-    if (isSoldOut) return "error/duplicate"_key;
+    if (offer.Refusal == "error/duplicate"_key) return offer.Refusal;
     return std::nullopt;
 }
 
@@ -75,12 +74,12 @@ bool NetClientLogic::OnProcAcquireBuyShopProduct(const ShopProductConfig& produc
 
 void NetClientLogic::OnExecuteBuyShopProduct(const ShopProductConfig& product, Done done) {
     if (!HasGame()) return done(false);
-    if (const std::optional<TextKey> objection = ObjectionTo(*this, product)) {
+    const Offer offer = ShopProductOffer(product);
+    if (const std::optional<TextKey> objection = ObjectionTo(offer)) {
         MessageBox::ShowOKMessage(Translate(*objection));
         return done(false);
     }
-    if (GetUserPossessionOf(product.PriceUnit) < product.Price) return done(false);
-    if (!std::ranges::all_of(product.ContainItems, &Rules::CanGrant)) return done(false);
+    if (!offer) return done(false);
 
     ClearDrawLists(*this);
     if (GrantPurchase(*this, product) == 0 && !product.ContainItems.empty()) return done(false);
@@ -129,7 +128,7 @@ void NetClientLogic::OnExecuteBuyNeedAdsProduct(const ShopProductTimeLimitConfig
 void NetClientLogic::OnExecuteBuyLevelPackageProduct(const LevelingPackageConfig& package,
                                                      Delegate<void(bool, bool)> done) {
     const auto product = HasGame() ? Workbook().FindShopProduct(package.Product) : nullptr;
-    if (!product) return done(false, false);
+    if (!product || !LevelPackageOffer(package)) return done(false, false);
     // The purchase saves once it is paid for, and the count goes with it.
     OnExecuteBuyShopProduct(*product, [&](bool isBought) {
         if (isBought) accessor_->OnUpdateLevelPackageInfo(package.Id, 1);
@@ -152,7 +151,7 @@ void NetClientLogic::OnExecuteUseIngameCoupon(std::string_view code, Delegate<vo
 
 void NetClientLogic::OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
                                            Delegate<void(bool, std::optional<InGameRewardInfo>)> done) {
-    const auto granted = IsUserAvailablePrice(offer.Price) ? OnProcAcquireIngameReward(offer.Reward) : std::nullopt;
+    const auto granted = ExchangeItemOffer(offer) ? OnProcAcquireIngameReward(offer.Reward) : std::nullopt;
     if (!granted) return done(false, std::nullopt);
     Rules::Pay(*this, offer.Price);
     if (offer.ExchangeCount > 0) accessor_->OnUpdateExchangeItemCount(offer.Group, offer.Index, 1);
@@ -162,7 +161,7 @@ void NetClientLogic::OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
 
 void NetClientLogic::OnUseUserCommonItem(int id, int count) {
     const auto stock = GetUserCommonItemInfo(id);
-    const auto item = stock && stock->Count > 0 ? stock->Config() : nullptr;
+    const auto item = CommonItemUseOffer(id) ? stock->Config() : nullptr;
     if (!item) return;
     switch (item->ItemAttr) {
         case ItemType::EquipItemGachaTicket:

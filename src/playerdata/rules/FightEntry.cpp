@@ -23,10 +23,6 @@ std::shared_ptr<const FightChapterConfig> ChapterToEnter(FightPlayMode mode, int
 
 }  // namespace
 
-bool NetClientLogic::IsEnoughCandyForFightNormal() const {
-    return GetUserPossessionOf(PossessionType::Candy) >= Workbook().AppConfig().FightNormalUseCandyCount;
-}
-
 std::optional<std::int64_t> Rules::BossMaxHp(int chapter, int stage) {
     constexpr FightPlayMode mode = FightPlayMode::FightBoss;
     if (!Workbook().FightCommonChapterConfigsDirector().FindChapter(mode, chapter)) return std::nullopt;
@@ -38,7 +34,7 @@ std::optional<std::int64_t> Rules::BossMaxHp(int chapter, int stage) {
 
 void NetClientLogic::OnFireStartFightNormalPlay(int chapter, Delegate<void(bool, int)> done) {
     if (!HasGame() || !ChapterToEnter(FightPlayMode::FightNormal, chapter)) return done(false, NoStage);
-    if (!IsEnoughCandyForFightNormal()) return done(false, NoStage);
+    if (!FightNormalPlayOffer()) return done(false, NoStage);
 
     const int startStage = Holds(FightNormalInfo()->HighLevelStartChapter, chapter) ? HighStartStage : 1;
     Rules::Pay(*this, PossessionType::Candy, Workbook().AppConfig().FightNormalUseCandyCount);
@@ -60,26 +56,20 @@ void NetClientLogic::OnCheckStartChallengeMode(int part, int chapter, Done done)
 }
 
 void NetClientLogic::OnExecuteChargeChallengeModePlayCount(int part, Done done) {
-    const std::vector<int>& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
-    const auto record = GetUserChallengeModePartInfo(part);
-    if (!record || record->ChargePlayCount < 0 || record->ChargePlayCount >= std::ssize(prices)) {
-        Rules::Toast("error/default"_key);
-        return done(false);
-    }
-    const int price = prices[record->ChargePlayCount];
-    if (GetUserPossessionOf(PossessionType::Jewel) < price) {
-        Rules::ToastNotEnough(PossessionType::Jewel);
+    const Offer offer = ChallengeModeChargeOffer(part);
+    if (!offer) {
+        Rules::TellRefusal(offer);
         return done(false);
     }
     accessor_->OnUpdateChallengeModeChargeCount(part, 1);
-    Rules::Pay(*this, PossessionType::Jewel, price);
+    Rules::Pay(*this, *offer.Price);
     OnFireEventNotify();
     SaveUserIngameData(true);
     done(true);
 }
 
 void NetClientLogic::OnExecuteSweepChallegeMode(int part, int chapter, Delegate<void(FightResult)> done) {
-    if (!HasGame() || chapter > GetUserChallengeModePartInfo(part)->RewardIndex) return done(nullptr);
+    if (!HasGame() || !ChallengeModeSweepOffer(part, chapter)) return done(nullptr);
     const FightStageLevelStatus won{
         .Mode = FightPlayMode::FightChallenge, .PartNumber = part, .ChapterNumber = chapter, .IsClearStage = true};
     const FightResult result = FightResultLogic().TryInit(won).BuildChallengeMode(*this).Result();

@@ -189,8 +189,22 @@ int NetClientLogic::GetFightNormalResultGolds(const FightResultInfo& result) con
     return result.IsAdsGoldRewarded ? SaturatingAdd(result.AcquireGold, GoldAdsBonus(result)) : result.AcquireGold;
 }
 
+Offer NetClientLogic::MakeFightNormalResultGoldsAdsOffer(FightResultInfo& result) {
+    if (IsAvailableFightNormalResultGoldsAds(result) && !result.IsAdsGoldDrawn) {
+        result.IsAdsGoldDrawn = Rules::Draw(Workbook().AppConfig().FightNormalGoldChancePercent);
+    }
+    return FightNormalResultGoldsAdsOffer(result);
+}
+
+Offer NetClientLogic::FightNormalResultGoldsAdsOffer(const FightResultInfo& result) const {
+    if (!IsAvailableFightNormalResultGoldsAds(result) || !result.IsAdsGoldDrawn.value_or(false)) {
+        return Offer::Refused("offer/msg/notnow"_key);
+    }
+    return {.Payout = {{.Reward = InGameRewardType::Gold, .Count = GoldAdsBonus(result)}}};
+}
+
 void NetClientLogic::OnExecuteFightNormalResultGolds(FightResult result, Done done) {
-    if (!result || !IsAvailableFightNormalResultGoldsAds(*result) || !Rules::WatchAd(*this)) return done(false);
+    if (!result || !FightNormalResultGoldsAdsOffer(*result) || !Rules::WatchAd(*this)) return done(false);
     result->IsAdsGoldRewarded = true;
     OnProcAcquireIngameReward({.Reward = InGameRewardType::Gold, .Count = GoldAdsBonus(*result)});
     SaveUserIngameData(true);

@@ -1,5 +1,6 @@
 #include "playerdata/rules/RuleSteps.h"
 
+#include "base/Random.h"
 #include "config/ConfigContext.h"
 #include "config/rewards/RewardUtil.h"
 #include "config/text/GameText.h"
@@ -78,6 +79,18 @@ bool HasBackendAccount(const NetClientLogic& logic) {
 
 void Toast(TextKey key) {
     MessageBox::ShowMessage(Translate(key), ToastSeconds);
+}
+
+void TellRefusal(const Offer& offer) {
+    if (offer.IsAllowed()) return;
+    if (*offer.Refusal == NotEnough && offer.Price && offer.Price->IsPossession()) {
+        return ToastNotEnough(offer.Price->AsPossession());
+    }
+    Toast(*offer.Refusal);
+}
+
+bool Draw(float chancePercent) {
+    return Random::Current().Float(0, 100) < chancePercent;
 }
 
 void ToastNotEnough(PossessionType type) {

@@ -12,6 +12,16 @@
 /// The steps that NetClientLogic's operations share. They need a game.
 namespace Quondel::Rules {
 
+/// Why an offer is refused: its price is more than is held. The text names what is short.
+inline constexpr TextKey NotEnough = "shop/msg/notenough"_key;
+/// No more challenge plays may be bought today.
+inline constexpr TextKey ChargeLimit = "shooting/msg/selectplaychargelimit"_key;
+
+/// Tells the player why the offer is refused.
+void TellRefusal(const Offer& offer);
+/// Whether a uniform draw in 0 to 100, both ends included, falls below the chance.
+bool Draw(float chancePercent);
+
 /// Whether the reward names something that can be given. A draw may still come up empty.
 bool CanGrant(const InGameRewardInfo& reward);
 void GrantAll(NetClientLogic& logic, std::span<const InGameRewardInfo> rewards);
@@ -22,8 +32,6 @@ void GrantAndShow(NetClientLogic& logic, const InGameRewardInfo& reward, NetClie
 void Pay(NetClientLogic& logic, const InGamePriceInfo& price);
 void Pay(NetClientLogic& logic, PossessionType type, int amount);
 
-/// Why an offer is refused when the player cannot pay its price.
-inline constexpr TextKey NotEnough = "rules/offer/notenough"_key;
 /// An offer at a price in a possession, refused when the player holds less.
 Offer PricedOffer(const NetClientLogic& logic, PossessionType type, int amount);
 

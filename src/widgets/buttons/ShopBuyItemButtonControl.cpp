@@ -40,10 +40,6 @@ Button& ShopBuyItemButtonControl::ButtonPtr() const {
     return GetNode().At<Button>("");
 }
 
-void ShopBuyItemButtonControl::WhenCreated() {
-    if (!PossessionContext) PossessionContext = LogicIfAny().Get();
-}
-
 void ShopBuyItemButtonControl::WhenEnabled() {
     ButtonPtr().Clicked.Add({this, &ShopBuyItemButtonControl::OnClick});
     if (purchase_) SetEnableState(CanBuy());
@@ -91,12 +87,10 @@ void ShopBuyItemButtonControl::SetPriceInfo(PossessionType unit, std::string_vie
     priceUnit_ = unit;
     noneCashAreaRect_->SetActive(true);
     if (isCanAdsBuy && adsBuyRect_) {
-        isCanAdsBuy_ = true;
         adsBuyRect_->SetActive(true);
         noneCashPrice_->SetEnabled(false);
         noneCashPriceUnitImage_->SetEnabled(false);
     } else {
-        isCanAdsBuy_ = false;
         if (const Ref<Image> face = GetNode().Get<Image>()) face->Sprite = noneCashButtonImage_;
         if (adsBuyRect_) adsBuyRect_->SetActive(false);
         noneCashPrice_->Value = std::string(text);
@@ -107,10 +101,14 @@ void ShopBuyItemButtonControl::SetPriceInfo(PossessionType unit, std::string_vie
     if (purchase_) SetEnableState(CanBuy());
 }
 
+Offer ShopBuyItemButtonControl::PurchaseOffer() const {
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    if (!purchase_ || !logic) return Offer::Refused("error/default"_key);
+    return logic->ShopProductOffer(*purchase_);
+}
+
 bool ShopBuyItemButtonControl::CanBuy() const {
-    if (priceUnit_ == PossessionType::None) return false;
-    if (isCanAdsBuy_) return true;
-    return PossessionContext && PossessionContext->GetUserPossessionOf(priceUnit_) >= priceValue_;
+    return PurchaseOffer().IsAllowed();
 }
 
 void ShopBuyItemButtonControl::SetEnableState(bool enabled) {
@@ -146,10 +144,9 @@ void ShopBuyItemButtonControl::OnClick() {
 
 void ShopBuyItemButtonControl::OnFirePurchase() {
     if (!purchase_) return;
-    if (!CanBuy()) {
+    if (const Offer offer = PurchaseOffer(); !offer) {
         if (usingDisableMessge_) {
-            MessageBox::ShowMessage(TranslateFormat("shop/msg/notenough"_key, PossessionToString(priceUnit_)),
-                                    NotEnoughSeconds);
+            MessageBox::ShowMessage(TranslateFormat(*offer.Refusal, PossessionToString(priceUnit_)), NotEnoughSeconds);
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include "app/AsksRules.h"
 #include "config/GameEnums.h"
 #include "engine/scene/Component.h"
+#include "playerdata/Offer.h"
 
 namespace Quondel {
 
@@ -15,7 +16,6 @@ class ShopProductConfig;
 
 class Button;
 class Image;
-class IUserPossessionContext;
 class Sprite;
 class Text;
 
@@ -28,8 +28,6 @@ public:
 
     /// The click action, which a selling button sets for itself.
     Delegate<void(ShopBuyItemButtonControl&)> Action;
-    /// Where amounts are read: the player's purse, unless a fight's own is given.
-    IUserPossessionContext* PossessionContext = nullptr;
 
     int PriceValue() const { return priceValue_; }
     PossessionType PriceUnit() const { return priceUnit_; }
@@ -42,6 +40,7 @@ public:
     void SetPriceInfo(PossessionType unit, std::string_view text, bool isCanAdsBuy);
     void SetPriceInfo(PossessionType unit, int amount, bool isCanAdsBuy);
 
+    /// Whether the product of a selling button may be bought now; a button that sells nothing of its own never can.
     bool CanBuy() const;
     void SetEnableState(bool enabled);
     void SetChildEnableColor(bool enabled);
@@ -53,11 +52,11 @@ public:
     static void TryCheckHasRandomItem(const ShopProductConfig& product);
 
 private:
-    void WhenCreated() override;
     void WhenEnabled() override;
     void WhenStarted() override;
     void WhenDisabled() override;
 
+    Offer PurchaseOffer() const;
     void OnFirePurchase();
     void OnBought(bool ok);
 
@@ -71,7 +70,6 @@ private:
 
     std::shared_ptr<const ShopProductConfig> purchase_;
     PossessionType priceUnit_ = PossessionType::None;
-    bool isCanAdsBuy_ = false;
     int priceValue_ = -1;
 };
 

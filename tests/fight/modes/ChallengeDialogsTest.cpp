@@ -81,6 +81,39 @@ TEST_F(ChallengeDialogs, ABoughtPlayOpensTheStartAgainUntilTheDayLimit) {
     EXPECT_TRUE(Shows("Message"));
 }
 
+TEST_F(ChallengeDialogs, APlayOrASweepOneShortIsGreyedAndExactlyEnoughIsTakenToTheLast) {
+    const int price = Workbook().AppConfig().FightChallengeModeChargeJewelAmount.at(0);
+    Reach(2, 1, 0);
+    for (const int jewels : {price - 1, price}) {
+        game_.SetAmount(PossessionType::Jewel, jewels);
+        Open();
+        Tap("Charge");
+        EXPECT_EQ(CanTap("Buy"), jewels == price) << jewels;
+        if (jewels < price) {
+            player_.Press(Key::Back);
+            game_.Run(0.6f);
+            Tap("Close");
+        }
+    }
+    Tap("Buy");
+    EXPECT_EQ(game_.Amount(PossessionType::Jewel), 0);
+    EXPECT_EQ(Part1().RemainPlayCount, 1);
+    Tap("Close");
+
+    for (const int tickets : {0, 1}) {
+        game_.SetAmount(PossessionType::SweepTicket, tickets);
+        Open();
+        Tap("Chapter[1]/Nor");
+        EXPECT_EQ(CanTap("Sweep"), tickets == 1) << tickets;
+        EXPECT_EQ(Shows("Chapter[1]/SweepMent"), tickets == 1) << tickets;
+        if (tickets == 0) Tap("Close");
+    }
+    Tap("Sweep");
+    game_.Run(1);
+    EXPECT_EQ(game_.Amount(PossessionType::SweepTicket), 0);
+    EXPECT_EQ(Part1().RemainPlayCount, 0);
+}
+
 TEST_F(ChallengeDialogs, ASweepPaysTheRepeatRewardsForAPlayAndATicket) {
     const auto chapter = Workbook().StageConfigsDirector().GetChallengeModeConfig(1);
     Reach(2, 1, 1);

@@ -152,6 +152,73 @@ std::string OneLine(std::string_view text) {
     return std::regex_replace(std::string(Trim(text)), blanks, " ");
 }
 
+/// The line without its comment; a "//" inside a text is kept.
+std::string_view CodeOf(std::string_view line) {
+    bool isInText = false;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] == '\\') {
+            ++i;
+        } else if (line[i] == '"') {
+            isInText = !isInText;
+        } else if (!isInText && line[i] == '/' && line[i + 1] == '/') {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? "" : std::string(text.substr(first));
+}
+
+bool IsAllowed(std::string_view file, std::span<const std::string_view> allowed) {
+    return std::ranges::any_of(allowed, [&](std::string_view entry) {
+        return entry.ends_with('/') ? file.starts_with(entry) : file == entry;
+    });
+}
+
+/// The rule copies of one file, whose lines are given without their comments.
+void RuleCopiesIn(const std::string& file, const std::vector<std::string>& lines, Findings& findings) {
+    static const std::regex chance(R"re((\bRandom\s*(?:::|&)|"base/Random\.h"|\b\w*Chance\w*))re");
+    static const std::regex priceTest(R"re((\bIsUserAvailablePrice\s*\())re");
+    static const std::regex held(R"re(\b(\w+)\s*=\s*[^;]*\bGetUserPossessionOf\s*\()re");
+    // A held item or ghost is a record, whose count is compared.
+    static const std::regex heldRecord(R"re(\b(\w+)\s*=\s*[^;]*\b(?:GetUserCommonItemInfo|FindUserGhostChar)\s*\()re");
+    // Binary operators have blanks around them, which template brackets and arrows do not.
+    static const std::string relation = R"re(\s(?:<|>|<=|>=)\s)re";
+    static const std::regex comparison(relation);
+
+    std::vector<std::regex> heldComparisons;
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_search(line, match, held)) {
+            const std::string name = match[1].str();
+            heldComparisons.emplace_back("\\b" + name + relation + "|" + relation + "\\(*" + name + "\\b");
+        }
+        if (std::regex_search(line, match, heldRecord)) {
+            const std::string count = match[1].str() + "->Count";
+            heldComparisons.emplace_back("\\b" + count + relation + "|" + relation + "\\(*" + count + "\\b");
+        }
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string where = Format("{0}:{1}", file, i + 1);
+        for (std::sregex_iterator match(line.begin(), line.end(), chance), last; match != last; ++match) {
+            findings.push_back({where, (*match)[1].str(), "draws a chance that belongs to the rules:"});
+        }
+        std::smatch match;
+        if (std::regex_search(line, match, priceTest)) {
+            findings.push_back({where, Trimmed(line), "tests a price that the rules' offer answers:"});
+        } else if (line.find("GetUserPossessionOf") != std::string::npos && std::regex_search(line, comparison)) {
+            findings.push_back({where, Trimmed(line), "compares what is held, which the rules' offer answers:"});
+        } else if (std::ranges::any_of(heldComparisons,
+                                       [&](const std::regex& p) { return std::regex_search(line, p); })) {
+            findings.push_back({where, Trimmed(line), "compares what is held, which the rules' offer answers:"});
+        }
+    }
+}
+
 }  // namespace
 
 Findings WordsJoinedToTranslations(const std::filesystem::path& sources, std::span<const std::string_view> allowed) {
@@ -214,6 +281,25 @@ Findings RulesReachedThroughTheRoot(const std::filesystem::path& sources, std::s
                                 "reaches the rules through the root instead of its base:"});
         }
     });
+    return findings;
+}
+
+Findings RuleCopiesInViews(const std::filesystem::path& sources, std::span<const std::string_view> allowed) {
+    static constexpr std::string_view ViewLayers[] = {"lobby", "fight/modes", "widgets", "tools"};
+    Findings findings;
+    for (const std::string_view layer : ViewLayers) {
+        if (!std::filesystem::exists(sources / layer)) continue;
+        for (const std::filesystem::path& path : CppFiles(sources / layer)) {
+            const std::string file = std::filesystem::relative(path, sources.parent_path()).generic_string();
+            if (IsAllowed(file, allowed)) continue;
+            const std::string text = ReadFile(path).value_or("");
+            std::vector<std::string> lines;
+            for (const std::string_view line : Split(text, '\n')) {
+                lines.emplace_back(CodeOf(line));
+            }
+            RuleCopiesIn(file, lines, findings);
+        }
+    }
     return findings;
 }
 

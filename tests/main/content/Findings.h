@@ -60,6 +60,12 @@ Findings WordsJoinedToTranslations(const std::filesystem::path& sources, std::sp
 /// the rules. A file listed as allowed is passed over.
 Findings RulesReachedThroughTheRoot(const std::filesystem::path& sources, std::span<const std::string_view> allowed);
 
+/// Every place in the layers that show things where a screen works a rule's answer out again, rather than binding the
+/// rules' offer: a chance drawn, a price tested, or what the player holds compared with a number, on its line or
+/// through a local that holds it. Comments are passed over, and so is a file, or a folder ending in "/", listed as
+/// allowed.
+Findings RuleCopiesInViews(const std::filesystem::path& sources, std::span<const std::string_view> allowed);
+
 /// Templates that do not build, such as one with a misspelt #Id, child path, field or method, named with the file and
 /// line; and labels whose key some language lacks, named with the node.
 Findings TemplateFindings(std::span<const std::string> paths, const TextTables& tables);

@@ -37,6 +37,21 @@ TEST_F(ContentCheck, OnlyTheRootAndTheCompositionReachForTheRules) {
     Report(RulesReachedThroughTheRoot(SourceFolder(), {}));
 }
 
+TEST_F(ContentCheck, NoScreenDrawsAChanceOrComparesAPriceOfItsOwn) {
+    static constexpr std::string_view Allowed[] = {
+        // The fights' own rules: how many sweets a monster drops, and which monster comes.
+        "src/fight/modes/control/",
+        // Damage numbers scatter at random, which decides nothing.
+        "src/fight/modes/hud/FightDisplayLogic.cpp",
+        // The candy box shows the refill's countdown only while the purse is empty.
+        "src/widgets/PossessionBoxUI.cpp",
+        // A ghost's count is coloured once it covers its share of the collection's next level, which the collection's
+        // level-up rule answers as a whole.
+        "src/lobby/pages/ghost/GhostShortBoxUI.cpp",
+    };
+    Report(RuleCopiesInViews(SourceFolder(), Allowed));
+}
+
 TEST_F(ContentCheck, EveryTemplateThatAClassNamesHasItAtItsRoot) {
     const std::vector<const ComponentType*> types = game_->Components.Types();
     EXPECT_GE(std::ranges::count_if(types, [](const ComponentType* type) { return !type->Templates().empty(); }), 5);
@@ -232,6 +247,44 @@ TEST_F(SourceFixture, AScreenThatReachesForTheRulesThroughTheRootIsFound) {
 
     EXPECT_THAT(RulesReachedThroughTheRoot(Sources(), {}),
                 ElementsAre(FieldsAre("src/lobby/Page.cpp:3", "AppContext::NetLogic()", testing::_)));
+}
+
+TEST_F(SourceFixture, AScreenThatWorksOutAnOfferAgainIsFoundWithItsFileAndLine) {
+    Write("lobby/Result.cpp", R"(#include "base/Random.h"
+void Show() {
+    // A comment may say Random::Current() and GetUserPossessionOf(x) >= 1.
+    offer_->SetActive(Random::Current().Float(0, 100) < Workbook().AppConfig().FightNormalGoldChancePercent);
+    gold_->Value = Format("{0}", logic->GetUserPossessionOf(PossessionType::Gold));
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const std::string site = "http://example.org"; const bool isLucky = Random::Current().Float(0, 1) < 0.5f;
+})");
+    Write("fight/modes/Buy.cpp", R"(void Fill() {
+    buy_->SetInteractable(Logic().GetUserPossessionOf(PossessionType::Jewel) >= price);
+    const int candy = Logic().GetUserPossessionOf(PossessionType::Candy);
+    ads_->SetInteractable(candy < MaxCandy);
+    sweep_->SetInteractable(1 <= candy);
+    if (std::ranges::all_of(prices, [&](const auto& price) { return logic.IsUserAvailablePrice(price); })) Show();
+    const auto keys = Logic().GetUserCommonItemInfo(KeyItem);
+    open_->SetActive(keys && keys->Count >= price);
+})");
+    Write("widgets/Shown.cpp",
+          "void Fill() {\n    count_->Value = Format(\"{0}\", held->GetUserPossessionOf(type));\n}\n");
+    Write("playerdata/Rule.cpp", "bool Can() { return GetUserPossessionOf(PossessionType::Gold) >= 10; }\n");
+    Write("fight/modes/control/Drops.cpp", "const int count = Random::Current().Int(2, 5);\n");
+    constexpr std::string_view Allowed[] = {"src/fight/modes/control/"};
+
+    const Findings found = RuleCopiesInViews(Sources(), Allowed);
+    std::vector<std::string> where;
+    for (const Finding& finding : found) where.push_back(finding.Where + " " + finding.Name);
+    EXPECT_THAT(where,
+                ElementsAre("src/lobby/Result.cpp:1 \"base/Random.h\"", "src/lobby/Result.cpp:4 Random::",
+                            "src/lobby/Result.cpp:4 FightNormalGoldChancePercent", "src/lobby/Result.cpp:7 Random::",
+                            "src/fight/modes/Buy.cpp:2 buy_->SetInteractable(Logic().GetUserPossessionOf("
+                            "PossessionType::Jewel) >= price);",
+                            "src/fight/modes/Buy.cpp:4 ads_->SetInteractable(candy < MaxCandy);",
+                            "src/fight/modes/Buy.cpp:5 sweep_->SetInteractable(1 <= candy);",
+                            testing::StartsWith("src/fight/modes/Buy.cpp:6 if (std::ranges::all_of"),
+                            "src/fight/modes/Buy.cpp:8 open_->SetActive(keys && keys->Count >= price);"));
 }
 
 }  // namespace

@@ -26,11 +26,8 @@ Ref<ChallengeModeConditionBuyPopupDialog> ChallengeModeConditionBuyPopupDialog::
 }
 
 void ChallengeModeConditionBuyPopupDialog::OfferCharge(int part) {
-    const auto record = Logic().GetUserChallengeModePartInfo(part);
-    const auto& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
-    if (record && record->ChargePlayCount >= std::ssize(prices)) {
-        return Toast("shooting/msg/selectplaychargelimit"_key);
-    }
+    // Without a price there is nothing to buy today.
+    if (const Offer offer = Logic().ChallengeModeChargeOffer(part); !offer.Price) return Toast(*offer.Refusal);
     OpenPopup(part);
 }
 
@@ -39,28 +36,21 @@ void ChallengeModeConditionBuyPopupDialog::TryInit(int part) {
     OnUpdateView();
 }
 
-int ChallengeModeConditionBuyPopupDialog::NextPrice() const {
-    const auto record = Logic().GetUserChallengeModePartInfo(currentPartNumber_);
-    const auto& prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount;
-    if (!record || record->ChargePlayCount < 0 || record->ChargePlayCount >= std::ssize(prices)) return -1;
-    return prices[record->ChargePlayCount];
-}
-
 void ChallengeModeConditionBuyPopupDialog::OnUpdateView() {
     if (currentPartNumber_ == -1) {
         Toast("error/default"_key);
         return CloseDialog();
     }
-    const int price = NextPrice();
-    if (price < 0) return;  // keeps what it showed
-    requireJewelText_->Value = Format("X {0}", price);
+    const Offer offer = Logic().ChallengeModeChargeOffer(currentPartNumber_);
+    if (!offer.Price) return;  // keeps what it showed
+    requireJewelText_->Value = Format("X {0}", offer.Price->Count);
     buyKeyCountText_->Value = TranslateFormat("shooting/msg/selectplaycharge"_key, 1);
     partNameText_->Value = Translate(TextKey::BuiltFromRow(ChallengeModePartConfig::NameKey(currentPartNumber_)));
-    buyButton_->SetInteractable(Logic().GetUserPossessionOf(PossessionType::Jewel) >= price);
+    buyButton_->SetInteractable(offer.IsAllowed());
 }
 
 void ChallengeModeConditionBuyPopupDialog::OnFireBuy() {
-    if (!IsVisible() || NextPrice() < 0) return;
+    if (!IsVisible() || !Logic().ChallengeModeChargeOffer(currentPartNumber_).Price) return;
     // The rule says when the jewels are too few.
     Logic().OnExecuteChargeChallengeModePlayCount(currentPartNumber_,
                                                   {this, &ChallengeModeConditionBuyPopupDialog::OnBought});

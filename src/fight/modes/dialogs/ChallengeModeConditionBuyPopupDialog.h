@@ -21,8 +21,6 @@ public:
     void OnUpdateView() override;
 
 private:
-    /// The price of the next play, or -1 when the day's purchases are used up.
-    int NextPrice() const;
     void OnFireBuy();
     void OnBought(bool ok);
 

@@ -142,7 +142,7 @@ void ChallengeModeSweepResultPopupDialog::OnUpdateView() {
 
     const auto record = Logic().GetUserChallengeModePartInfo(part->PartNum);
     const int remaining = record ? record->RemainPlayCount : 0;
-    sweepButton_->SetInteractable(remaining >= 1 && Logic().GetUserPossessionOf(PossessionType::SweepTicket) > 0);
+    sweepButton_->SetInteractable(Logic().ChallengeModeSweepOffer(part->PartNum, result_->ChapterNumber).IsAllowed());
     remainCountText_->Value = Format("{0} / {1}", remaining, part->DailyPlayCount);
     levelText_->Value = Format("Lv {0:D2}", chapter->Index);
 }

@@ -138,15 +138,14 @@ ChallengeModeChapterCell::Look FightChallengeModePopupDialog::LookOf(const Chall
                                                                      int userIndex) {
     const auto record = Logic().GetUserChallengeModePartInfo(currentPartNumber_);
     const int reached = record ? record->ChapterNumber : 0;
-    const bool hasTicket = Logic().GetUserPossessionOf(PossessionType::SweepTicket) > 0;
     if (chapter.ChapterNumber == reached && Stored().GetInt(UnlockShownKey(chapter.PartNum), 1) < reached) {
         Stored().SetInt(UnlockShownKey(chapter.PartNum), reached);
         unlockShownChapter_ = reached;  // and kept through this opening's refreshes
     }
-    return {
-        .IsLocked = userIndex < chapter.Index,
-        .ShowsUnlock = chapter.ChapterNumber == reached && unlockShownChapter_ == reached,
-        .CanSweep = record && chapter.ChapterNumber == record->RewardIndex && record->RemainPlayCount > 0 && hasTicket};
+    return {.IsLocked = userIndex < chapter.Index,
+            .ShowsUnlock = chapter.ChapterNumber == reached && unlockShownChapter_ == reached,
+            .CanSweep = record && chapter.ChapterNumber == record->RewardIndex &&
+                        Logic().ChallengeModeSweepOffer(currentPartNumber_, chapter.ChapterNumber).IsAllowed()};
 }
 
 void FightChallengeModePopupDialog::OnUpdateView() {
@@ -165,8 +164,8 @@ void FightChallengeModePopupDialog::OnUpdateView() {
 
     const bool sweepable = swept >= currentChapterNumber_ && currentChapterNumber_ > 0;
     chapterSweepView_->SetActive(sweepable);
-    chapterSweepButton_->SetInteractable(sweepable && remaining > 0 &&
-                                         Logic().GetUserPossessionOf(PossessionType::SweepTicket) > 0);
+    chapterSweepButton_->SetInteractable(
+        sweepable && Logic().ChallengeModeSweepOffer(currentPartNumber_, currentChapterNumber_).IsAllowed());
     // Also here, so that a play bought at none left opens the start again.
     stageStartButton_->SetInteractable(remaining > 0 && currentChapterNumber_ > 0);
     FillCells();

@@ -1,15 +1,12 @@
 #include "fight/modes/dialogs/FightStageResultPopupDialog.h"
 
 #include "base/Format.h"
-#include "base/Random.h"
 #include "config/ConfigContext.h"
-#include "config/Const_Values.h"
 #include "engine/ui/Text.h"
 #include "fight/modes/scenes/FightNormalSceneLogic.h"
 #include "framework/dialogs/MessageBox.h"
 #include "framework/widgets/ButtonControl.h"
 #include "playerdata/NetClientLogic.h"
-#include "playerdata/records/Workbook.h"
 
 namespace Quondel {
 namespace {
@@ -45,7 +42,9 @@ void FightStageResultPopupDialog::Describe(Fields<FightStageResultPopupDialog>& 
 
 Ref<FightStageResultPopupDialog> FightStageResultPopupDialog::OpenPopup(std::shared_ptr<FightResultInfo> result,
                                                                         Action close) {
-    const bool hasNextChapter = result->IsClearStage && result->ChapterNumber + 1 != Const_Values::MAX_CHAPTER_NORMAL;
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    const bool hasNextChapter =
+        result->IsClearStage && logic && logic->NextNormalChapterOffer(result->ChapterNumber).IsAllowed();
     const auto takeResult = [&](FightStageResultPopupDialog& dialog) { dialog.result_ = result; };
     return OpenFrom<FightStageResultPopupDialog>(Templates[hasNextChapter ? 1 : 0], "FightResultPopup", takeResult,
                                                  std::move(close));
@@ -90,8 +89,7 @@ void FightStageResultPopupDialog::OnUpdateView() {
 }
 
 void FightStageResultPopupDialog::RollAdOffer() {
-    adOffer_->SetActive(Logic().IsAvailableFightNormalResultGoldsAds(*result_) &&
-                        Random::Current().Float(0, 100) < Workbook().AppConfig().FightNormalGoldChancePercent);
+    adOffer_->SetActive(Logic().MakeFightNormalResultGoldsAdsOffer(*result_).IsAllowed());
 }
 
 void FightStageResultPopupDialog::WatchAd() {
@@ -108,7 +106,7 @@ void FightStageResultPopupDialog::OnAdWatched(bool rewarded) {
 void FightStageResultPopupDialog::PlayChapter(int ahead) {
     if (!IsVisible()) return;
     NetClientLogic& player = Logic();
-    if (!player.IsEnoughCandyForFightNormal()) return FightSceneLogic::LobbyHooks().OfferCandy();
+    if (!player.FightNormalPlayOffer()) return FightSceneLogic::LobbyHooks().OfferCandy();
 
     const int chapter = result_->ChapterNumber + ahead;
     player.OnFireStartFightNormalPlay(chapter, [chapter](bool accepted, int stage) {

@@ -23,13 +23,6 @@ const MysteryBoxConfigManagement& Boxes() {
     return Workbook().MysteryBoxConfigs();
 }
 
-/// How many keys the player holds; none without a record of them.
-std::optional<int> KeysHeld() {
-    const auto& system = Boxes().SystemConfig;
-    const auto keys = system ? AsksRules::Logic().GetUserCommonItemInfo(system->Item) : nullptr;
-    return keys ? std::optional(keys->Count) : std::nullopt;
-}
-
 }  // namespace
 
 // A box of the board
@@ -54,10 +47,7 @@ void MysteryBoxCell::OnUpdateView(int phase, int index, int uniqueNum, bool isAc
     boxImage_->Sprite = resources.GetMysteryBoxIcon(uniqueNum);
     boxImage2_->Sprite = resources.GetMysteryBoxIcon(uniqueNum);
     acquireView_->SetActive(isAcquire);
-    const auto& system = Boxes().SystemConfig;
-    const auto keys = KeysHeld();
-    newMark_->SetActive(!isAcquire && system && Workbook().FindInGameCommonItemConfig(system->Item) && keys &&
-                        *keys >= price);
+    newMark_->SetActive(AsksRules::Logic().MysteryBoxOffer(index).IsAllowed());
 }
 
 // The board
@@ -78,13 +68,8 @@ Ref<MysteryBoxPopupDialog> MysteryBoxPopupDialog::OpenPopup() {
 
 bool MysteryBoxPopupDialog::IsPossibleReward() {
     const std::vector<int> board = Logic().TryGetMysteryBoxList();
-    const auto keys = KeysHeld();
-    const auto record = Logic().MysteryBoxInfo();
-    if (board.empty() || !keys || !record) return false;
     for (int i = 0; i < std::ssize(board); ++i) {
-        if (record->IsAcquired(i)) continue;
-        const int price = Boxes().GetBoxPrice(board[i], record->Phase);
-        if (price != -1 && *keys >= price) return true;
+        if (Logic().MysteryBoxOffer(i)) return true;
     }
     return false;
 }
@@ -124,15 +109,13 @@ void MysteryBoxPopupDialog::OnUpdateView() {
 }
 
 void MysteryBoxPopupDialog::OnFireAcquire(int index, int uniqueNum) {
-    const auto record = Logic().MysteryBoxInfo();
-    const int price = record ? Boxes().GetBoxPrice(uniqueNum, record->Phase) : -1;
-    const auto keys = KeysHeld();
-    if (price <= 0 || !keys) return;
-    if (*keys < price) {
+    const Offer offer = Logic().MysteryBoxOffer(index);
+    if (offer.Refusal == "shop/msg/notenough"_key) {
         MessageBox::ShowOKMessage(
             TranslateFormat("shop/msg/notenough"_key, Translate("item/10001/name"_key), std::string_view("열쇠")));
         return;
     }
+    if (!offer) return;
     Logic().OnExecuteMysteryBoxGetReward(
         index, {this, [this, uniqueNum](const std::vector<InGameRewardInfo>& rewards, bool isChangePhase) {
                     OnOpened(uniqueNum, rewards, isChangePhase);

@@ -84,7 +84,7 @@ AchievementPopupDialog::Shown AchievementPopupDialog::ShownStep(AchievementType 
         return {};
     }
     shown.IsDone = claimed == shown.Step->Index;
-    shown.IsClaimable = claimed < shown.Step->Index && shown.Count >= shown.Step->ConditionParm();
+    shown.IsClaimable = Logic().AchievementRewardOffer(type, shown.Step->Index).IsAllowed();
     return shown;
 }
 

@@ -158,9 +158,10 @@ void DayQuestEventDialog::DrawGauge(const EventConfig& event, const UserGaugeEve
         const auto* found = steps.Find(i + 1);
         if (!found) continue;
         const std::shared_ptr<const EventRewardConfig> step = *found;
+        const Offer offer = Logic().GaugeEventRewardOffer(eventIndex_, step->Index);
+        const bool isTaken = offer.Refusal == NetClientLogic::Taken;
         mainGaugeReward_[i]->Set(step->RequirePoint, step->Rewards.empty() ? nullptr : &step->Rewards.front(),
-                                 record.CurrentPoint >= step->RequirePoint, record.IsRewardTaken(step->Index),
-                                 [this, step] { OnClaimGaugeReward(step); });
+                                 offer.IsAllowed() || isTaken, isTaken, [this, step] { OnClaimGaugeReward(step); });
     }
 }
 

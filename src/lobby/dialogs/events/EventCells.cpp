@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/ButtonControl.h"
+#include "playerdata/NetClientLogic.h"
 #include "playerdata/records/UserGaugeEventInfo.h"
 #include "widgets/CommonSingleRewardBoxUi.h"
 
@@ -35,10 +36,11 @@ void EventQuestBoxUi::WhenCreated() {
 }
 
 EventQuestBoxUi::Standing EventQuestBoxUi::StandingOf(const EventQuestConfig& quest, const UserGaugeEventInfo* record) {
-    if (!record) return Standing::InProgress;
-    if (record->IsCompleteQuest(quest.Id)) return Standing::Claimed;
-    return record->GetQuestStatus(quest.Condition).Y >= quest.ConditionAmount ? Standing::Claimable
-                                                                              : Standing::InProgress;
+    const Ref<NetClientLogic> logic = NetClientLogic::Active();
+    if (!record || !logic) return Standing::InProgress;
+    const Offer offer = logic->GaugeEventQuestOffer(record->EventIndex, quest);
+    if (offer.IsAllowed()) return Standing::Claimable;
+    return offer.Refusal == NetClientLogic::Taken ? Standing::Claimed : Standing::InProgress;
 }
 
 EventQuestBoxUi::Standing EventQuestBoxUi::Set(const EventQuestConfig& quest, const UserGaugeEventInfo* record,

@@ -229,7 +229,7 @@ void EventQuestMultiTabPopupDialog::OnUpdateView() {
         exchangeBoxUis_.GetAt(i)->TryInit(
             offers[i], {this, [this](bool result, const ItemExchangeListConfig& config,
                                      const InGameRewardInfo& reward) { OnOpenRewardView(result, config, reward); }});
-        if (Logic().IsExchangeItemAvailable(*offers[i])) exchangeNewButton_->SetActive(true);
+        if (Logic().ExchangeItemOffer(*offers[i])) exchangeNewButton_->SetActive(true);
     }
 }
 
