@@ -173,7 +173,8 @@ bool NetClientLogic::OnExecuteAttachLoadUserData(std::shared_ptr<PlayerGameDbSet
 }
 
 void NetClientLogic::CatchUpWithTheClock() {
-    // First, because the others stamp the game as active.
+    accessor_->OnPullBackStampsAhead();
+    // Next, because the others stamp the game as active.
     accessor_->OnUpdateIdleReward();
     accessor_->OnUpdateDefenceMode();
     accessor_->OnConfirmLastLoginDateTime();

@@ -78,7 +78,7 @@ std::shared_ptr<Document> Read(std::string_view path, bool isLocal) {
 template <class Document>
 WriteResult WriteLocal(std::string_view path, const Document& document) {
     try {
-        ReplaceFile(LocalFile(path), PX::JsonIO::JsonWriter::WriteToString(document));
+        ReplaceFileInside(PX::IO::FilePath(""), LocalFile(path), PX::JsonIO::JsonWriter::WriteToString(document));
         return {};
     } catch (const std::exception& error) {
         Log::Exception(error, path);
