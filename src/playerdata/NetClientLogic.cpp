@@ -273,7 +273,10 @@ void NetClientLogic::WriteGame() {
     if (!uploads) return;
     accessor_->OnBackupData();
     BackendServiceLogic::Instance()->OnExecuteSaveUserData(std::move(*json), [](bool isSaved) {
-        if (!isSaved) Log::Error("NetBackendServiceLogic : OnExecuteSaveUserData Error");
+        if (!isSaved) {
+            Log::Error("NetBackendServiceLogic : OnExecuteSaveUserData Error: the cloud copy was not stored: {0}",
+                       BackendServiceLogic::Instance()->LastFailure());
+        }
     });
 }
 
