@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <CLI/CLI.hpp>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,9 +96,13 @@ void PassOn(int signal) {
 int PlayInTemporaryFolder(const Options& options) {
     std::optional<TemporaryFolder> temporary(std::in_place);
     std::cout.flush();
+    const pid_t parent = getpid();
     player = fork();
     if (player < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the player");
     if (player == 0) {
+        // A parent that is killed outright takes the game with it, rather than leave it playing unwatched.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) std::_Exit(EXIT_FAILURE);
         // Leaves without unwinding, so that the folder stays for the parent to remove once the child is done.
         std::exit(PlayCaught(options, temporary->Path()));
     }
