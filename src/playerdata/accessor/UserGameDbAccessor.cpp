@@ -156,20 +156,15 @@ void UserGameDbAccessor::OnClearUserEventQuestStatus(EventQuestResetType type) {
     }
 }
 
-namespace {
-
-/// Answers whether it was later.
-bool PullBack(DateTime& stamp, DateTime latest) {
-    return std::exchange(stamp, std::min(stamp, latest)) != stamp;
-}
-
-}  // namespace
-
 void UserGameDbAccessor::OnPullBackStampsAhead() {
     const DateTime now = TimeManager::Now();
     PlayerGameDbSet& db = *db_;
     bool isPulled = false;
-    const auto pull = [&](DateTime& stamp, DateTime latest) { isPulled |= PullBack(stamp, latest); };
+    const auto pull = [&](DateTime& stamp, DateTime latest) {
+        if (stamp <= latest) return;
+        stamp = latest;
+        isPulled = true;
+    };
     for (DateTime* stamp : {&db.UserInfo.LastLoginDate, &db.UserInfo.LastActiveDate, &db.AttendanceReward.RewardTime,
                             &db.UserGhostCaptureInfo.RefreshTime, &db.FightDefenceInfo.UpdateTime,
                             &db.FightDefenceLeaderBoard.LastUpdateTime}) {
