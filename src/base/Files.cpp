@@ -97,7 +97,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     SyncFolder(folder);
 }
 
-void ReplaceFileInside(const fs::path& folder, const fs::path& path, std::string_view bytes) {
+void RequireInside(const fs::path& folder, const fs::path& path) {
     // The part of the path that exists is resolved, links and all; the rest has none yet.
     std::error_code error;
     const fs::path root = fs::weakly_canonical(folder, error);
@@ -111,6 +111,10 @@ void ReplaceFileInside(const fs::path& folder, const fs::path& path, std::string
         throw FileError(
             Format("Cannot write {0}: it leads to {1}, outside {2}", path.native(), target.native(), root.native()));
     }
+}
+
+void ReplaceFileInside(const fs::path& folder, const fs::path& path, std::string_view bytes) {
+    RequireInside(folder, path);
     ReplaceFile(path, bytes);
 }
 

@@ -29,8 +29,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// FileError and leaves the old file as it was.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// The same for a file that must stay inside a folder: a path that leads out of it, through a link to a folder or to
-/// a file, raises FileError before anything is made or written.
+/// Raises FileError when the path leads out of the folder, through a link to a folder or to a file.
+void RequireInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+/// ReplaceFile for a file that must stay inside a folder: nothing is made or written when RequireInside refuses.
 void ReplaceFileInside(const std::filesystem::path& folder, const std::filesystem::path& path, std::string_view bytes);
 
 /// Makes every ReplaceFile fail for as long as it lives, with a system error number such as ENOSPC (a full disk) or

@@ -134,7 +134,10 @@ WriteResult WriteCopyLocalStageConfigFile(FightPlayMode mode, int chapter, int s
 bool DeleteLocalStageConfigFile(FightPlayMode mode, int chapter, int stage) {
     if (!IsExistsStageConfigFile(mode, chapter, stage, true)) return false;
     const std::string path = LocalStagePath(mode, chapter, stage);
-    return Log::Guard(path, [&] { std::filesystem::remove(LocalFile(path)); });
+    return Log::Guard(path, [&] {
+        RequireInside(PX::IO::FilePath(""), LocalFile(path));
+        std::filesystem::remove(LocalFile(path));
+    });
 }
 
 std::vector<int> ListLocalStageNumbers(FightPlayMode mode, int chapter) {

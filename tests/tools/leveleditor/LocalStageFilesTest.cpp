@@ -115,7 +115,12 @@ TEST_F(LocalStages, ASaveThatALinkWouldLeadOutOfTheDeveloperFolderIsRefused) {
         EXPECT_FALSE(written);
         EXPECT_THAT(written.Error, HasSubstr("outside"));
     }
-    EXPECT_EQ(log_.TakeErrors().size(), 2u);
+    // Nor is a file out there deleted through the link.
+    ReplaceFile(outside.Path() / "0004.txt", "{}");
+    EXPECT_FALSE(Files::DeleteLocalStageConfigFile(FightNormal, 9, 4));
+    EXPECT_TRUE(fs::exists(outside.Path() / "0004.txt"));
+    fs::remove(outside.Path() / "0004.txt");
+    EXPECT_EQ(log_.TakeErrors().size(), 3u);
     EXPECT_TRUE(fs::is_empty(outside.Path()));
     // A link that stays inside is followed as before.
     fs::create_directory_symlink(Local("Levels/Fight/Shooting/Chapter/009"),
