@@ -25,6 +25,14 @@ if(QUONDEL_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# The release carries the hardening of the system's own packages: checked buffer functions, guarded stacks, a
+# position-independent executable, and relocations that are bound at start and then read-only. The sanitizers check
+# more than these, and fortified functions would hide calls from them.
+if(NOT QUONDEL_SANITIZE)
+    add_compile_options("$<$<CONFIG:Release>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2;-fstack-protector-strong;-fPIE>")
+    add_link_options("$<$<CONFIG:Release>:-pie;LINKER:-z,relro,-z,now>")
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these, checkouts in different folders share one cache, precompiled header included.

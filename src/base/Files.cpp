@@ -1,5 +1,6 @@
 #include "base/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,8 @@ namespace fs = std::filesystem;
 int writeFault = 0;
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, int reason = errno) {
-    throw FileError(Format("Cannot {0} {1}: {2}", verb, path.native(), std::generic_category().message(reason)));
+    throw FileError(Format("Cannot {0} {1}: {2}", verb, path.native(), std::generic_category().message(reason)),
+                    reason);
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -49,19 +51,13 @@ int CreateNew(const std::string& path) {
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
 }
 
-/// Opens a new file there. One that an interrupted write left behind is removed first; anything else in its place,
-/// a link above all, is refused. Removing a name never changes what another name of the same file holds, and a link
-/// planted after the removal makes the creation fail.
-int CreateTemporary(const std::string& temporary, const fs::path& path) {
+/// Opens a new file there. Whatever stands in its place is taken away first: a file that an interrupted write left
+/// behind, or a link, which is removed itself and never followed. Removing a name never changes what another name of
+/// the same file holds, and a link planted after the removal makes the creation fail.
+int CreateTemporary(const std::string& temporary) {
     const int file = CreateNew(temporary);
     if (file >= 0 || errno != EEXIST) return file;
-
-    struct stat found {};
-    if (lstat(temporary.c_str(), &found) != 0) return -1;
-    if (!S_ISREG(found.st_mode)) {
-        throw FileError(Format("Cannot write {0}: {1} is not a plain file", path.native(), temporary));
-    }
-    if (unlink(temporary.c_str()) != 0) return -1;
+    if (unlink(temporary.c_str()) != 0 && !(errno == EISDIR && rmdir(temporary.c_str()) == 0)) return -1;
     return CreateNew(temporary);
 }
 
@@ -89,7 +85,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
     if (error) Fail("write", path, error.value());
 
     const std::string temporary = path.native() + ".tmp";
-    const int file = CreateTemporary(temporary, path);
+    const int file = CreateTemporary(temporary);
     if (file < 0) Fail("write", path);
     const ScopeExit closeFile([file] { close(file); });
 
@@ -99,6 +95,27 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         Fail("write", path, reason);
     }
     SyncFolder(folder);
+}
+
+void RequireInside(const fs::path& folder, const fs::path& path) {
+    // The part of the path that exists is resolved, links and all; the rest has none yet.
+    std::error_code error;
+    const fs::path root = fs::weakly_canonical(folder, error);
+    if (error) Fail("write", path, error.value());
+    // A link to nothing is no part that exists, yet it leads somewhere.
+    const fs::path resolved = fs::is_symlink(path, error) ? path.parent_path() / fs::read_symlink(path, error) : path;
+    const fs::path target = fs::weakly_canonical(resolved, error);
+    if (error) Fail("write", path, error.value());
+    const auto [inRoot, inTarget] = std::ranges::mismatch(root, target);
+    if (inRoot != root.end() || inTarget == target.end()) {
+        throw FileError(
+            Format("Cannot write {0}: it leads to {1}, outside {2}", path.native(), target.native(), root.native()));
+    }
+}
+
+void ReplaceFileInside(const fs::path& folder, const fs::path& path, std::string_view bytes) {
+    RequireInside(folder, path);
+    ReplaceFile(path, bytes);
 }
 
 FileWriteFault::FileWriteFault(int reason) {

@@ -11,17 +11,28 @@ namespace Quondel {
 /// Its message names the file and the system's reason.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, int reason = 0) : std::runtime_error(message), reason_(reason) {}
+
+    /// The system's error number, such as ENOSPC; 0 when the fault is none of the system's.
+    int Reason() const { return reason_; }
+
+private:
+    int reason_;
 };
 
 /// All of a file's bytes; none when it does not exist. Any other failure raises FileError.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Writes a temporary file beside it (the name with ".tmp" added), syncs it and renames it over the old one, making
-/// folders as needed. Only the user may read the new file. A link or anything else but a plain file where the temporary
-/// one goes is refused, since writing through it would change another file. A failure raises FileError and leaves the
-/// old file as it was.
+/// folders as needed. Only the user may read the new file. Whatever stands where the temporary one goes, a link or a
+/// left-over file, is removed first and never written through, since that would change another file. A failure raises
+/// FileError and leaves the old file as it was.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Raises FileError when the path leads out of the folder, through a link to a folder or to a file.
+void RequireInside(const std::filesystem::path& folder, const std::filesystem::path& path);
+/// ReplaceFile for a file that must stay inside a folder: nothing is made or written when RequireInside refuses.
+void ReplaceFileInside(const std::filesystem::path& folder, const std::filesystem::path& path, std::string_view bytes);
 
 /// Makes every ReplaceFile fail for as long as it lives, with a system error number such as ENOSPC (a full disk) or
 /// EROFS (a read-only folder), the way a real disk would once the temporary file is open. It stands in for faults

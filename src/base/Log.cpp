@@ -1,6 +1,7 @@
 #include "base/Log.h"
 
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 namespace Quondel::Log {
@@ -48,8 +49,22 @@ std::string WhereText(const std::source_location& where) {
     return std::string(file) + ":" + std::to_string(where.line());
 }
 
-void Exception(const std::exception& error, std::string_view where, std::source_location location) {
-    Error({"msg=[{0}],\n trace=[{1}]", location}, error.what(), where);
+void Exception(const std::exception& error, std::string_view where, Inner inner, std::source_location location) {
+    if (inner == Inner::Left) return Error({"msg=[{0}], trace=[{1}]", location}, error.what(), where);
+    Error({"msg=[{0}], trace=[{1}] inner= [{2}]", location}, error.what(), where, InnerText(error));
+}
+
+std::string InnerText(const std::exception& error) {
+    const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
+    if (!nested || !nested->nested_ptr()) return "";
+    try {
+        nested->rethrow_nested();
+    } catch (const std::exception& cause) {
+        return cause.what();
+    } catch (...) {
+        return "a failure that is no exception";
+    }
+    return "";
 }
 
 void SetConsoleLevel(Level level) {

@@ -56,18 +56,24 @@ void Error(Located text, const Args&... args) {
 const std::source_location& Where();
 std::string WhereText(const std::source_location& where);
 
-/// Logs a caught exception, with where it was caught standing in for a stack trace.
-void Exception(const std::exception& error, std::string_view where,
+/// Whether a logged exception also names the failure that it was raised from (std::throw_with_nested), or nothing
+/// when there is none.
+enum class Inner { Left, Named };
+
+/// Logs a caught exception on one line, with where it was caught standing in for a stack trace.
+void Exception(const std::exception& error, std::string_view where, Inner inner = Inner::Left,
                std::source_location location = std::source_location::current());
+/// The message of the failure that this one was raised from; empty when there is none.
+std::string InnerText(const std::exception& error);
 
 /// Runs a function at a boundary that failures must not cross. Answers false, having logged it, when it raised.
 template <class Function>
-bool Guard(std::string_view where, Function&& function) {
+bool Guard(std::string_view where, Function&& function, Inner inner = Inner::Left) {
     try {
         std::forward<Function>(function)();
         return true;
     } catch (const std::exception& error) {
-        Exception(error, where);
+        Exception(error, where, inner);
         return false;
     }
 }

@@ -176,7 +176,8 @@ bool NetClientLogic::OnExecuteAttachLoadUserData(std::shared_ptr<PlayerGameDbSet
 }
 
 void NetClientLogic::CatchUpWithTheClock() {
-    // First, because the others stamp the game as active.
+    accessor_->OnPullBackStampsAhead();
+    // Next, because the others stamp the game as active.
     accessor_->OnUpdateIdleReward();
     accessor_->OnUpdateDefenceMode();
     accessor_->OnConfirmLastLoginDateTime();
@@ -276,7 +277,10 @@ void NetClientLogic::WriteGame() {
     if (!uploads) return;
     accessor_->OnBackupData();
     BackendServiceLogic::Instance()->OnExecuteSaveUserData(std::move(*json), [](bool isSaved) {
-        if (!isSaved) Log::Error("NetBackendServiceLogic : OnExecuteSaveUserData Error");
+        if (!isSaved) {
+            Log::Error("NetBackendServiceLogic : OnExecuteSaveUserData Error: the cloud copy was not stored: {0}",
+                       BackendServiceLogic::Instance()->LastFailure());
+        }
     });
 }
 

@@ -71,7 +71,7 @@ void SaveFile::Write(std::string_view json) {
 }
 
 void SaveFile::Remove() {
-    PX::IO::DataFileManager::RemoveFile(Format("{0}.*", Name));
+    PX::IO::DataFileManager::RemoveFile(Name);
 }
 
 }  // namespace Quondel

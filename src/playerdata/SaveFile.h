@@ -23,7 +23,7 @@ public:
 
     /// Raises FileError, with the old game intact, when it cannot.
     void Write(std::string_view json);
-    /// Deletes the file and every copy that was moved aside. Raises FileError.
+    /// Deletes the file. The copies that were moved aside stay, as every other file does. Raises FileError.
     static void Remove();
 
 private:

@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -81,30 +82,43 @@ TEST(Files, OnlyTheUserMayReadAWrittenFile) {
 }
 
 TEST(Files, AWriteNeverGoesThroughWhatStandsWhereTheTemporaryFileGoes) {
+    namespace fs = std::filesystem;
     const TemporaryFolder folder;
-    const std::filesystem::path path = folder.Path() / "save";
-    const std::filesystem::path temporary = folder.Path() / "save.tmp";
-    const std::filesystem::path other = folder.Path() / "other";
-    ReplaceFile(path, "old");
+    const fs::path path = folder.Path() / "save";
+    const fs::path temporary = folder.Path() / "save.tmp";
+    const fs::path other = folder.Path() / "other";
     ReplaceFile(other, "someone else's");
 
-    // A link, to a file or to nothing, is refused and left where it is.
-    for (const std::filesystem::path& target : {other, folder.Path() / "missing"}) {
-        std::filesystem::create_symlink(target, temporary);
-        EXPECT_THROW(ReplaceFile(path, "new"), FileError);
-        EXPECT_TRUE(std::filesystem::is_symlink(temporary));
-        EXPECT_EQ(ReadFile(path), "old");
+    // A link, to a file, to nothing or to a folder, is taken away unfollowed, and so is what an interrupted write
+    // left, even when it is another name of a file.
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a link to a file", [&] { fs::create_symlink(other, temporary); }},
+        {"a link to nothing", [&] { fs::create_symlink(folder.Path() / "missing", temporary); }},
+        {"a link to a folder", [&] { fs::create_directory_symlink(folder.Path(), temporary); }},
+        {"another name of a file", [&] { fs::create_hard_link(other, temporary); }},
+        {"an empty folder", [&] { fs::create_directory(temporary); }},
+    };
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        ReplaceFile(path, "old");
+        plant();
+        ReplaceFile(path, "new");
+        EXPECT_EQ(ReadFile(path), "new");
         EXPECT_EQ(ReadFile(other), "someone else's");
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
-        std::filesystem::remove(temporary);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_FALSE(fs::exists(folder.Path() / "missing"));
     }
 
-    // What an interrupted write left is replaced, even when it is another name of a file.
-    std::filesystem::create_hard_link(other, temporary);
-    ReplaceFile(path, "new");
+    // What cannot be taken away is named with the system's reason, and the old file stays.
+    fs::create_directories(temporary / "inside");
+    try {
+        ReplaceFile(path, "newer");
+        ADD_FAILURE() << "the write went through";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Reason(), ENOTEMPTY);
+        EXPECT_THAT(error.what(), testing::HasSubstr(std::generic_category().message(ENOTEMPTY)));
+    }
     EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_EQ(ReadFile(other), "someone else's");
-    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 }  // namespace

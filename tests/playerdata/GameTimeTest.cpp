@@ -224,6 +224,47 @@ TEST_F(GameTime, AClockSetBackGivesAndTakesNothing) {
     EXPECT_EQ(Progress(WeeklyEvent, EventQuestCondition::DailyLogin), 1);
 }
 
+TEST_F(GameTime, AClockSetBackADayAndForwardAgainStartsNoDay) {
+    game_.SetAmount(SweepTicket, 0);
+    game_.Db().OnUpdateBossModeDayPlay(false);
+    game_.Db().OnUpdateGhostCaptureRewardGaugeInfo(3);
+    const DateTime today = game_.Now();
+
+    game_.SetClock(today.AddDays(-1));
+    game_.Db().OnUpdateGhostCaptureRewardGaugeInfo(1);
+    game_.SetClock(today.AddHours(2));
+    game_.Relaunch(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(game_.Amount(SweepTicket), 0);
+    EXPECT_EQ(game_.Logic().BossModeInfo()->TodayPlay, 1);
+    EXPECT_EQ(game_.Logic().GetUserGhostCaptureRewardInfo()->CaptureCount, 4);
+
+    game_.SetClock(today.AddDays(1));
+    EXPECT_EQ(game_.Amount(SweepTicket), Workbook().AppConfig().SweepTicketMaxAmount);
+    EXPECT_EQ(game_.Logic().GetUserGhostCaptureRewardInfo()->CaptureCount, 0);
+}
+
+TEST_F(GameTime, AStartWithTheClockFarAheadHoldsNothingBackOnceTheClockIsRight) {
+    const TimeSpan ahead = TimeSpan::FromDays(365.0 * 70);
+    const auto claimAttendance = [&] {
+        bool isPaid = false;
+        game_.Logic().OnExecuteGetAttendanceReward([&](bool ok, int, int, const auto&) { isPaid = ok; });
+        return isPaid;
+    };
+    game_.Relaunch(ahead);
+    EXPECT_TRUE(claimAttendance());
+    game_.Logic().OnExecuteGetDailyRewards(1, nullptr);
+
+    game_.Relaunch(-ahead);
+    const TimeSpan window = TimeSpan::FromHours(Workbook().FindDailyAdsRewardConfig(1)->LimitTime);
+    EXPECT_LE(game_.Logic().GetUserDailyAdsRewardsInfo(1)->RefreshTime - game_.Now(), window)
+        << "the shop counts down to the next free gift";
+    game_.SetClock(game_.Now().AddDays(1));
+    EXPECT_TRUE(claimAttendance());
+    game_.Db().OnApplyUserEventGaugeStatus(EventQuestCondition::KillMonster, 9);
+    EXPECT_EQ(Progress(DailyEvent, EventQuestCondition::KillMonster), 9);
+    EXPECT_EQ(Progress(WeeklyEvent, EventQuestCondition::DailyLogin), 2);
+}
+
 TEST_F(GameTime, CandyRefillsAgainOnceAClockThatRanAheadIsBack) {
     const TimeSpan ahead = TimeSpan::FromDays(30);
     // The refill starts while the clock is a month ahead, and the right time is back: on the next launch, or at once.

@@ -154,9 +154,9 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
     NetClientLogic::SetUserDataFileSaveActiveNone(true);
     SaveFile::Remove();
     game_->Quit();
-    for (const auto& entry : fs::directory_iterator(File().parent_path())) {
-        EXPECT_THAT(entry.path().filename().native(), testing::Not(testing::HasSubstr("DbSet")));
-    }
+    // The game is gone, and what was set aside stays.
+    EXPECT_FALSE(fs::exists(File()));
+    for (int copy = 1; copy <= copies; ++copy) EXPECT_TRUE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
 }
 
 TEST_F(Persistence, AMalformedNameDoesNotSpoilTheSave) {
@@ -282,14 +282,19 @@ protected:
 TEST_F(SaveFailure, ThePlayerIsToldOnceAndTheLogHearsOnlyOfChanges) {
     int gold = 1;
     SaveWithGold(gold);
-    for (const int reason : {ENOSPC, EROFS}) {
+    const std::pair<int, std::string> reasons[] = {
+        {ENOSPC, "the disk is full"},
+        {EROFS, "its folder cannot be written to"},
+        {EIO, "(" + std::generic_category().message(EIO) + ")"},
+    };
+    for (const auto& [reason, told] : reasons) {
         SCOPED_TRACE(reason);
         const int saved = gold;
         {
             const FileWriteFault fault(reason);
             for (int tries = 0; tries < 3; ++tries) SaveWithGold(++gold);
             EXPECT_EQ(Boxes(), 1u);
-            EXPECT_THAT(TextsOf("OkMessageBox"), Contains(HasSubstr("the disk is full or cannot be written to")));
+            EXPECT_THAT(TextsOf("OkMessageBox"), Contains(HasSubstr(told)));
             EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr(std::generic_category().message(reason))));
 
             Tap("OkMessageBox/ok");

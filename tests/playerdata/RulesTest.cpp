@@ -9,6 +9,8 @@
 #include "config/text/GameText.h"
 #include "playerdata/handover/FightResultLogic.h"
 #include "playerdata/handover/FightStageLevelStatus.h"
+#include "services/backend/Database.h"
+#include "services/backend/LocalBackend.h"
 #include "services/games/GameCenterLogic.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedRolls.h"
@@ -905,6 +907,20 @@ TEST_F(GameRules, SigningInRegistersTheAccountByItself) {
     GameCenter::GameCenterLogic::Instance()->SignInAsync(nullptr);
     game_.Run(3);
     EXPECT_NE(Logic().UserBackendID(), "");
+}
+
+TEST_F(GameRules, ABackupThatFailsSaysWhyInOneLine) {
+    Register();
+    Database other(LocalBackend::File());
+    other.Execute("BEGIN EXCLUSIVE");
+    Logic().OnExecutePutInGameDataBackup(Note());
+    game_.Run(2);
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false));
+    EXPECT_THAT(
+        log_.TakeErrors(),
+        testing::Contains(testing::AllOf(
+            testing::HasSubstr("the cloud backup was not stored: The backend is unavailable: database is locked"),
+            testing::Not(testing::HasSubstr("\n")))));
 }
 
 TEST_F(GameRules, TheCloudCopyComesBackUntilTheDataIsDeleted) {

@@ -1,7 +1,14 @@
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "engine/render/Screen.h"
@@ -37,15 +44,11 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("script", options.Script, "A file, or - for standard input")->required();
 }
 
-void Play(const Options& options) {
-    const TemporaryFolder temporary;
+void Play(const Options& options, const std::filesystem::path& dataFolder) {
     std::optional<Engine> engine;
     const auto createEngine = [&](DateTime now) {
         engine.emplace(EngineOptions{
-            .Platform = {.DataFolder = options.DataFolder.empty() ? temporary.Path() : options.DataFolder,
-                         .Seed = options.Seed,
-                         .Now = now,
-                         .Language = options.Language},
+            .Platform = {.DataFolder = dataFolder, .Seed = options.Seed, .Now = now, .Language = options.Language},
             .Headless = true,
         });
     };
@@ -72,17 +75,63 @@ void Play(const Options& options) {
     runner.Finish();
 }
 
+int PlayCaught(const Options& options, const std::filesystem::path& dataFolder) {
+    try {
+        Play(options, dataFolder);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+pid_t player = 0;
+
+void PassOn(int signal) {
+    kill(player, signal);
+}
+
+/// Plays in a child process and ends as it ended, by its exit code or its signal, once the folder is gone: a run that
+/// crashes or is stopped must not leave its saves behind.
+int PlayInTemporaryFolder(const Options& options) {
+    std::optional<TemporaryFolder> temporary(std::in_place);
+    std::cout.flush();
+    const pid_t parent = getpid();
+    player = fork();
+    if (player < 0) throw std::system_error(errno, std::generic_category(), "Cannot start the player");
+    if (player == 0) {
+        // A parent that is killed outright takes the game with it, rather than leave it playing unwatched.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) std::_Exit(EXIT_FAILURE);
+        // Leaves without unwinding, so that the folder stays for the parent to remove once the child is done.
+        std::exit(PlayCaught(options, temporary->Path()));
+    }
+
+    // A signal that the player was started to ignore, the game ignores too.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        if (std::signal(signal, PassOn) == SIG_IGN) std::signal(signal, SIG_IGN);
+    }
+    int status = 0;
+    while (waitpid(player, &status, 0) < 0 && errno == EINTR) {
+    }
+    temporary.reset();
+    if (!WIFSIGNALED(status)) return WEXITSTATUS(status);
+    std::signal(WTERMSIG(status), SIG_DFL);
+    raise(WTERMSIG(status));
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace Quondel
 
 int main(int argc, char** argv) {
+    CLI::App app("Plays Quondel by a script, without a window.");
+    Quondel::Options options;
+    Quondel::Declare(app, options);
+    CLI11_PARSE(app, argc, argv);
+    if (!options.DataFolder.empty()) return Quondel::PlayCaught(options, options.DataFolder);
     try {
-        CLI::App app("Plays Quondel by a script, without a window.");
-        Quondel::Options options;
-        Quondel::Declare(app, options);
-        CLI11_PARSE(app, argc, argv);
-        Quondel::Play(options);
-        return EXIT_SUCCESS;
+        return Quondel::PlayInTemporaryFolder(options);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;

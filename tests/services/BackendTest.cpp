@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/AppContext.h"
+#include "base/ScopeExit.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonWriter.h"
 #include "services/Answers.h"
@@ -110,6 +112,22 @@ TEST_F(BackendTest, TheLocalProfileFindsItsSaveAndScoreAfterARestart) {
         const std::string bytes = ReadFile(file).value();
         EXPECT_TRUE(bytes.find(secret) == bytes.npos && bytes.find("gold") == bytes.npos) << file;
     }
+}
+
+TEST_F(BackendTest, OnlyTheUserMayReadTheBackendsFile) {
+    const mode_t mask = umask(0);
+    const ScopeExit restore([mask] { umask(mask); });
+    const auto rights = [] {
+        struct stat found {};
+        EXPECT_EQ(stat(LocalBackend::File().c_str(), &found), 0);
+        return found.st_mode & 0777;
+    };
+    RestartAs("Ann");
+    EXPECT_TRUE(Save("Ann's"));
+    EXPECT_EQ(rights(), 0600u);
+    chmod(LocalBackend::File().c_str(), 0644);
+    EXPECT_TRUE(Save("Ann's again"));
+    EXPECT_EQ(rights(), 0600u);
 }
 
 TEST_F(BackendTest, SavesArePrivateAndLandInTheOrderOfTheirRequests) {

@@ -169,8 +169,17 @@ TEST_F(WebTest, EveryEndOfATransferIsAnsweredOnce) {
         EXPECT_EQ(result.IsNetworkError, expected.IsNetworkError);
         EXPECT_FALSE(result.IsTimeOver);
         EXPECT_TRUE(result.Head.empty());
-        EXPECT_EQ(log.TakeErrors().size(), expected.Status == 16 ? 1u : 0u);
+        // A failure is one line: the address and the reason, then where it happened and what it came from.
+        const auto failure =
+            testing::MatchesRegex("msg=\\[Url=" + expected.Url + "/[^\n]+\\], trace=\\[[a-z ]+\\] inner=\\[.*\\]");
+        const std::vector<std::string> errors = log.TakeErrors();
+        if (expected.Status == 16) {
+            EXPECT_THAT(errors, ElementsAre(failure));
+        } else {
+            EXPECT_THAT(errors, testing::IsEmpty());
+        }
     }
+    EXPECT_EQ(ToNumber(WWWTransferResult().HttpStatusCode), 0);
 }
 
 TEST_F(WebTest, ATransferEndsAtItsTimeLimit) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "config/workbook/GameConfigLoader.h"
 #include "engine/animation/Tweens.h"
@@ -356,6 +357,9 @@ TEST_F(DevConsole, GrantsGoThroughTheRulesAndShowAtOnce) {
 TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
     game_.SetAmount(PossessionType::Gold, 900);
     Platform::Current().Preferences.SetInt("audio", 1);
+    // What was set aside, and what only looks like the save, are not the game's data.
+    const std::string kept[] = {"DbSet.damaged-1.appdata", "DbSet.notes.txt"};
+    for (const std::string& name : kept) ReplaceFile(PX::IO::FilePath(name), "kept");
     Tap("RemoveGameDataBtn");
     game_.Run(1.1f);
     EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "성공적으로 삭제 하였습니다.\n게임을 재시작해주세요");
@@ -367,6 +371,7 @@ TEST_F(DevConsole, RemovingTheDataLeavesNothingForTheQuitToWriteBack) {
     game_.KillAndRelaunch();
     EXPECT_TRUE(game_.Logic().IsNewbiUser());
     EXPECT_FALSE(Platform::Current().Preferences.Has("audio"));
+    for (const std::string& name : kept) EXPECT_EQ(ReadFile(PX::IO::FilePath(name)), "kept") << name;
     DevConsoleSceneLogic::IsRemoveUserDataFile = false;
 }
 

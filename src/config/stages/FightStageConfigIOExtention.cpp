@@ -77,7 +77,7 @@ std::shared_ptr<Document> Read(std::string_view path, bool isLocal) {
 template <class Document>
 WriteResult WriteLocal(std::string_view path, const Document& document) {
     try {
-        ReplaceFile(LocalFile(path), PX::JsonIO::JsonWriter::WriteToString(document));
+        ReplaceFileInside(PX::IO::FilePath(""), LocalFile(path), PX::JsonIO::JsonWriter::WriteToString(document));
         return {};
     } catch (const std::exception& error) {
         Log::Exception(error, path);
@@ -133,7 +133,10 @@ WriteResult WriteCopyLocalStageConfigFile(FightPlayMode mode, int chapter, int s
 bool DeleteLocalStageConfigFile(FightPlayMode mode, int chapter, int stage) {
     if (!IsExistsStageConfigFile(mode, chapter, stage, true)) return false;
     const std::string path = LocalStagePath(mode, chapter, stage);
-    return Log::Guard(path, [&] { std::filesystem::remove(LocalFile(path)); });
+    return Log::Guard(path, [&] {
+        RequireInside(PX::IO::FilePath(""), LocalFile(path));
+        std::filesystem::remove(LocalFile(path));
+    });
 }
 
 std::vector<int> ListLocalStageNumbers(FightPlayMode mode, int chapter) {

@@ -44,6 +44,16 @@ T PickupRandom(std::vector<T>& list) {
     return picked;
 }
 
+/// From source up to but not including max; source when the two are equal.
+inline int RandomLengthAsMax(int source, int max) {
+    return Random::Current().Int(source, max);
+}
+
+/// From min up to but not including source; source when the two are equal.
+inline int RandomLengthAsMin(int source, int min) {
+    return min == source ? source : Random::Current().Int(min, source);
+}
+
 /// The same elements in a random order.
 template <class T>
 std::vector<T> Randomize(std::vector<T> list) {

@@ -20,6 +20,8 @@ public:
 
     /// False when the key is taken: the record that has it stays.
     bool Add(std::shared_ptr<T> value) { return this->Append(std::move(value)); }
+    /// Adds a record of a new key. One of a key that is taken changes nothing: the listed record is not replaced.
+    void Update(std::shared_ptr<T> value) { Add(std::move(value)); }
 
     void Clear() {
         items_.clear();

@@ -26,6 +26,8 @@ public:
 
     Pointer GetAt(int position) const { return position >= 0 && position < Count() ? Items()[position] : nullptr; }
     bool HasValue(const Key& key) const { return positions_.contains(key); }
+    /// Whether a record with its key is listed, be it this one or another.
+    bool HasValue(const Pointer& value) const { return HasValue(Require(value).Key()); }
 
     Pointer GetValue(const Key& key) const {
         const auto found = positions_.find(key);

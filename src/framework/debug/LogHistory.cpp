@@ -7,9 +7,9 @@ namespace {
 
 EngineLocal<LogHistory> history;
 
-/// Log::Exception writes an error of two parts, which the console shows apart.
+/// Log::Exception writes an error of two parts on one line, which the console shows apart.
 LogHistory::Entry ErrorEntry(std::string_view message, std::string trace) {
-    constexpr std::string_view TraceMark = ",\n trace=";
+    constexpr std::string_view TraceMark = ", trace=";
     const std::size_t mark = message.find(TraceMark);
     if (mark == std::string_view::npos) return {std::string(message), std::move(trace), LogType::Error};
     return {std::string(message.substr(0, mark)), trace + std::string(message.substr(mark + TraceMark.size())),

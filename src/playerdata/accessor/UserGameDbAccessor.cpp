@@ -1,5 +1,6 @@
 #include "playerdata/accessor/UserGameDbAccessor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Log.h"
@@ -155,10 +156,40 @@ void UserGameDbAccessor::OnClearUserEventQuestStatus(EventQuestResetType type) {
     }
 }
 
+void UserGameDbAccessor::OnPullBackStampsAhead() {
+    const DateTime now = TimeManager::Now();
+    PlayerGameDbSet& db = *db_;
+    bool isPulled = false;
+    const auto pull = [&](DateTime& stamp, DateTime latest) {
+        if (stamp <= latest) return;
+        stamp = latest;
+        isPulled = true;
+    };
+    for (DateTime* stamp : {&db.UserInfo.LastLoginDate, &db.UserInfo.LastActiveDate, &db.AttendanceReward.RewardTime,
+                            &db.UserGhostCaptureInfo.RefreshTime, &db.FightDefenceInfo.UpdateTime,
+                            &db.FightDefenceLeaderBoard.LastUpdateTime}) {
+        pull(*stamp, now);
+    }
+    for (const auto& taken : db.BuyTimeLimitProducts) pull(taken->AcquireTime, now);
+    for (const auto& event : db.GaugeEventInfo) {
+        pull(event->EventStartTime, now.Date());
+        pull(event->LoginTime, now);
+    }
+    for (const auto& gift : db.DailyAdsRewardsInfos) {
+        const auto config = Workbook().FindDailyAdsRewardConfig(gift->Id);
+        if (config) pull(gift->RefreshTime, now.AddHours(config->LimitTime));
+    }
+    // An attempt on the boss lasts a week at most.
+    pull(db.BossModeInfo.EndTime, now.Date().AddDays(7).AddMinutes(-1));
+    // Marked without the stamp of activity that SetDirty adds: the time away is measured next.
+    isDirty_ |= isPulled;
+}
+
 bool UserGameDbAccessor::OnConfirmLastLoginDateTime() {
     isDirty_ = true;
     const bool isNewDay = TimeManager::IsOneDayPasses(db_->UserInfo.LastLoginDate);
-    db_->UserInfo.LastLoginDate = TimeManager::Now();
+    // A clock set back must not make the last login earlier, or the real day would begin again when it comes back.
+    db_->UserInfo.LastLoginDate = std::max(db_->UserInfo.LastLoginDate, TimeManager::Now());
     if (isNewDay) RunDailyResets();
     OnApplyUserEventGaugeStatus(EventQuestCondition::DailyLogin, 1);
     return isNewDay;

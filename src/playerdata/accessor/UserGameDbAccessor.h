@@ -70,6 +70,9 @@ public:
 
     // Days
 
+    /// Brings every stamp that lies ahead of the clock back to now, and every window that would end later than one
+    /// taken now. A clock that once ran ahead would otherwise hold the day's offers, claims and events back until then.
+    void OnPullBackStampsAhead();
     /// Counts today's login. Answers whether it is the first of the day, which runs the daily resets.
     bool OnConfirmLastLoginDateTime();
     /// Brings the defence record to the current season and tops up its plays. Marks.

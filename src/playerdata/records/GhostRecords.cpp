@@ -1,5 +1,7 @@
 #include "playerdata/records/GhostRecords.h"
 
+#include <algorithm>
+
 #include "playerdata/records/NumberLists.h"
 #include "playerdata/records/Workbook.h"
 #include "playerdata/time/TimeManager.h"
@@ -31,7 +33,7 @@ bool UserGhostCaptureRewardsInfo::IsRewardTaken(int index) const {
 
 void UserGhostCaptureRewardsInfo::OnUpdateCaptureCount(int count) {
     if (TimeManager::IsOneDayPasses(RefreshTime)) Clear();
-    RefreshTime = TimeManager::Now();
+    RefreshTime = std::max(RefreshTime, TimeManager::Now());
     AddSaturating(CaptureCount, count);
 }
 

@@ -147,7 +147,9 @@ void NetClientLogic::OnExecutePutGameDataBackup(std::string json, Done done) {
     if (!IsBackendFree()) return done(false);
     const auto report = [done](bool isSaved) {
         if (Backend().IsUserBanned()) return done(false);
-        if (!isSaved) Log::Error("OnExecuteInGameDataBackup error");
+        if (!isSaved)
+            Log::Error("OnExecuteInGameDataBackup error: the cloud backup was not stored: {0}",
+                       Backend().LastFailure());
         done(isSaved);
     };
     Backend().OnExecuteSaveUserData(std::move(json), {this, report});

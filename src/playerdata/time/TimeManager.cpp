@@ -96,8 +96,11 @@ void TimeManager::OnUpdateTimerLogic() {
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) timers_[i]->OnUpdateTimeSpan(now);
     std::erase_if(timers_, [](const auto& timer) { return !timer->IsActiveLogic(); });
 
-    const std::optional<DateTime> previous = std::exchange(lastTickDate_, now.Date());
-    if (previous && previous != lastTickDate_) OnChangeUpdateDateDay.Fire(now);
+    const DateTime today = now.Date();
+    if (lastTickDate_ && today <= *lastTickDate_) return;
+    const bool isNewDay = lastTickDate_.has_value();
+    lastTickDate_ = today;
+    if (isNewDay) OnChangeUpdateDateDay.Fire(now);
 }
 
 void TimeManager::Clear() {

@@ -36,7 +36,7 @@ public:
     /// The device's last midnight, or its noon when the given time has reached that.
     static double FindNearest12h(double seconds);
 
-    /// Fired with the new time at the first tick on another day.
+    /// Fired with the new time at the first tick on a later day than any seen before.
     Event<DateTime> OnChangeUpdateDateDay;
     double AppStartTime = 0;
 
@@ -67,6 +67,7 @@ private:
     bool isSynced_ = false;
     bool isCorrecting_ = false;
     TimeSpan serverTimeDiff_;
+    /// The latest day that a tick has seen: a clock set back and forward again starts no day twice.
     std::optional<DateTime> lastTickDate_;
     std::vector<std::shared_ptr<TimerLogic>> timers_;
 };

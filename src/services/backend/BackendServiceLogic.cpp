@@ -91,9 +91,16 @@ void BackendServiceLogic::OnExecuteAuthenticate(Done callback) {
 }
 
 void BackendServiceLogic::SignIn(Action signedIn, Action failed) {
-    if (!AppContext::IsAvailable() || connecting_ || account_.SignUpID.empty()) return failed();
+    const char* refusal = !AppContext::IsAvailable()      ? "the game is closing"
+                          : connecting_                   ? "a registration is under way"
+                          : account_.SignUpID.empty()     ? "there is no account to sign in with"
+                          : !IsConnected() && !IsOnline() ? "there is no network"
+                                                          : nullptr;
+    if (refusal) {
+        lastFailure_ = refusal;
+        return failed();
+    }
     if (IsConnected()) return signedIn();
-    if (!IsOnline()) return failed();
 
     const auto succeed = [this, signedIn](const BackendProfile& profile) {
         CompleteSignIn(profile);
@@ -108,7 +115,10 @@ void BackendServiceLogic::SignIn(Action signedIn, Action failed) {
 }
 
 void BackendServiceLogic::SignInOnline(Action signedIn, Action failed) {
-    if (!IsOnline()) return failed();
+    if (!IsOnline()) {
+        lastFailure_ = "there is no network";
+        return failed();
+    }
     SignIn(std::move(signedIn), std::move(failed));
 }
 
@@ -181,7 +191,10 @@ void BackendServiceLogic::OnExecuteUpdateUserAvatarImageUrl(std::string url, Don
 // The cloud save
 
 void BackendServiceLogic::OnExecuteSaveUserData(std::string json, Done callback, bool force) {
-    if (json.empty() && !force) return callback(false);
+    if (json.empty() && !force) {
+        lastFailure_ = "there is nothing to save";
+        return callback(false);
+    }
     SignInOnline([=, this] { Client().WritePrivateData(SavedGameKey, json, Answering(callback)); }, Failing(callback));
 }
 
@@ -272,7 +285,8 @@ void BackendServiceLogic::OnFirePushIngameEventLog(std::string eventName, Json b
 
 Delegate<void(const BackendError&)> BackendServiceLogic::ReportThen(Action failed) {
     const auto report = [this, failed](const BackendError& error) {
-        Log::Error("{0} (backend error {1})", error.Message, error.Code);
+        lastFailure_ = Format("{0} (backend error {1})", error.Message, error.Code);
+        Log::Error("{0}", lastFailure_);
         OnExecuteErrorEvent(error);
         failed();
     };

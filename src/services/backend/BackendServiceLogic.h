@@ -54,6 +54,8 @@ public:
     /// Whether a registration is under way.
     bool IsConnecting() const { return connecting_; }
     bool IsUserBanned() const { return banned_; }
+    /// Why the last request that failed did, for the log of whoever asked; empty until one has.
+    const std::string& LastFailure() const { return lastFailure_; }
     const std::string& UserID() const { return account_.UserID; }
     /// The account's only credential: never log or show it.
     const std::string& UserSignUpID() const { return account_.SignUpID; }
@@ -107,6 +109,7 @@ private:
     bool connecting_ = false;
     bool banned_ = false;
     int gameCenterLoadAttempts_ = 0;
+    std::string lastFailure_;
 };
 
 }  // namespace Quondel

@@ -1,6 +1,9 @@
 #include "services/backend/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/ScopeExit.h"
 
@@ -28,6 +31,12 @@ std::string Database::Row::Text(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    // Made, or narrowed, before the library opens it: it would make it readable by everyone, and its journals after
+    // it. A file that cannot be opened here is left for the library to report.
+    if (const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) {
+        fchmod(made, S_IRUSR | S_IWUSR);
+        close(made);
+    }
     sqlite3* connection = nullptr;
     const int code = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);

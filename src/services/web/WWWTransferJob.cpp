@@ -9,8 +9,8 @@
 namespace Quondel::WWWNet {
 namespace {
 
-void LogFailure(std::string_view url, std::string_view reason) {
-    Log::Error("msg=[Url={0}/{1}]", url, reason);
+void LogFailure(std::string_view url, std::string_view reason, std::string_view trace, std::string_view inner = "") {
+    Log::Error("msg=[Url={0}/{1}], trace=[{2}] inner=[{3}]", url, reason, trace, inner);
 }
 
 }  // namespace
@@ -24,8 +24,8 @@ void WWWTransferJob::Exec(Callback callback) {
     try {
         Send([self, url, callback](HttpReply reply) { self->Finish(self->ToResult(std::move(reply), url), callback); });
     } catch (const std::exception& error) {
-        LogFailure(url, error.what());
-        PostToNextFrame([self, callback] { self->Finish({}, callback); });
+        LogFailure(url, error.what(), "sending the request", Log::InnerText(error));
+        PostToNextFrame([self, callback] { self->Finish({.HttpStatusCode = WWWStatusCode::UnknownError}, callback); });
     }
 }
 
@@ -43,8 +43,11 @@ void WWWTransferJob::Send(Delegate<void(HttpReply)> answer) {
 
 WWWTransferResult WWWTransferJob::ToResult(HttpReply reply, const std::string& url) const {
     if (reply.Status == 0) {
-        LogFailure(url, reply.Failure);
-        return {.IsHttpError = !reply.IsTimeOver, .IsNetworkError = true, .IsTimeOver = reply.IsTimeOver};
+        LogFailure(url, reply.Failure, "waiting for the reply");
+        return {.HttpStatusCode = WWWStatusCode::UnknownError,
+                .IsHttpError = !reply.IsTimeOver,
+                .IsNetworkError = true,
+                .IsTimeOver = reply.IsTimeOver};
     }
     const auto status = static_cast<WWWStatusCode>(reply.Status);
     if (status != WWWStatusCode::OK) return {.HttpStatusCode = status, .IsHttpError = true};

@@ -58,11 +58,12 @@ enum class WWWStatusCode {
     HttpVersionNotSupported = 505,
 };
 
-/// How a request ended. Only status 200 brings a response and headers.
+/// How a request ended. Only status 200 brings a response and headers. A new one has the status 0, which no end of a
+/// request leaves.
 struct WWWTransferResult {
     std::string Response;
     WWWHeaders Head;
-    WWWStatusCode HttpStatusCode = WWWStatusCode::UnknownError;
+    WWWStatusCode HttpStatusCode{};
     bool IsHttpError = false;
     bool IsNetworkError = false;
     bool IsTimeOver = false;

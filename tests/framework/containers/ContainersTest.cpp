@@ -1,6 +1,9 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "framework/containers/CallbacksContainer.h"
+#include "framework/containers/ContainerExtension.h"
 #include "framework/containers/IndexList.h"
 #include "framework/containers/IndexListSimple.h"
 #include "framework/containers/Indexer.h"
@@ -63,6 +66,18 @@ TEST(IndexList, KeepsTheFirstOfAKeyAndAWalkSkipsWhatMovesIntoAHole) {
     EXPECT_EQ(list.Create(rows).GetValue(1), rows[0]);
     list.ForEach([&](const auto& row) { list.Delete(row); });
     EXPECT_THAT(Ids(list), ElementsAre(3));
+}
+
+TEST(IndexList, AnUpdateAddsANewKeyAndKeepsTheRecordOfAKnownOne) {
+    const auto rows = Rows({1, 2, 1});
+    IndexList<const Row> list;
+    list.Update(rows[0]);
+    list.Update(rows[1]);
+    list.Update(rows[2]);
+    EXPECT_THAT(Ids(list), ElementsAre(1, 2));
+    EXPECT_EQ(list.GetValue(1), rows[0]);
+    EXPECT_TRUE(list.HasValue(rows[2])) << "a record of a listed key";
+    EXPECT_FALSE(list.HasValue(Rows({3})[0]));
 }
 
 TEST(IndexListSimple, KeepsItsOrder) {
@@ -132,6 +147,20 @@ TEST(ContainerExtension, PicksDrawOnlyWhenThereIsAChoice) {
     EXPECT_NE(list, all);
     list.push_back(PickupRandom(list));
     EXPECT_THAT(list, testing::UnorderedElementsAreArray(all));
+}
+
+TEST(ContainerExtension, RandomLengthsStayOnTheirSideOfTheSource) {
+    Random random(3);
+    const Random::Use use(random);
+    std::set<int> above, below;
+    for (int draw = 0; draw < 200; ++draw) {
+        above.insert(RandomLengthAsMax(4, 8));
+        below.insert(RandomLengthAsMin(4, 1));
+    }
+    EXPECT_THAT(above, ElementsAre(4, 5, 6, 7));
+    EXPECT_THAT(below, ElementsAre(1, 2, 3));
+    EXPECT_EQ(RandomLengthAsMax(6, 6), 6);
+    EXPECT_EQ(RandomLengthAsMin(6, 6), 6);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "tools/leveleditor/StageFixture.h"
 #include "tools/leveleditor/stages/LocalStageFiles.h"
@@ -99,6 +100,35 @@ TEST_F(LocalStages, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     }
     EXPECT_EQ(Files::ReadStageConfigFile(FightNormal, 1, 4, true)->HPModify, 2);
     EXPECT_FALSE(std::filesystem::exists(Local("Levels/Fight/Shooting/Chapter/001/0004.txt.tmp")));
+}
+
+TEST_F(LocalStages, ASaveThatALinkWouldLeadOutOfTheDeveloperFolderIsRefused) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder outside;
+    fs::create_directories(Local("Levels/Fight/Shooting/Chapter"));
+    fs::create_directory_symlink(outside.Path(), Local("Levels/Fight/Shooting/Chapter/009"));
+    fs::create_directories(Local("Levels/Fight/Defence/Chapter/001"));
+    fs::create_symlink(outside.Path() / "0002.txt", Local("Levels/Fight/Defence/Chapter/001/0002.txt"));
+
+    for (const auto& [mode, chapter, stage] : {std::tuple(FightNormal, 9, 1), std::tuple(FightDefence, 1, 2)}) {
+        const Files::WriteResult written = Files::WriteLocalStageConfigFile(mode, chapter, {.StageNumber = stage});
+        EXPECT_FALSE(written);
+        EXPECT_THAT(written.Error, HasSubstr("outside"));
+    }
+    // Nor is a file out there deleted through the link.
+    ReplaceFile(outside.Path() / "0004.txt", "{}");
+    EXPECT_FALSE(Files::DeleteLocalStageConfigFile(FightNormal, 9, 4));
+    EXPECT_TRUE(fs::exists(outside.Path() / "0004.txt"));
+    fs::remove(outside.Path() / "0004.txt");
+    EXPECT_EQ(log_.TakeErrors().size(), 3u);
+    EXPECT_TRUE(fs::is_empty(outside.Path()));
+    // A link that stays inside is followed as before.
+    fs::create_directory_symlink(Local("Levels/Fight/Shooting/Chapter/009"),
+                                 Local("Levels/Fight/Shooting/Chapter/003"));
+    fs::remove(Local("Levels/Fight/Shooting/Chapter/009"));
+    fs::create_directories(Local("Levels/Fight/Shooting/Chapter/009"));
+    EXPECT_TRUE(Files::WriteLocalStageConfigFile(FightNormal, 3, {.StageNumber = 1}));
+    EXPECT_TRUE(fs::exists(Local("Levels/Fight/Shooting/Chapter/009/0001.txt")));
 }
 
 TEST_F(LocalStages, AChaptersStagesAreListedByTheNumbersOfTheirFilesInNameOrder) {

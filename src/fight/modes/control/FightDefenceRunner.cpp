@@ -83,10 +83,14 @@ std::string_view FightDefenceRunner::TemplateOf(const FightMonsterBuilderConfig&
 }
 
 void FightDefenceRunner::InternalRun() {
-    Log::Guard("FightDefenceRunner", [this] {
-        SweepDead();
-        if (AliveMonsterCount() == 0 && stage_ && stage_->Type == FightStageType::Normal) OnCheckGameSubStageChanged();
-    });
+    Log::Guard(
+        "FightDefenceRunner: the sweep of the dead",
+        [this] {
+            SweepDead();
+            if (AliveMonsterCount() == 0 && stage_ && stage_->Type == FightStageType::Normal)
+                OnCheckGameSubStageChanged();
+        },
+        Log::Inner::Named);
 }
 
 void FightDefenceRunner::OnCheckGameSubStageChanged() {

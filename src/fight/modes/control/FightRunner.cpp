@@ -61,10 +61,13 @@ void FightRunner::BuildCurrentWave() {
 }
 
 void FightRunner::InternalRun() {
-    Log::Guard("FightRunner", [this] {
-        SweepDead();
-        if (AliveMonsterCount() == 0 && stage_->Type == FightStageType::Normal) OnCheckGameSubStageChanged();
-    });
+    Log::Guard(
+        "FightRunner: the sweep of the dead",
+        [this] {
+            SweepDead();
+            if (AliveMonsterCount() == 0 && stage_->Type == FightStageType::Normal) OnCheckGameSubStageChanged();
+        },
+        Log::Inner::Named);
 }
 
 void FightRunner::OnCheckGameSubStageChanged() {

@@ -21,6 +21,12 @@ std::optional<int> MonsterNumberOf(std::string_view name) {
     return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
 
+/// A listed monster whose object went without the sweep: it counts as no kill.
+void LogLostMonster(int number, const Ref<FightMonsterCharObject>& monster) {
+    Log::Error("Monster Logic Error! : logic : {0} / logic ViewObject : {1} / logic Removed : {2}", number,
+               monster ? monster->GetNode().Path() : std::string("null"), !monster || monster->IsRemoved());
+}
+
 }  // namespace
 
 void FightStageRunner::Init(Ref<FightFieldViewLogic> field, Ref<IFightUIViewLogic> display,
@@ -97,7 +103,7 @@ void FightStageRunner::SweepDead() {
         if (monster && !monster->IsRemoved()) {
             CountKill(*monster);
         } else {
-            Log::Error("Monster Logic Error! : monster {0} left the field without being swept", number);
+            LogLostMonster(number, monster);
         }
     }
 
@@ -120,7 +126,7 @@ void FightStageRunner::KillAllMonstersBut(MonsterType spared) {
         if (present) {
             CountKill(*monster);
         } else {
-            Log::Error("Monster Logic Error! : monster {0} left the field without being swept", number);
+            LogLostMonster(number, monster);
         }
     }
 }

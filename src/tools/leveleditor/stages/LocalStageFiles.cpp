@@ -19,7 +19,7 @@ bool CopyResource(std::string_view resource, std::string_view local, CopyResult&
     try {
         const ResourceFile* file = Resources::Find(resource, TextResource::Extensions);
         if (!file) throw FileError(Format("There is no {0}", resource));
-        ReplaceFile(PX::IO::FilePath(local), file->Read());
+        ReplaceFileInside(PX::IO::FilePath(""), PX::IO::FilePath(local), file->Read());
         return true;
     } catch (const std::exception& error) {
         Log::Exception(error, local);
