@@ -93,6 +93,18 @@ std::string DrawnText(const Draws& drawn) {
     return drawn.IsEmpty() ? "nothing" : Format("{0} weapons, {1} ghosts", drawn.Weapons, drawn.Ghosts);
 }
 
+int WornCostumeLevel(const NetClientLogic& player) {
+    const auto costume = player.GetUserCostumeInfo(player.FindUserActiveHeroChar()->Costume);
+    return costume ? costume->Level : 0;
+}
+
+/// The ghost collections' levels, together.
+int CollectionLevels(const NetClientLogic& player) {
+    int levels = 0;
+    for (const auto& collection : player.GetGhostCollection()) levels += collection->Level;
+    return levels;
+}
+
 /// The worn weapons with their levels, the worn costume's level and the ghost collections' levels, together.
 std::string Equipment(const NetClientLogic& player) {
     std::vector<std::string> worn;
@@ -101,12 +113,9 @@ std::string Equipment(const NetClientLogic& player) {
             worn.push_back(Format("{0} Lv.{1}", weapon->ItemUniqueId, weapon->Level));
         }
     }
-    const auto costume = player.GetUserCostumeInfo(player.FindUserActiveHeroChar()->Costume);
-    int collections = 0;
-    for (const auto& collection : player.GetGhostCollection()) collections += collection->Level;
     const auto hero = FightHeroCharInfo::ForActiveHero(player, FightPlayMode::FightNormal);
     return Format("damage {0:N0}; weapons {1}; costume Lv.{2}; collection levels {3}", hero ? hero->NormalDamage() : 0,
-                  worn.empty() ? "none" : Join(worn, ", "), costume ? costume->Level : 0, collections);
+                  worn.empty() ? "none" : Join(worn, ", "), WornCostumeLevel(player), CollectionLevels(player));
 }
 
 /// Unlocks costumes past their shop and quests; the developer's rules have no such tool. False for a number that the
@@ -433,19 +442,11 @@ std::pair<std::string, int> ScriptRunner::Measure(ScriptLine& line) const {
     if (!ofTheGame.contains(what)) return {what, ShownNumber(what)};
 
     const NetClientLogic& player = ThePlayer();
-    int amount = 0;
-    if (what == "furthest") {
-        amount = FurthestInAll(player);
-    } else if (what == "worn") {
-        amount = static_cast<int>(
-            std::ranges::count_if(player.GetUserEquipedItemList(), [](Int2 pair) { return pair.Y > 0; }));
-    } else if (what == "costume") {
-        const auto costume = player.GetUserCostumeInfo(player.FindUserActiveHeroChar()->Costume);
-        amount = costume ? costume->Level : 0;
-    } else {
-        for (const auto& collection : player.GetGhostCollection()) amount += collection->Level;
-    }
-    return {what, amount};
+    if (what == "furthest") return {what, FurthestInAll(player)};
+    if (what == "costume") return {what, WornCostumeLevel(player)};
+    if (what == "collections") return {what, CollectionLevels(player)};
+    const auto worn = std::ranges::count_if(player.GetUserEquipedItemList(), [](Int2 pair) { return pair.Y > 0; });
+    return {what, static_cast<int>(worn)};
 }
 
 void ScriptRunner::SetLuck(ScriptLine& line) {
