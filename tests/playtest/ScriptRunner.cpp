@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "app/AppContext.h"
@@ -14,6 +15,7 @@
 #include "engine/EngineTime.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
+#include "fight/world/hero/FightHeroCharInfo.h"
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
 #include "playerdata/records/Workbook.h"
@@ -50,10 +52,70 @@ std::pair<int, int> Furthest(const NetClientLogic& player) {
     return {progress->ChapterNumber, progress->StageNumber};
 }
 
+/// The next normal stage to clear, counted over the chapters before it.
+int FurthestInAll(const NetClientLogic& player) {
+    const auto [chapter, stage] = Furthest(player);
+    int before = 0;
+    for (const auto& row : Workbook().FightCommonChapterConfigsDirector().Chapters(FightPlayMode::FightNormal)) {
+        if (row->ChapterNumber < chapter) before += row->MaxStageCount;
+    }
+    return before + stage;
+}
+
 std::string Amounts(const Ledger& ledger) {
     std::vector<std::string> amounts;
-    for (const auto& [type, amount] : ledger) amounts.push_back(Format("{0} {1:N0}", ToString(type), amount));
+    for (const auto& [type, amount] : ledger) {
+        if (amount != 0) amounts.push_back(Format("{0} {1:N0}", ToString(type), amount));
+    }
     return amounts.empty() ? "nothing" : Join(amounts, ", ");
+}
+
+/// The number in the first text at the path, read without its separators: "WAVE 012" is 12, "3,924" is 3924.
+int ShownNumber(const std::string& path) {
+    const std::vector<Ref<Node>> nodes = Sight::Find(path);
+    if (nodes.empty()) throw PlayError("it is not visible");
+    for (const std::string& text : Sight::TextsOf(*nodes.front())) {
+        std::string digits;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        if (!digits.empty() && digits.size() < 10) return std::stoi(digits);
+    }
+    throw PlayError(Format("{0} shows no number", path));
+}
+
+/// Adds what each possession went up by from `before` to `after`, times the sign.
+void AddChange(Ledger& ledger, const Ledger& before, const Ledger& after, int sign) {
+    for (const auto& [type, amount] : after) AddSaturating(ledger[type], sign * (amount - before.Get(type)));
+}
+
+std::string DrawnText(const Draws& drawn) {
+    return drawn.IsEmpty() ? "nothing" : Format("{0} weapons, {1} ghosts", drawn.Weapons, drawn.Ghosts);
+}
+
+int WornCostumeLevel(const NetClientLogic& player) {
+    const auto costume = player.GetUserCostumeInfo(player.FindUserActiveHeroChar()->Costume);
+    return costume ? costume->Level : 0;
+}
+
+/// The ghost collections' levels, together.
+int CollectionLevels(const NetClientLogic& player) {
+    int levels = 0;
+    for (const auto& collection : player.GetGhostCollection()) levels += collection->Level;
+    return levels;
+}
+
+/// The worn weapons with their levels, the worn costume's level and the ghost collections' levels, together.
+std::string Equipment(const NetClientLogic& player) {
+    std::vector<std::string> worn;
+    for (const Int2 pair : player.GetUserEquipedItemList()) {
+        if (const auto weapon = pair.Y > 0 ? player.FindUserEquipItemByID(pair.Y) : nullptr) {
+            worn.push_back(Format("{0} Lv.{1}", weapon->ItemUniqueId, weapon->Level));
+        }
+    }
+    const auto hero = FightHeroCharInfo::ForActiveHero(player, FightPlayMode::FightNormal);
+    return Format("damage {0:N0}; weapons {1}; costume Lv.{2}; collection levels {3}", hero ? hero->NormalDamage() : 0,
+                  worn.empty() ? "none" : Join(worn, ", "), WornCostumeLevel(player), CollectionLevels(player));
 }
 
 /// Unlocks costumes past their shop and quests; the developer's rules have no such tool. False for a number that the
@@ -106,6 +168,12 @@ ScriptRunner::Command ScriptRunner::FindCommand(std::string_view name) {
         {"include", &ScriptRunner::Include},
         {"if", &ScriptRunner::RunIfVisible},
         {"spend", &ScriptRunner::Spend},
+        {"collect", &ScriptRunner::Collect},
+        {"draw", &ScriptRunner::Draw},
+        {"day", &ScriptRunner::SetDay},
+        {"wall", &ScriptRunner::SetWall},
+        {"atleast", &ScriptRunner::ExpectAtLeast},
+        {"atmost", &ScriptRunner::ExpectAtMost},
         {"grant", &ScriptRunner::Grant},
         {"luck", &ScriptRunner::SetLuck},
         {"note", &ScriptRunner::Note},
@@ -327,6 +395,60 @@ void ScriptRunner::Spend(ScriptLine&) {
     for (const auto& [type, amount] : SpendOnTheHero(ThePlayer())) AddSaturating(spent_[type], amount);
 }
 
+void ScriptRunner::Collect(ScriptLine&) {
+    const Ledger before = HeldPossessions(ThePlayer());
+    drawn_ += CollectWhatIsFree(ThePlayer());
+    AddChange(claimed_, before, HeldPossessions(ThePlayer()), 1);
+}
+
+void ScriptRunner::Draw(ScriptLine&) {
+    const Ledger before = HeldPossessions(ThePlayer());
+    drawn_ += DrawWithJewels(ThePlayer());
+    AddChange(spent_, before, HeldPossessions(ThePlayer()), -1);
+}
+
+void ScriptRunner::SetDay(ScriptLine& line) {
+    turnsADay_ = std::max(Saturate<int>(line.Number()), 0);
+}
+
+void ScriptRunner::SetWall(ScriptLine& line) {
+    wall_ = std::max(Saturate<int>(line.Number()), 0);
+}
+
+void ScriptRunner::ExpectAtLeast(ScriptLine& line) {
+    const auto [what, amount] = Measure(line);
+    const int least = Saturate<int>(line.Number());
+    line.ExpectEnd();
+    if (amount < least) throw PlayError(Format("{0} is {1}, below {2}", what, amount, least));
+}
+
+void ScriptRunner::ExpectAtMost(ScriptLine& line) {
+    const auto [what, amount] = Measure(line);
+    const int most = Saturate<int>(line.Number());
+    line.ExpectEnd();
+    if (amount > most) throw PlayError(Format("{0} is {1}, above {2}", what, amount, most));
+}
+
+std::pair<std::string, int> ScriptRunner::Measure(ScriptLine& line) const {
+    const std::string what = line.Word();
+    if (what == "spent") {
+        const std::string name = line.Word();
+        const std::optional<PossessionType> type = EnumFromName<PossessionType>(name);
+        if (!type) throw PlayError(Format("there is no possession called \"{0}\"", name));
+        return {what, spentInAll_.Get(*type)};
+    }
+    if (what == "drawn") return {what, drawnInAll_.Weapons + drawnInAll_.Ghosts};
+    static const std::set<std::string_view> ofTheGame{"furthest", "worn", "costume", "collections"};
+    if (!ofTheGame.contains(what)) return {what, ShownNumber(what)};
+
+    const NetClientLogic& player = ThePlayer();
+    if (what == "furthest") return {what, FurthestInAll(player)};
+    if (what == "costume") return {what, WornCostumeLevel(player)};
+    if (what == "collections") return {what, CollectionLevels(player)};
+    const auto worn = std::ranges::count_if(player.GetUserEquipedItemList(), [](Int2 pair) { return pair.Y > 0; });
+    return {what, static_cast<int>(worn)};
+}
+
 void ScriptRunner::SetLuck(ScriptLine& line) {
     Random::Current() = Random(static_cast<std::uint64_t>(line.Number()));
 }
@@ -383,25 +505,51 @@ void ScriptRunner::PlotCurve(ScriptLine& line) {
             const auto [chapter, stage] = Furthest(ThePlayer());
             throw PlayError(Format("{0} turns reach only stage {1} of chapter {2}", turns_, stage, chapter));
         }
+        StartTheDay();
         ++turns_;
         spent_.Clear();
+        claimed_.Clear();
+        drawn_ = {};
         notes_.clear();
-        const int goldBefore = ThePlayer().GetUserPossessionOf(PossessionType::Gold);
-        const int hammersBefore = ThePlayer().GetUserPossessionOf(PossessionType::Hammer);
+        held_ = HeldPossessions(ThePlayer());
+        const std::pair before = Furthest(ThePlayer());
         RunFile(scripts_.back().parent_path() / file);
-
-        const NetClientLogic& player = ThePlayer();
-        const auto earned = [&](PossessionType type, int before) {
-            return player.GetUserPossessionOf(type) - before + spent_.Get(type);
-        };
-        const auto [chapter, stage] = Furthest(player);
-        out_ << Format(
-            "turn {0}: {1}; furthest chapter {2} stage {3}; earned gold {4:N0}, hammers {5:N0}; spent {6}; "
-            "hero level {7}\n",
-            turns_, notes_.empty() ? "-" : Join(notes_, ", "), chapter, stage, earned(PossessionType::Gold, goldBefore),
-            earned(PossessionType::Hammer, hammersBefore), Amounts(spent_), player.FindUserActiveHeroChar()->Level);
-        out_.flush();
+        PrintRow();
+        for (const auto& [type, amount] : spent_) AddSaturating(spentInAll_[type], amount);
+        drawnInAll_ += drawn_;
+        turnsAtTheWall_ = Furthest(ThePlayer()) > before ? 0 : turnsAtTheWall_ + 1;
+        if (wall_ > 0 && turnsAtTheWall_ > wall_) {
+            const auto [chapter, stage] = before;
+            throw PlayError(Format("stage {0} of chapter {1} holds the player for {2} turns in a row", stage, chapter,
+                                   turnsAtTheWall_));
+        }
     }
+}
+
+void ScriptRunner::StartTheDay() {
+    if (turnsADay_ <= 0) return;
+    if (turnsToday_ == turnsADay_) {
+        const DateTime now = Platform::Current().Now();
+        Platform::Current().MoveClock(now.Date().AddDays(1).AddHours(9) - now);
+        ++day_;
+        turnsToday_ = 0;
+    }
+    ++turnsToday_;
+}
+
+void ScriptRunner::PrintRow() {
+    const NetClientLogic& player = ThePlayer();
+    Ledger earned;
+    AddChange(earned, held_, HeldPossessions(player), 1);
+    AddChange(earned, {}, claimed_, -1);
+    AddChange(earned, {}, spent_, 1);
+    const auto [chapter, stage] = Furthest(player);
+    out_ << Format(
+        "day {0}, turn {1}: {2}; furthest chapter {3} stage {4}; earned {5}; claimed {6}; drew {7}; spent {8}; "
+        "hero level {9}; {10}\n",
+        day_, turns_, notes_.empty() ? "-" : Join(notes_, ", "), chapter, stage, Amounts(earned), Amounts(claimed_),
+        DrawnText(drawn_), Amounts(spent_), player.FindUserActiveHeroChar()->Level, Equipment(player));
+    out_.flush();
 }
 
 }  // namespace Quondel

@@ -9,6 +9,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "playtest/Collector.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 #include "playtest/ScriptLine.h"
@@ -64,10 +65,21 @@ private:
     void Include(ScriptLine& line);
     void RunIfVisible(ScriptLine& line);
     void Spend(ScriptLine& line);
+    void Collect(ScriptLine& line);
+    void Draw(ScriptLine& line);
+    void SetDay(ScriptLine& line);
+    void SetWall(ScriptLine& line);
+    void ExpectAtLeast(ScriptLine& line);
+    void ExpectAtMost(ScriptLine& line);
+    /// Reads what `atleast` and `atmost` compare: its name and its amount.
+    std::pair<std::string, int> Measure(ScriptLine& line) const;
     void Grant(ScriptLine& line);
     void SetLuck(ScriptLine& line);
     void Note(ScriptLine& line);
     void PlotCurve(ScriptLine& line);
+    /// Lets the clock run to the next morning once the day's turns are played.
+    void StartTheDay();
+    void PrintRow();
 
     Engine& engine_;
     std::ostream& out_;
@@ -79,12 +91,28 @@ private:
     std::vector<std::string> errors_;
     std::optional<FileWriteFault> diskFault_;
     Log::Sink sink_;
-    /// What `spend` has paid since the turn of a curve began.
+    /// What `spend` and `draw` have paid since the turn of a curve began.
     Ledger spent_;
+    /// What `collect` has taken since the turn began, and what it and `draw` drew.
+    Ledger claimed_;
+    Draws drawn_;
+    /// What the player held when the turn began.
+    Ledger held_;
     /// What `note` has seen since the turn began.
     std::vector<std::string> notes_;
     /// The turns that curves have played.
     int turns_ = 0;
+    /// The turns of a day, or 0 for a curve that leaves the clock alone; the day, and its turns so far.
+    int turnsADay_ = 0;
+    int day_ = 1;
+    int turnsToday_ = 0;
+    /// The most turns in a row that a curve may spend without reaching a further stage, or 0 for no such bound; the
+    /// turns so far at the furthest stage.
+    int wall_ = 0;
+    int turnsAtTheWall_ = 0;
+    /// What curves have spent, and the draws they made, over the whole script.
+    Ledger spentInAll_;
+    Draws drawnInAll_;
 };
 
 }  // namespace Quondel

@@ -195,6 +195,19 @@ TEST(ScriptRunner, AConditionalLineRunsOnlyWhileItsPathIsVisible) {
     EXPECT_THAT(Play("scene Stall\nspend"), HasSubstr("there is no game"));
 }
 
+TEST(ScriptRunner, ABoundReadsTheNumberThatANodeShows) {
+    EXPECT_THAT(Play("scene Desk\nfill Count 42\natleast Count 42\natmost Count/Label 42"),
+                testing::Not(HasSubstr("test.play")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"scene Desk\nfill Count 42\natleast Count 43", "test.play:3: atleast Count 43\n  Count is 42, below 43"},
+        {"scene Desk\nfill Count 1,042\natmost Count 999", "Count is 1042, above 999"},
+        {"scene Stall\natleast Count 1", "Count shows no number"},
+        {"scene Stall\natleast Till 1", "it is not visible"},
+        {"scene Stall\ncollect", "there is no game"},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
 TEST(ScriptRunner, TheMonkeyFollowsItsSeedAndSparesWhatIsFatal) {
     const std::string script = "scene Stall\nallow till\nmonkey 100\ndump\nwait 1\nexpect Count IIIII";
     const std::string first = Play(script);

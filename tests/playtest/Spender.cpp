@@ -136,7 +136,21 @@ void LevelTheHero(NetClientLogic& player) {
            });
 }
 
-Ledger Possessions(const NetClientLogic& player) {
+void LevelGhostCollections(NetClientLogic& player) {
+    for (const auto& collection : Workbook().GhostCollectionDirector().GhostCollection) {
+        const int group = collection->GroupNumber;
+        Repeat([&] { return player.IsAvailableLevelUpGhostCollection(group); },
+               [&] {
+                   bool isDone = false;
+                   player.OnExecuteGhostCollectionLevelUp(group, [&](bool done) { isDone = done; });
+                   return isDone;
+               });
+    }
+}
+
+}  // namespace
+
+Ledger HeldPossessions(const NetClientLogic& player) {
     Ledger held;
     for (int type = 1; type < ToNumber(PossessionType::NumValues); ++type) {
         held[PossessionType(type)] = player.GetUserPossessionOf(PossessionType(type));
@@ -144,11 +158,9 @@ Ledger Possessions(const NetClientLogic& player) {
     return held;
 }
 
-}  // namespace
-
 Ledger SpendOnTheHero(NetClientLogic& player) {
     if (!player.HasGame() || !player.FindUserActiveHeroChar()) return {};
-    const Ledger before = Possessions(player);
+    const Ledger before = HeldPossessions(player);
     ComposeAll(player);
     WearTheBest(player);
     Reforge(player);
@@ -156,9 +168,10 @@ Ledger SpendOnTheHero(NetClientLogic& player) {
     LevelWeapons(player);
     LevelTheCostume(player);
     LevelTheHero(player);
+    LevelGhostCollections(player);
 
     Ledger paid;
-    for (const auto& [type, amount] : Possessions(player)) {
+    for (const auto& [type, amount] : HeldPossessions(player)) {
         if (const int spent = before.Get(type) - amount; spent != 0) paid[type] = spent;
     }
     return paid;

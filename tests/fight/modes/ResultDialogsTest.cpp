@@ -114,16 +114,16 @@ TEST_F(FightDialogs, PlayingOnNeedsTheCandyFirst) {
 }
 
 TEST_F(FightDialogs, TheSkipCountsUpToTheStagePassedToAndWhatItPays) {
-    const auto& rank = Require(Workbook().StageConfigsDirector().TryFindSkipConfig(7.5f));
+    const auto& rank = Require(Workbook().StageConfigsDirector().TryFindSkipConfig(4.5f));
     ASSERT_EQ(rank.PassCount, 3);
     std::vector<std::string> shown;
     const StageSkipInfo skip{
-        .Chapter = 1, .PassedStage = 8, .CurrentStage = 5, .ResultGold = 1000, .ResultHammer = 30, .Time = 7.5f};
+        .Chapter = 1, .PassedStage = 8, .CurrentStage = 5, .ResultGold = 1000, .ResultHammer = 30, .Time = 4.5f};
     FightStageSkipPopupDialog::OpenPopup(rank, skip, [&] {
         for (const char* line : {"Stage", "Gold", "Hammers"}) shown.push_back(Line(line));
     });
     game_.Run(0.6f);
-    EXPECT_THAT(TextsOf("Time"), ElementsAre("7.50s"));
+    EXPECT_THAT(TextsOf("Time"), ElementsAre("4.50s"));
     EXPECT_EQ(Line("Stage"), "5");
     EXPECT_TRUE(Shows("Rank1") && !Shows("Rank2"));
 
