@@ -101,6 +101,7 @@ void ComposeGame(Engine& engine) {
 
     Scenes::BeforeFirstScene().Add(&GamingServicesLogic::RuntimeInitialize);
     Scenes::BeforeFirstScene().Add(&DebugFlagChecker::InstallDebugFlag);
+    Scenes::AfterLoad().Add(&StartSceneLogic::TurnBackWithoutGame);
     engine.FrameBegins.Add(&PX::Application::OnProcUpdateLogic);
 }
 

@@ -2,6 +2,7 @@
 
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/KnownRecords.h"
 #include "playerdata/records/Workbook.h"
 #include "playerdata/time/TimeManager.h"
 
@@ -12,11 +13,29 @@ std::shared_ptr<const Record> NetClientLogic::Share(Record PlayerGameDbSet::*rec
     return HasGame() ? accessor_->Share(record) : nullptr;
 }
 
+namespace {
+
+/// A record that names what the workbook lacks is left out of every answer.
+template <class Record>
+std::shared_ptr<const Record> Known(std::shared_ptr<Record> record) {
+    if constexpr (Checked<Record>) {
+        if (record && !IsKnown(*record)) return nullptr;
+    }
+    return record;
+}
+
+}  // namespace
+
 template <class Record>
 Rows<const Record> NetClientLogic::CopyOf(Rows<Record> PlayerGameDbSet::*list) const {
     if (!HasGame()) return {};
     const Rows<Record>& rows = accessor_->Dbset().*list;
-    return {rows.begin(), rows.end()};
+    Rows<const Record> copy;
+    copy.reserve(rows.size());
+    for (const auto& record : rows) {
+        if (Known(record)) copy.push_back(record);
+    }
+    return copy;
 }
 
 std::shared_ptr<const PlayerInfo> NetClientLogic::UserPlayerInfo() const {
@@ -109,15 +128,15 @@ Rows<const UserActiveItemInfo> NetClientLogic::GetActiveItems() const {
 }
 
 std::shared_ptr<const UserActiveItemInfo> NetClientLogic::GetUserActiveItem(int number) const {
-    return HasGame() ? accessor_->FindActiveItem(number) : nullptr;
+    return HasGame() ? Known(accessor_->FindActiveItem(number)) : nullptr;
 }
 
 std::shared_ptr<const UserCommonItemInfo> NetClientLogic::GetUserCommonItemInfo(int id) const {
-    return HasGame() ? accessor_->FindCommonItem(id) : nullptr;
+    return HasGame() ? Known(accessor_->FindCommonItem(id)) : nullptr;
 }
 
 std::shared_ptr<const UserFightInstantBuffInfo> NetClientLogic::GetUserFightInstantBuffInfo(int id) const {
-    return IsAvailable() ? accessor_->GetUserFightInstantBuffInfo(id) : nullptr;
+    return IsAvailable() ? Known(accessor_->GetUserFightInstantBuffInfo(id)) : nullptr;
 }
 
 Rows<const UserFightInstantBuffInfo> NetClientLogic::GetUserFightInstantBuffInfoList() const {
@@ -146,11 +165,11 @@ bool NetClientLogic::IsAvailableHeroLevelUp(int hero) const {
 }
 
 std::shared_ptr<const UserEquipItemData> NetClientLogic::FindUserEquipItemByID(int id) const {
-    return HasGame() ? accessor_->FindEquipItemById(id) : nullptr;
+    return HasGame() ? Known(accessor_->FindEquipItemById(id)) : nullptr;
 }
 
 std::shared_ptr<const UserEquipItemData> NetClientLogic::FindUserEquipItemByUniqueID(int uniqueId) const {
-    return HasGame() ? accessor_->FindEquipItemByUniqueId(uniqueId) : nullptr;
+    return HasGame() ? Known(accessor_->FindEquipItemByUniqueId(uniqueId)) : nullptr;
 }
 
 Rows<const UserEquipItemData> NetClientLogic::GetUserEquipItemList() const {
@@ -158,11 +177,17 @@ Rows<const UserEquipItemData> NetClientLogic::GetUserEquipItemList() const {
 }
 
 std::vector<Int2> NetClientLogic::GetUserEquipedItemList() const {
-    return HasGame() ? accessor_->GetUserEquipedItemList(ActiveHeroNumber()) : std::vector<Int2>();
+    if (!HasGame()) return {};
+    std::vector<Int2> worn = accessor_->GetUserEquipedItemList(ActiveHeroNumber());
+    // A weapon that is left out leaves its slot empty.
+    for (Int2& slot : worn) {
+        if (slot.Y > 0 && !FindUserEquipItemByID(slot.Y)) slot.Y = 0;
+    }
+    return worn;
 }
 
 std::shared_ptr<const UserCostumeData> NetClientLogic::GetUserCostumeInfo(int id) const {
-    return IsAvailable() ? accessor_->GetUserCostumeInfo(id) : nullptr;
+    return IsAvailable() ? Known(accessor_->GetUserCostumeInfo(id)) : nullptr;
 }
 
 Rows<const UserCostumeData> NetClientLogic::GetUserCostumeInfoList() const {
@@ -170,11 +195,11 @@ Rows<const UserCostumeData> NetClientLogic::GetUserCostumeInfoList() const {
 }
 
 std::shared_ptr<const UserGhostCharInfo> NetClientLogic::FindUserGhostChar(int number) const {
-    return HasGame() ? accessor_->FindGhost(number) : nullptr;
+    return HasGame() ? Known(accessor_->FindGhost(number)) : nullptr;
 }
 
 std::shared_ptr<const UserGhostCollectionInfo> NetClientLogic::FindGhostCollection(int group) const {
-    return HasGame() ? accessor_->FindGhostCollection(group) : nullptr;
+    return HasGame() ? Known(accessor_->FindGhostCollection(group)) : nullptr;
 }
 
 Rows<const UserGhostCollectionInfo> NetClientLogic::GetGhostCollection() const {
