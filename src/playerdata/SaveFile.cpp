@@ -48,9 +48,20 @@ void MoveAside(const fs::path& file) {
     Log::Warning("The saved game, which could not be used as it stood, is kept as {0}", copy.native());
 }
 
+bool IsTooLarge(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(file, error);
+    if (error || bytes <= SaveFile::MaxBytes) return false;
+    Log::Error("The saved game {0} holds {1} bytes, far more than any game takes", file.native(), bytes);
+    return true;
+}
+
 }  // namespace
 
 std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
+    state_ = State::Unclaimed;
+    keepsCopy_ = false;
+    if (IsTooLarge(PX::IO::AppDataFilePath(Name))) return nullptr;
     const std::string json = PX::IO::DataFileManager::ReadFile(Name).value_or("");
     state_ = WasWrittenByNewerBuild(json) ? State::Newer : State::Unclaimed;
     if (state_ == State::Newer) return nullptr;

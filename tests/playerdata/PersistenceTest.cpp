@@ -121,8 +121,11 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
     const std::string good = ReadFile(File()).value();
     std::string flipped = good;
     flipped[good.size() / 2] ^= 1;
-    // The first seven are no saved game, which the log says of the file; the others break the rules of one.
-    constexpr int Unreadable = 7;
+    // The first eight are no saved game, which the log says of the file; the others break the rules of one.
+    constexpr int Unreadable = 8;
+    std::string millionCoupons = R"({"usecoupon": [)";
+    for (int i = 0; i < 1'000'000; ++i) millionCoupons += "1,";
+    millionCoupons.back() = ']';
     const std::string unusable[] = {
         "",
         good.substr(0, good.size() / 2),
@@ -131,6 +134,7 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
         Encrypted("{\"userGame\": {\"\xED\xA0\x80\": {}}}"),
         Encrypted("{\"userGame\": {\"\xF4\x90\x80\x80\": {}}}"),
         Encrypted("[1]"),
+        Encrypted(millionCoupons + "}"),
         Encrypted(R"({"meta": {"version": "0"}})"),
         Encrypted(R"({"ghost": [{"number": "1"}, {"number": "1"}]})"),
         Encrypted(R"({"ghost": [{"number": "1"}, null]})"),

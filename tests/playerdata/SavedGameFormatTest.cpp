@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "base/BuildSettings.h"
@@ -44,6 +46,12 @@ TEST_F(SavedGameFormat, ANewPlayerIsWrittenAtOnce) {
     EXPECT_EQ(printed("costume"), R"([ {"id":"1", "lock":"True", "cond":"0", "lv":"1", "advlv":"0"} ])");
     EXPECT_EQ(printed("activehero"), R"("Vidadez")");
     EXPECT_EQ(printed("ghost"), "null");
+}
+
+TEST_F(SavedGameFormat, TheFullestGameTakesAFractionOfWhatALoadReads) {
+    PlayToTheEnd(game_.Db());
+    game_.Logic().SaveUserIngameData(true);
+    EXPECT_LT(std::filesystem::file_size(PX::IO::AppDataFilePath(SaveFile::Name)) * 10, SaveFile::MaxBytes);
 }
 
 TEST_F(SavedGameFormat, EveryRecordHasItsKeysInOrder) {
