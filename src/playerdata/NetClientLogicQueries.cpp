@@ -24,6 +24,14 @@ std::shared_ptr<const Record> Known(std::shared_ptr<Record> record) {
     return record;
 }
 
+/// The hero's own costume, which it wears in place of one that is left out; 0 when the workbook names none.
+int DefaultCostumeOf(int hero) {
+    for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {
+        if (costume->DefaultCostume && ToNumber(costume->HeroId) == hero) return costume->Index;
+    }
+    return 0;
+}
+
 }  // namespace
 
 template <class Record>
@@ -154,7 +162,19 @@ int NetClientLogic::GetUserHigiestHeroLevel() const {
 }
 
 std::shared_ptr<const UserHeroCharInfo> NetClientLogic::FindUserHeroChar(int number) const {
-    return HasGame() ? accessor_->FindHeroChar(number) : nullptr;
+    std::shared_ptr<const UserHeroCharInfo> hero = HasGame() ? accessor_->FindHeroChar(number) : nullptr;
+    if (!hero) return nullptr;
+    // What it wears that is left out is not worn, though the file keeps it.
+    const auto isLeftOut = [this](Int2 slot) { return slot.Y > 0 && !FindUserEquipItemByID(slot.Y); };
+    const bool isCostumeLeftOut = hero->Costume > 0 && !GetUserCostumeInfo(hero->Costume);
+    if (!isCostumeLeftOut && std::ranges::none_of(hero->EquipItems, isLeftOut)) return hero;
+
+    auto shown = std::make_shared<UserHeroCharInfo>(*hero);
+    if (isCostumeLeftOut) shown->Costume = DefaultCostumeOf(number);
+    for (Int2& slot : shown->EquipItems) {
+        if (isLeftOut(slot)) slot.Y = 0;
+    }
+    return shown;
 }
 
 bool NetClientLogic::IsAvailableHeroLevelUp(int hero) const {

@@ -90,8 +90,8 @@ class UnknownRecords : public testing::Test {
 protected:
     static constexpr int Unknown = 987654;
 
-    /// A new player who owns and wears a weapon that the workbook lacks, and owns a ghost, a costume and an item that
-    /// it lacks too, and has played a challenge part and an event that it lacks; saved and started again.
+    /// A new player who owns and wears a weapon and a costume that the workbook lacks, owns a ghost and items that it
+    /// lacks too, and has played a challenge part and an event that it lacks; saved and started again.
     UnknownRecords() {
         UserGameDbAccessor& db = game_.Db();
         db.OnExecuteAddUserEquipItem(Unknown, 1);
@@ -99,6 +99,7 @@ protected:
         db.OnExecuteEquipUserEquipItem(game_.Logic().ActiveHeroNumber(), weaponId_, 0);
         db.OnUpdateGhostChar(Unknown, 2);
         db.OnUpdateCostumeInfo(Unknown, true, false);
+        db.OnExecuteEquipCostume(game_.Logic().ActiveHeroNumber(), Unknown);
         db.OnUpdateCommonItem(Unknown, 3);
         db.OnUpdateActiveItem(Unknown, 4);
         db.FindChallengeModeInfo(Unknown);
@@ -125,10 +126,14 @@ TEST_F(UnknownRecords, AreLoggedKeptInTheFileAndLeftOutOfWhatIsShown) {
     EXPECT_EQ(logic.FindUserGhostChar(Unknown), nullptr);
     EXPECT_EQ(logic.GetUserCostumeInfo(Unknown), nullptr);
     EXPECT_EQ(logic.GetUserCommonItemInfo(Unknown), nullptr);
+    const auto hero = logic.FindUserActiveHeroChar();
+    EXPECT_EQ(hero->EquipItems.at(0), Int2(0, 0));
+    EXPECT_EQ(hero->Costume, 1) << "the hero's own";
 
     game_.Logic().SaveUserIngameData(true);
     EXPECT_THAT(Saved(), HasSubstr(Format(R"("id":"{0}", "mId":"{1}")", weaponId_, Unknown)));
     EXPECT_THAT(Saved(), HasSubstr(Format(R"("{0},{1}")", 0, weaponId_)));
+    EXPECT_THAT(Saved(), HasSubstr(Format(R"("costume":"{0}")", Unknown)));
 }
 
 TEST_F(UnknownRecords, EverySceneStartsWithThem) {
