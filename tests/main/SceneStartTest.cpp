@@ -71,18 +71,21 @@ TEST(SceneStart, EverySceneListedStartsFromAnEmptyFolderOrLeavesForTheTitle) {
 }
 
 TEST(SceneStart, WithABrokenWorkbookTheGamesScenesSayWhatTheTitleSays) {
-    for (const std::string& name : SceneNamesOutsideAGame()) {
-        SCOPED_TRACE(name);
-        LogCapture log;
-        TestGame game;
-        game.AddContent("data/gameconfig.json", BrokenWorkbook());
-        Scenes::Load(name);
-        game.Run(3);
-        log.TakeErrors();
-        if (!IsGameScene(name) && name != "StartScene" && name != "LoadingScene") continue;
-        EXPECT_EQ(Scenes::ActiveName(), "StartScene");
-        ASSERT_TRUE(Shows("Message"));
-        EXPECT_THAT(Sight::TextsOf(*Sight::Find("Message").at(0)), Contains(HasSubstr("data is damaged")));
+    for (const bool hasSave : {false, true}) {
+        for (const std::string& name : SceneNamesOutsideAGame()) {
+            SCOPED_TRACE(name + (hasSave ? " with a saved game" : ""));
+            LogCapture log;
+            TestPlayer game(hasSave ? TestPlayer::Game::New : TestPlayer::Game::None);
+            game.AddContent("data/gameconfig.json", BrokenWorkbook());
+            game.Restart();
+            Scenes::Load(name);
+            game.Run(3);
+            log.TakeErrors();
+            if (!IsGameScene(name) && name != "StartScene" && name != "LoadingScene") continue;
+            EXPECT_EQ(Scenes::ActiveName(), "StartScene");
+            ASSERT_TRUE(Shows("Message"));
+            EXPECT_THAT(Sight::TextsOf(*Sight::Find("Message").at(0)), Contains(HasSubstr("data is damaged")));
+        }
     }
 }
 
