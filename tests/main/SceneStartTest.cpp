@@ -120,7 +120,10 @@ protected:
 
 TEST_F(UnknownRecords, AreLoggedKeptInTheFileAndLeftOutOfWhatIsShown) {
     ASSERT_TRUE(game_.Logic().HasGame());
-    EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(Format("weapon {0} is not in the workbook", weaponId_))));
+    const std::vector<std::string> warnings = log_.TakeWarnings();
+    EXPECT_THAT(warnings, Contains(HasSubstr(Format("weapon {0}, {1} at level 1, is not in", weaponId_, Unknown))));
+    EXPECT_THAT(warnings, Contains(HasSubstr(Format("costume {0} is not in", Unknown))));
+    EXPECT_THAT(warnings, Contains(HasSubstr(Format("ghost {0} is not in", Unknown))));
 
     const NetClientLogic& logic = game_.Logic();
     EXPECT_EQ(logic.FindUserEquipItemByID(weaponId_), nullptr);

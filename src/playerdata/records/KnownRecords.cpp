@@ -9,7 +9,7 @@ template <Checked Record>
 void LogUnknown(const Rows<Record>& rows, std::string_view kind) {
     for (const auto& record : rows) {
         if (record && !IsKnown(*record)) {
-            Log::Warning("The saved game's {0} {1} is not in the workbook, and is kept but left out", kind,
+            Log::Warning("The saved game's {0} {1} is not in the workbook: it is kept, but left out of play", kind,
                          record->Key());
         }
     }
@@ -46,7 +46,15 @@ bool IsKnown(const UserFightInstantBuffInfo& buff) {
 }
 
 void LogUnknownRecords(const PlayerGameDbSet& db) {
-    LogUnknown(db.EquipItems, "weapon");
+    // A weapon's key is its number in the saved game; the workbook's number and its level say what is missing.
+    for (const auto& weapon : db.EquipItems) {
+        if (weapon && !IsKnown(*weapon)) {
+            Log::Warning(
+                "The saved game's weapon {0}, {1} at level {2}, is not in the workbook: it is kept, but left "
+                "out of play",
+                weapon->Id, weapon->ItemUniqueId, weapon->Level);
+        }
+    }
     LogUnknown(db.CostumeData, "costume");
     LogUnknown(db.Ghosts, "ghost");
     LogUnknown(db.GhostCollection, "ghost collection");
