@@ -94,7 +94,8 @@ protected:
     static constexpr int Unknown = 987654;
 
     /// A new player who owns and wears a weapon and a costume that the workbook lacks, owns a ghost and items that it
-    /// lacks too, and has played a challenge part and an event that it lacks; saved and started again.
+    /// lacks too, and has played a challenge part, an event and story and boss chapters that it lacks; saved and
+    /// started again.
     UnknownRecords() {
         UserGameDbAccessor& db = game_.Db();
         db.OnExecuteAddUserEquipItem(Unknown, 1);
@@ -107,6 +108,8 @@ protected:
         db.OnUpdateActiveItem(Unknown, 4);
         db.FindChallengeModeInfo(Unknown);
         db.GetUserEventGaugeStatus(Unknown);
+        db.OnUpdateStoryModeStage(Unknown, 1, 0);
+        db.OnUpdateBossMode(Unknown, 1, 100, 50);
         game_.Logic().SaveUserIngameData(false);
         game_.KillAndRelaunch();
     }
