@@ -81,12 +81,12 @@ private:
         });
     }
 
+    /// Each member is read on the heap: a record can be too large for the stack.
     void StoreRecord(RecordView record) {
         ForEachGiven(root_, record, [&](const Field& field, void* owner, const Json& source) {
-            field.Type->WithDefault([&](void* read) {
-                Fill(source, *field.Type, read);
-                field.Set(owner, [&](void* value) { field.Type->Move(read, value); });
-            });
+            const std::shared_ptr<void> read = field.Type->MakeDefault();
+            Fill(source, *field.Type, read.get());
+            field.Set(owner, [&](void* value) { field.Type->Move(read.get(), value); });
         });
     }
 
