@@ -5,6 +5,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "base/Text.h"
@@ -133,6 +134,16 @@ std::optional<T> ParseNumber(std::string_view text, NumberStyle style) {
     return numeral ? ValueOf<T>(*numeral) : std::nullopt;
 }
 
+template <class T>
+std::optional<T> ParseNumberClamped(std::string_view text, NumberStyle style) {
+    if (const std::optional<T> value = ParseNumber<T>(text, style)) return value;
+    const std::optional<Numeral> numeral = NumeralScanner(text, style).Scan();
+    if (!numeral || numeral->Digits.empty()) return std::nullopt;
+    if (std::integral<T> && numeral->Exponent < 0) return std::nullopt;
+    // Too small a float already reads as zero, so what is left is too large.
+    return numeral->IsNegative ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+}
+
 template std::optional<std::int16_t> ParseNumber(std::string_view, NumberStyle);
 template std::optional<std::int32_t> ParseNumber(std::string_view, NumberStyle);
 template std::optional<std::int64_t> ParseNumber(std::string_view, NumberStyle);
@@ -140,5 +151,12 @@ template std::optional<std::uint32_t> ParseNumber(std::string_view, NumberStyle)
 template std::optional<std::uint64_t> ParseNumber(std::string_view, NumberStyle);
 template std::optional<float> ParseNumber(std::string_view, NumberStyle);
 template std::optional<double> ParseNumber(std::string_view, NumberStyle);
+template std::optional<std::int16_t> ParseNumberClamped(std::string_view, NumberStyle);
+template std::optional<std::int32_t> ParseNumberClamped(std::string_view, NumberStyle);
+template std::optional<std::int64_t> ParseNumberClamped(std::string_view, NumberStyle);
+template std::optional<std::uint32_t> ParseNumberClamped(std::string_view, NumberStyle);
+template std::optional<std::uint64_t> ParseNumberClamped(std::string_view, NumberStyle);
+template std::optional<float> ParseNumberClamped(std::string_view, NumberStyle);
+template std::optional<double> ParseNumberClamped(std::string_view, NumberStyle);
 
 }  // namespace Quondel

@@ -20,6 +20,11 @@ enum class NumberStyle {
 template <class T>
 std::optional<T> ParseNumber(std::string_view text, NumberStyle style);
 
+/// As ParseNumber, but a well-formed number beyond the type's range gives the nearest value that it holds. An integer
+/// type still refuses a fraction.
+template <class T>
+std::optional<T> ParseNumberClamped(std::string_view text, NumberStyle style);
+
 inline std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text, NumberStyle::Integer);
 }

@@ -21,6 +21,8 @@ public:
     /// Replaces the workbook and the chapter list by the shipped ones; false when either is broken. Whatever points
     /// into the old workbook stays valid.
     bool LoadGameData();
+    /// Whether the last load of the workbook and the chapter list worked.
+    bool IsLoaded() const { return isSound_; }
     /// Whether the workbook has that digest. False after a failed load.
     bool IsEqualsConfigHash(std::string_view hash) const { return isSound_ && configs_->ConfigsHash == hash; }
 

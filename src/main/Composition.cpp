@@ -107,6 +107,7 @@ void ComposeGame(Engine& engine) {
     Scenes::BeforeFirstScene().Add(&GamingServicesLogic::RuntimeInitialize);
     Scenes::BeforeFirstScene().Add(&DebugFlagChecker::InstallDebugFlag);
     Scenes::BeforeFirstScene().Add(&FightStageValidation::BuildMonsterAnimNames);
+    Scenes::AfterLoad().Add(&StartSceneLogic::TurnBackWithoutGame);
     engine.FrameBegins.Add(&PX::Application::OnProcUpdateLogic);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/KnownRecords.h"
 #include "playerdata/records/Workbook.h"
 #include "playerdata/time/TimeManager.h"
 #include "services/analytics/AnalyticsService.h"
@@ -166,7 +167,10 @@ bool NetClientLogic::OnExecuteAttachLoadUserData(std::shared_ptr<PlayerGameDbSet
         OnProcAfterUpdateUserData();
         AdoptIdentities();
     });
-    if (isAttached) return true;
+    if (isAttached) {
+        LogUnknownRecords(accessor_->Dbset());
+        return true;
+    }
 
     candyRefill_.reset();
     accessor_.swap(other);

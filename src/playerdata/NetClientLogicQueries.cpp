@@ -2,6 +2,7 @@
 
 #include "playerdata/NetClientLogic.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/KnownRecords.h"
 #include "playerdata/records/Workbook.h"
 #include "playerdata/time/TimeManager.h"
 
@@ -12,11 +13,37 @@ std::shared_ptr<const Record> NetClientLogic::Share(Record PlayerGameDbSet::*rec
     return HasGame() ? accessor_->Share(record) : nullptr;
 }
 
+namespace {
+
+/// A record that names what the workbook lacks is left out of every answer.
+template <class Record>
+std::shared_ptr<const Record> Known(std::shared_ptr<Record> record) {
+    if constexpr (Checked<Record>) {
+        if (record && !IsKnown(*record)) return nullptr;
+    }
+    return record;
+}
+
+/// The hero's own costume, which it wears in place of one that is left out; 0 when the workbook names none.
+int DefaultCostumeOf(int hero) {
+    for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {
+        if (costume->DefaultCostume && ToNumber(costume->HeroId) == hero) return costume->Index;
+    }
+    return 0;
+}
+
+}  // namespace
+
 template <class Record>
 Rows<const Record> NetClientLogic::CopyOf(Rows<Record> PlayerGameDbSet::*list) const {
     if (!HasGame()) return {};
     const Rows<Record>& rows = accessor_->Dbset().*list;
-    return {rows.begin(), rows.end()};
+    Rows<const Record> copy;
+    copy.reserve(rows.size());
+    for (const auto& record : rows) {
+        if (Known(record)) copy.push_back(record);
+    }
+    return copy;
 }
 
 std::shared_ptr<const PlayerInfo> NetClientLogic::UserPlayerInfo() const {
@@ -109,15 +136,15 @@ Rows<const UserActiveItemInfo> NetClientLogic::GetActiveItems() const {
 }
 
 std::shared_ptr<const UserActiveItemInfo> NetClientLogic::GetUserActiveItem(int number) const {
-    return HasGame() ? accessor_->FindActiveItem(number) : nullptr;
+    return HasGame() ? Known(accessor_->FindActiveItem(number)) : nullptr;
 }
 
 std::shared_ptr<const UserCommonItemInfo> NetClientLogic::GetUserCommonItemInfo(int id) const {
-    return HasGame() ? accessor_->FindCommonItem(id) : nullptr;
+    return HasGame() ? Known(accessor_->FindCommonItem(id)) : nullptr;
 }
 
 std::shared_ptr<const UserFightInstantBuffInfo> NetClientLogic::GetUserFightInstantBuffInfo(int id) const {
-    return IsAvailable() ? accessor_->GetUserFightInstantBuffInfo(id) : nullptr;
+    return IsAvailable() ? Known(accessor_->GetUserFightInstantBuffInfo(id)) : nullptr;
 }
 
 Rows<const UserFightInstantBuffInfo> NetClientLogic::GetUserFightInstantBuffInfoList() const {
@@ -135,15 +162,27 @@ int NetClientLogic::GetUserHigiestHeroLevel() const {
 }
 
 std::shared_ptr<const UserHeroCharInfo> NetClientLogic::FindUserHeroChar(int number) const {
-    return HasGame() ? accessor_->FindHeroChar(number) : nullptr;
+    std::shared_ptr<const UserHeroCharInfo> hero = HasGame() ? accessor_->FindHeroChar(number) : nullptr;
+    if (!hero) return nullptr;
+    // What it wears that is left out is not worn, though the file keeps it.
+    const auto isLeftOut = [this](Int2 slot) { return slot.Y > 0 && !FindUserEquipItemByID(slot.Y); };
+    const bool isCostumeLeftOut = hero->Costume > 0 && !GetUserCostumeInfo(hero->Costume);
+    if (!isCostumeLeftOut && std::ranges::none_of(hero->EquipItems, isLeftOut)) return hero;
+
+    auto shown = std::make_shared<UserHeroCharInfo>(*hero);
+    if (isCostumeLeftOut) shown->Costume = DefaultCostumeOf(number);
+    for (Int2& slot : shown->EquipItems) {
+        if (isLeftOut(slot)) slot.Y = 0;
+    }
+    return shown;
 }
 
 std::shared_ptr<const UserEquipItemData> NetClientLogic::FindUserEquipItemByID(int id) const {
-    return HasGame() ? accessor_->FindEquipItemById(id) : nullptr;
+    return HasGame() ? Known(accessor_->FindEquipItemById(id)) : nullptr;
 }
 
 std::shared_ptr<const UserEquipItemData> NetClientLogic::FindUserEquipItemByUniqueID(int uniqueId) const {
-    return HasGame() ? accessor_->FindEquipItemByUniqueId(uniqueId) : nullptr;
+    return HasGame() ? Known(accessor_->FindEquipItemByUniqueId(uniqueId)) : nullptr;
 }
 
 Rows<const UserEquipItemData> NetClientLogic::GetUserEquipItemList() const {
@@ -151,11 +190,17 @@ Rows<const UserEquipItemData> NetClientLogic::GetUserEquipItemList() const {
 }
 
 std::vector<Int2> NetClientLogic::GetUserEquipedItemList() const {
-    return HasGame() ? accessor_->GetUserEquipedItemList(ActiveHeroNumber()) : std::vector<Int2>();
+    if (!HasGame()) return {};
+    std::vector<Int2> worn = accessor_->GetUserEquipedItemList(ActiveHeroNumber());
+    // A weapon that is left out leaves its slot empty.
+    for (Int2& slot : worn) {
+        if (slot.Y > 0 && !FindUserEquipItemByID(slot.Y)) slot.Y = 0;
+    }
+    return worn;
 }
 
 std::shared_ptr<const UserCostumeData> NetClientLogic::GetUserCostumeInfo(int id) const {
-    return IsAvailable() ? accessor_->GetUserCostumeInfo(id) : nullptr;
+    return IsAvailable() ? Known(accessor_->GetUserCostumeInfo(id)) : nullptr;
 }
 
 Rows<const UserCostumeData> NetClientLogic::GetUserCostumeInfoList() const {
@@ -163,11 +208,11 @@ Rows<const UserCostumeData> NetClientLogic::GetUserCostumeInfoList() const {
 }
 
 std::shared_ptr<const UserGhostCharInfo> NetClientLogic::FindUserGhostChar(int number) const {
-    return HasGame() ? accessor_->FindGhost(number) : nullptr;
+    return HasGame() ? Known(accessor_->FindGhost(number)) : nullptr;
 }
 
 std::shared_ptr<const UserGhostCollectionInfo> NetClientLogic::FindGhostCollection(int group) const {
-    return HasGame() ? accessor_->FindGhostCollection(group) : nullptr;
+    return HasGame() ? Known(accessor_->FindGhostCollection(group)) : nullptr;
 }
 
 Rows<const UserGhostCollectionInfo> NetClientLogic::GetGhostCollection() const {

@@ -23,8 +23,10 @@ bool WasWrittenByNewerBuild(std::string_view json) {
         // Read as it stands: the mapper would take an unreadable number for 0, which looks like no newer format.
         const Json* format = meta->Find("version");
         if (format && !format->IsNull() && PlayerDBSetMetaData::IsNewerFormat(format->Text())) return true;
+        // A game without the key is an old one; one with an empty text was written by something else.
         const Json* version = meta->Find("app-version");
-        return version && PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
+        if (!version || version->IsNull()) return false;
+        return version->Text().empty() || PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
     } catch (const JsonError&) {
         return false;
     }
@@ -43,12 +45,23 @@ void MoveAside(const fs::path& file) {
     }
     fs::rename(file, copy, error);
     if (error) throw FileError(Format("Cannot move {0} aside: {1}", file.native(), error.message()));
-    Log::Warning("The saved game could not be used, and is kept as {0}", copy.native());
+    Log::Warning("The saved game, which could not be used as it stood, is kept as {0}", copy.native());
+}
+
+bool IsTooLarge(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(file, error);
+    if (error || bytes <= SaveFile::MaxBytes) return false;
+    Log::Error("The saved game {0} holds {1} bytes, far more than any game takes", file.native(), bytes);
+    return true;
 }
 
 }  // namespace
 
 std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
+    state_ = State::Unclaimed;
+    keepsCopy_ = false;
+    if (IsTooLarge(PX::IO::AppDataFilePath(Name))) return nullptr;
     const std::string json = PX::IO::DataFileManager::ReadFile(Name).value_or("");
     state_ = WasWrittenByNewerBuild(json) ? State::Newer : State::Unclaimed;
     if (state_ == State::Newer) return nullptr;
@@ -58,13 +71,18 @@ std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
         Log::Error("The saved game {0} is garbled", PX::IO::AppDataFilePath(Name).native());
         return nullptr;
     }
-    return ConvertUserDataFromJson(json, PX::IO::AppDataFilePath(Name).native());
+    bool isMended = false;
+    auto db = ConvertUserDataFromJson(json, PX::IO::AppDataFilePath(Name).native(), &isMended);
+    // The first save would put the mended values over the only copy of what the player had.
+    keepsCopy_ = db && isMended;
+    return db;
 }
 
 void SaveFile::Write(std::string_view json) {
     const fs::path file = PX::IO::AppDataFilePath(Name);
     if (state_ == State::Newer) throw FileError(Format("{0} belongs to a newer build", file.native()));
-    if (state_ == State::Unclaimed && Exists(file)) MoveAside(file);
+    if ((state_ == State::Unclaimed || keepsCopy_) && Exists(file)) MoveAside(file);
+    keepsCopy_ = false;
     Adopt();
     // Names come from outside, and a malformed one must not make the file look garbled.
     PX::IO::DataFileManager::WriteFile(Name, WellFormedUtf8(json));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -14,8 +15,12 @@ struct PlayerGameDbSet;
 class SaveFile {
 public:
     static constexpr std::string_view Name = "DbSet";
+    /// Many times what the fullest game takes. A larger file is damaged, and is not read: a list of a million entries
+    /// would hold the game up for many seconds.
+    static constexpr std::uintmax_t MaxBytes = 1 << 20;
 
-    /// Null when there is no file, when it is damaged, and when it is a newer build's.
+    /// Null when there is no file, when it is damaged, and when it is a newer build's. A game with values that did not
+    /// read is loaded, and its file is moved aside before the first write, as a damaged one is.
     std::shared_ptr<PlayerGameDbSet> Load();
     /// Says that the loaded game is the one being played, so that saves may replace it.
     void Adopt() { state_ = State::Ours; }
@@ -30,6 +35,7 @@ private:
     enum class State { Unclaimed, Ours, Newer };
 
     State state_ = State::Unclaimed;
+    bool keepsCopy_ = false;
 };
 
 }  // namespace Quondel

@@ -9,6 +9,7 @@ namespace Quondel::FightStageConfigIOExtention {
 namespace {
 
 using enum FightPlayMode;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -63,6 +64,27 @@ TEST_F(StageFiles, ABrokenStageIsAnErrorThatNamesIt) {
         EXPECT_FALSE(ReadStageConfigFile(FightNormal, 1, 1, true)) << text;
         EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("Shooting/Chapter/001/0001")));
     }
+}
+
+TEST_F(StageFiles, AStageOrAChapterListFarLargerThanAnyIsRefusedUnread) {
+    std::string million = R"({"SubStages": [)";
+    for (int i = 0; i < 1'000'000; ++i) million += "{},";
+    million.back() = ']';
+    million += '}';
+    ASSERT_GT(million.size(), MaxDocumentBytes);
+
+    ReplaceFile(Local("Shooting/Chapter/001/0001.txt"), million);
+    EXPECT_FALSE(ReadStageConfigFile(FightNormal, 1, 1, true));
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(AllOf(HasSubstr("Shooting/Chapter/001/0001"), HasSubstr("bytes"))));
+    EXPECT_TRUE(exists(Local("Shooting/Chapter/001/0001.txt.unreadable")));
+
+    ReplaceFile(Local("ChapterConfg.txt"), million);
+    EXPECT_FALSE(ReadChapterConfigsFile(true));
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("bytes")));
+
+    engine_.AddContent("Levels/Fight/Shooting/Chapter/077/0003.json", million);
+    EXPECT_FALSE(ReadStageConfigFile(FightNormal, 77, 3, false));
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("bytes")));
 }
 
 TEST_F(StageFiles, AFailedWriteIsReportedAndLeavesTheOldFile) {

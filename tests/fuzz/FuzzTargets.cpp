@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/AppContext.h"
 #include "base/Log.h"
 #include "config/stages/FightStageConfigIOExtention.h"
 #include "config/workbook/GameConfigLoader.h"
@@ -10,14 +11,31 @@
 #include "framework/localization/TranslationsData.h"
 #include "playerdata/SaveFile.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
+#include "playerdata/records/KnownRecords.h"
 #include "playerdata/records/PlayerGameDbSet.h"
 #include "playerdata/time/TimeManager.h"
 #include "services/web/ClientVersionCheckUILogic.h"
-#include "support/TestEngine.h"
+#include "support/TestGame.h"
 #include "tools/leveleditor/stages/ShipLocalStages.h"
 
 namespace Quondel::Fuzz {
 namespace {
+
+/// What the screens and the fights work out from the weapons and costumes that the game does not leave out.
+void WorkOutKnownRecords(const PlayerGameDbSet& db) {
+    for (const auto& weapon : db.EquipItems) {
+        if (!IsKnown(*weapon)) continue;
+        weapon->CharDamage();
+        weapon->BaseDamage();
+        weapon->Parameters();
+        weapon->LevelDownGetPossessions();
+    }
+    for (const auto& costume : db.CostumeData) {
+        if (!IsKnown(*costume)) continue;
+        costume->LevelUpConfig();
+        costume->AdvanceLevelUpConfig();
+    }
+}
 
 /// The save file as it is after decryption, with its header check, text check and mapping; a game that loads is
 /// written back and indexed, as the rules would take it.
@@ -27,6 +45,7 @@ void ReadSavedGame(std::string_view input) {
     if (const std::shared_ptr<PlayerGameDbSet> db = file.Load();
         db && db->IsValid() && ConvertUserDataToJsonOrNull(*db)) {
         UserGameDbAccessor::Attach(db);
+        WorkOutKnownRecords(*db);
     }
 }
 
@@ -95,7 +114,9 @@ const Target* FindTarget(std::string_view name) {
 
 void Prepare() {
     static const Log::Sink silence([](Log::Level, std::string_view) {}, Log::Sink::Console::Mute);
-    static TestEngine engine;
+    // The composed game brings the workbook, against which a saved game's records are known or left out.
+    static TestGame game;
+    AppContext::FireCheckInit();
 }
 
 }  // namespace Quondel::Fuzz

@@ -299,5 +299,14 @@ TEST_F(MarketDialog, CookiesBuyAtTheStallsAndTheMarketReopensOnItsQuests) {
     EXPECT_FALSE(Shows("Stalls"));
 }
 
+TEST_F(MarketDialog, ACountFarBelowZeroLeavesTheMostThatAStallCanShow) {
+    for (int index = 0; index <= 50; ++index) {
+        game_.Db().OnUpdateExchangeItemCount(1, index, std::numeric_limits<int>::min());
+    }
+    OpenMarket();
+    Tap("Tabs/Exchange/OffBtn");
+    EXPECT_THAT(TextsOf("Stall[3]/Limit"), ElementsAre(HasSubstr("2147483647/5")));
+}
+
 }  // namespace
 }  // namespace Quondel

@@ -121,8 +121,11 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
     const std::string good = ReadFile(File()).value();
     std::string flipped = good;
     flipped[good.size() / 2] ^= 1;
-    // The first seven are no saved game, which the log says of the file; the others break the rules of one.
-    constexpr int Unreadable = 7;
+    // The first eight are no saved game, which the log says of the file; the others break the rules of one.
+    constexpr int Unreadable = 8;
+    std::string millionCoupons = R"({"usecoupon": [)";
+    for (int i = 0; i < 1'000'000; ++i) millionCoupons += "1,";
+    millionCoupons.back() = ']';
     const std::string unusable[] = {
         "",
         good.substr(0, good.size() / 2),
@@ -131,6 +134,7 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
         Encrypted("{\"userGame\": {\"\xED\xA0\x80\": {}}}"),
         Encrypted("{\"userGame\": {\"\xF4\x90\x80\x80\": {}}}"),
         Encrypted("[1]"),
+        Encrypted(millionCoupons + "}"),
         Encrypted(R"({"meta": {"version": "0"}})"),
         Encrypted(R"({"ghost": [{"number": "1"}, {"number": "1"}]})"),
         Encrypted(R"({"ghost": [{"number": "1"}, null]})"),
@@ -159,6 +163,44 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
     for (int copy = 1; copy <= copies; ++copy) EXPECT_TRUE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
 }
 
+TEST_F(Persistence, AValueThatDoesNotReadIsNamedAndTheFileAsItWasIsKeptAside) {
+    game_.SetAmount(Jewel, 111);
+    game_.SetAmount(Gold, 222);
+    game_.SetAmount(Ticket, 7);
+    game_.Logic().SaveUserIngameData(false);
+    std::string json = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    for (const auto& [from, to] : {std::pair{R"("111")", R"("99999999999")"},
+                                   {R"("222")", R"("42924.5")"},
+                                   {R"("lv":"1", "adv")", R"("lv":"12abc", "adv")"},
+                                   {R"("lock":"True")", R"("lock":"yes")"}}) {
+        ASSERT_NE(json.find(from), std::string::npos) << from;
+        json = ReplaceAll(json, from, to);
+    }
+    const std::string bytes = Encrypted(json);
+    RelaunchWith(bytes);
+
+    ASSERT_TRUE(game_.Logic().HasGame());
+    EXPECT_EQ(game_.Amount(Jewel), PlayerPossessions::MaxAmount);
+    EXPECT_EQ(game_.Amount(Gold), 0);
+    EXPECT_EQ(game_.Amount(Ticket), 7);
+    EXPECT_FALSE(game_.Logic().GetUserCostumeInfo(1)->IsUnlocked);
+    const std::vector<std::string> warnings = log_.TakeWarnings();
+    for (const char* named :
+         {"'99999999999' at userGame/possessions/possessions[1]", "'42924.5' at userGame/possessions/possessions[4]",
+          "'12abc' at hero[0]/lv", "'yes' at costume[0]/lock"}) {
+        EXPECT_THAT(warnings, Contains(HasSubstr(named)));
+    }
+
+    game_.SetAmount(Gold, 5);
+    game_.Logic().SaveUserIngameData(false);
+    EXPECT_EQ(ReadFile(File("DbSet.damaged-1")), bytes);
+    EXPECT_EQ(SavedGold(), 5);
+    game_.Relaunch();
+    EXPECT_EQ(game_.Amount(Gold), 5);
+    game_.Logic().SaveUserIngameData(true);
+    EXPECT_FALSE(fs::exists(File("DbSet.damaged-2")));
+}
+
 TEST_F(Persistence, AMalformedNameDoesNotSpoilTheSave) {
     for (const char* name : {"cut \xE1\x84", "half \xED\xA0\x80", "past \xF4\x90\x80\x80"}) {
         SCOPED_TRACE(name);
@@ -182,6 +224,11 @@ TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
         header + R"(, "activehero": "AHeroOfTheFuture"})",
         R"({"meta": {"app-version": "1.2.3 99999999999"}})",
         Format(R"({{"meta": {{"app-version": "1.2.3 {0}b"}}}})", BuildSettings::BuildNumber),
+        // A later version is newer whatever its build, and one without a build cannot be placed.
+        Format(R"({{"meta": {{"app-version": "99.0.00 {0}"}}}})", BuildSettings::BuildNumber),
+        Format(R"({{"meta": {{"app-version": "{0}"}}}})", BuildSettings::Version),
+        R"({"meta": {"app-version": "99.0.00"}})",
+        R"({"meta": {"app-version": ""}})",
         R"({"meta": {"version": "2"}})",
         R"({"meta": {"version": "1.5"}})",
         R"({"meta": {"version": "next"}})",

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "base/BuildSettings.h"
@@ -44,6 +46,12 @@ TEST_F(SavedGameFormat, ANewPlayerIsWrittenAtOnce) {
     EXPECT_EQ(printed("costume"), R"([ {"id":"1", "lock":"True", "cond":"0", "lv":"1", "advlv":"0"} ])");
     EXPECT_EQ(printed("activehero"), R"("Vidadez")");
     EXPECT_EQ(printed("ghost"), "null");
+}
+
+TEST_F(SavedGameFormat, TheFullestGameTakesAFractionOfWhatALoadReads) {
+    PlayToTheEnd(game_.Db());
+    game_.Logic().SaveUserIngameData(true);
+    EXPECT_LT(std::filesystem::file_size(PX::IO::AppDataFilePath(SaveFile::Name)) * 10, SaveFile::MaxBytes);
 }
 
 TEST_F(SavedGameFormat, EveryRecordHasItsKeysInOrder) {
@@ -131,23 +139,34 @@ TEST_F(SavedGameFormat, TheShopLogKeepsItsNewestForty) {
     EXPECT_EQ(lines.front().Reward.Count, 18);
 }
 
-TEST(SavedGameHeader, TheBuildIsTheNumberAfterTheLastBlank) {
-    const std::pair<std::string, std::optional<int>> cases[] = {
-        {"1.0.12 27", 27},
-        {"1.2.3 5", 5},
-        {"2.0 beta 7", 7},
-        {"57", 0},
-        {"", 0},
-        {"1.0 x", std::nullopt},
-        {"1.0 36b", std::nullopt},
-        {"1.0 ", std::nullopt},
-        {"1.0 99999999999", std::nullopt},
+TEST(SavedGameHeader, ALaterBuildOrVersionOrOneThatCannotBeReadIsNewer) {
+    const std::string ours(BuildSettings::Version);
+    const int build = BuildSettings::BuildNumber;
+    const std::pair<std::string, bool> cases[] = {
+        {Format("{0} {1}", ours, build), false},
+        {Format("{0} {1}", ours, build - 1), false},
+        {Format("{0}.0 {1}", ours, build), false},
+        {Format("0.9.12 {0}", build - 1), false},
+        {"", false},
+        {Format("{0} {1}", ours, build + 1), true},
+        {Format("0.9.12 {0}", build + 1), true},
+        {Format("99.0.00 {0}", build), true},
+        {Format("99.0.00 {0}", build - 1), true},
+        {Format("{0}.1 {1}", ours, build - 1), true},
+        {"99.0.00", true},
+        {ours, true},
+        {"57", true},
+        {Format("{0} x", ours), true},
+        {Format("{0} {1}b", ours, build), true},
+        {Format("{0} ", ours), true},
+        {Format("{0} 99999999999", ours), true},
+        {Format("{0}-beta {1}", ours, build), true},
+        {Format("2.0 beta {0}", build), true},
+        {Format(".1 {0}", build), true},
     };
-    ASSERT_GT(BuildSettings::BuildNumber, 27);
-    for (const auto& [text, build] : cases) {
+    for (const auto& [text, isNewer] : cases) {
         const PlayerDBSetMetaData meta{.AppVersion = text};
-        EXPECT_EQ(meta.BuildVersion(), build) << text;
-        EXPECT_EQ(meta.IsFromNewerBuild(), !build) << text;
+        EXPECT_EQ(meta.IsFromNewerBuild(), isNewer) << text;
     }
 }
 

@@ -49,10 +49,24 @@ void SetAside(const fs::path& file) {
     }
 }
 
+/// Raises for a document that is far larger than any stage or chapter list needs; a list of a million entries would
+/// hold the game up for many seconds.
+void RefuseIfTooLarge(std::uintmax_t bytes) {
+    if (bytes > MaxDocumentBytes) {
+        throw std::runtime_error(Format("It holds {0} bytes, far more than any stage takes", bytes));
+    }
+}
+
 /// None when there is no such document.
 std::optional<std::string> ReadText(std::string_view path, bool isLocal) {
-    if (isLocal) return ReadFile(LocalFile(path));
+    if (isLocal) {
+        std::error_code error;
+        const std::uintmax_t bytes = fs::file_size(LocalFile(path), error);
+        if (!error) RefuseIfTooLarge(bytes);
+        return ReadFile(LocalFile(path));
+    }
     const auto resource = Resources::TryLoad<TextResource>(path);
+    if (resource) RefuseIfTooLarge(resource->Text.size());
     return resource ? std::optional(resource->Text) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct WriteResult {
 
     explicit operator bool() const { return Error.empty(); }
 };
+
+/// Many times what the largest stage or chapter list takes. A read refuses a larger document without parsing it.
+inline constexpr std::uintmax_t MaxDocumentBytes = 1 << 20;
 
 std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal);
 WriteResult WriteChapterConfigsFile(const FightCommonChapterConfigDirector& chapters);

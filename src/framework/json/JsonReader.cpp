@@ -1,5 +1,6 @@
 #include "framework/json/JsonReader.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/Format.h"
@@ -54,7 +55,8 @@ void WalkPaths(const Json& node, const std::string& path, FunctionRef<bool(const
 /// One read. It remembers nodes rather than paths, which are worked out only for a report.
 class Reader {
 public:
-    Reader(const Json& root, UnknownKeys* unknownKeys) : root_(root), unknownKeys_(unknownKeys) {}
+    Reader(const Json& root, UnknownKeys* unknownKeys, UnreadValues* unreadValues)
+        : root_(root), unknownKeys_(unknownKeys), unreadValues_(unreadValues) {}
 
     void Read(const ValueType& type, void* target) {
         try {
@@ -64,12 +66,13 @@ public:
             throw path.empty() ? error : JsonError(Format("At {0}: {1}", path, error.what()));
         }
         if (unknownKeys_) ReportUnknownKeys();
+        if (unreadValues_) ReportUnreadValues();
     }
 
 private:
-    /// Writes the target only once everything has been read, so that a failure leaves it as it was. A record is filled
-    /// in place, from members read aside; any other target is read aside whole. Below that, values are filled where
-    /// they lie, since each one was made anew for this read and is dropped with it.
+    /// Writes into the target only what has been read whole, so that a failure leaves the part that failed as it
+    /// was. A record is filled in place, member by member, each read aside first; any other target is read aside whole.
+    /// Below that, values are filled where they lie, since each one was made anew for this read and is dropped with it.
     void Store(const ValueType& type, void* target) {
         if (type.Kind == ValueKind::Record) return StoreRecord(type.As<RecordType>().Declared(target));
         type.WithDefault([&](void* value) {
@@ -78,22 +81,13 @@ private:
         });
     }
 
-    /// Reads each given member into a value of its own, then stores them all.
+    /// Each member is read on the heap: a record can be too large for the stack.
     void StoreRecord(RecordView record) {
-        struct Staged {
-            const Field* Member;
-            void* Owner;
-            std::shared_ptr<void> Value;
-        };
-        std::vector<Staged> staged;
         ForEachGiven(root_, record, [&](const Field& field, void* owner, const Json& source) {
-            const Staged& member = staged.emplace_back(Staged{&field, owner, field.Type->MakeDefault()});
-            Fill(source, *field.Type, member.Value.get());
+            const std::shared_ptr<void> read = field.Type->MakeDefault();
+            Fill(source, *field.Type, read.get());
+            field.Set(owner, [&](void* value) { field.Type->Move(read.get(), value); });
         });
-        for (const Staged& member : staged) {
-            member.Member->Set(member.Owner,
-                               [&](void* value) { member.Member->Type->Move(member.Value.get(), value); });
-        }
     }
 
     void Fill(const Json& node, const ValueType& type, void* value) {
@@ -105,7 +99,9 @@ private:
                 const auto& nullable = type.As<NullableType>();
                 return Fill(node, nullable.Inner(), nullable.Emplace(value));
             }
-            default: return ReadValueText(node.Text(), type, value);
+            default:
+                if (!ReadValueText(node.Text(), type, value) && unreadValues_)
+                    unread_.emplace_back(current_, node.Text());
         }
     }
 
@@ -187,6 +183,18 @@ private:
         return found;
     }
 
+    /// A map's key is reported at the place of its value.
+    void ReportUnreadValues() {
+        if (unread_.empty()) return;
+        std::unordered_map<const Json*, std::string> paths;
+        for (const auto& [node, text] : unread_) paths.emplace(node, "");
+        WalkPaths(root_, "", [&](const Json& node, const std::string& path) {
+            if (const auto found = paths.find(&node); found != paths.end()) found->second = path;
+            return true;
+        });
+        for (auto& [node, text] : unread_) unreadValues_->push_back({paths[node], std::move(text)});
+    }
+
     void ReportUnknownKeys() {
         WalkPaths(root_, "", [this](const Json& node, const std::string& path) {
             const bool known = entered_.contains(&node);
@@ -198,14 +206,16 @@ private:
     const Json& root_;
     const Json* current_ = &root_;
     UnknownKeys* unknownKeys_;
+    UnreadValues* unreadValues_;
     std::unordered_set<const Json*> entered_;
+    std::vector<std::pair<const Json*, std::string>> unread_;
 };
 
 }  // namespace
 
-bool Load(const Json& node, const ValueType& type, void* target, UnknownKeys* unknownKeys) {
+bool Load(const Json& node, const ValueType& type, void* target, UnknownKeys* unknownKeys, UnreadValues* unreadValues) {
     if (!Holds(node, type)) return false;
-    Reader(node, unknownKeys).Read(type, target);
+    Reader(node, unknownKeys, unreadValues).Read(type, target);
     return true;
 }
 

@@ -16,18 +16,30 @@
 /// keeps its value when its key is missing or its node "holds nothing": "" or "null" for a text, no children for a
 /// list or map, null for a record. Otherwise lists and nested records are replaced, never merged.
 /// JsonError is raised for malformed JSON, a bad part of a pair or range, an unknown member of an enumeration,
-/// bad Base64, and a map key that is empty or repeated. A read that raises leaves its target as it was.
+/// bad Base64, and a map key that is empty or repeated. When a read raises, the members of a record target that were
+/// read before keep what they got; the member that failed, or a target of any other kind, is left as it was.
 namespace Quondel::PX::JsonIO::JsonReader {
 
 /// Receives the paths of the keys that no field names, such as "stages[2]/reward/cuont".
 using UnknownKeys = std::vector<std::string>;
 
+/// A number or a truth that did not read, and was stored as 0 or false, or as the nearest value that its type holds.
+struct UnreadValue {
+    /// Such as "ghost[2]/count".
+    std::string Path;
+    std::string Text;
+
+    bool operator==(const UnreadValue&) const = default;
+};
+using UnreadValues = std::vector<UnreadValue>;
+
 /// Reads a node into a value of that type, filling a record in place. False when the node holds nothing.
-bool Load(const Json& node, const ValueType& type, void* target, UnknownKeys* unknownKeys);
+bool Load(const Json& node, const ValueType& type, void* target, UnknownKeys* unknownKeys,
+          UnreadValues* unreadValues = nullptr);
 
 template <class T>
-bool LoadObject(const Json& node, T& target, UnknownKeys* unknownKeys = nullptr) {
-    return Load(node, TypeOf<T>(), &target, unknownKeys);
+bool LoadObject(const Json& node, T& target, UnknownKeys* unknownKeys = nullptr, UnreadValues* unreadValues = nullptr) {
+    return Load(node, TypeOf<T>(), &target, unknownKeys, unreadValues);
 }
 
 /// False when the text is empty or holds nothing.

@@ -21,17 +21,28 @@ concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
 
 // Each scalar has a Read and a Write, side by side.
 
-void Read(std::string_view text, bool& value) {
+// A Read answers false when the text was malformed and a stand-in was stored: that is worth telling whoever wrote it.
+// Only numbers and truths say so; the other kinds raise, or say it themselves.
+
+bool Read(std::string_view text, bool& value) {
     value = EqualsIgnoreCase(text, "true");
+    return value || text.empty() || EqualsIgnoreCase(text, "false");
 }
 
+/// A malformed number is 0, and one beyond the type's range is the nearest value that it holds.
 template <Number T>
-void Read(std::string_view text, T& value) {
+bool Read(std::string_view text, T& value) {
     // The workbook's authors write "12%" and "1,250".
     constexpr NumberStyle Style = std::same_as<T, float> ? NumberStyle::Float : NumberStyle::Permissive;
     while (text.ends_with('%')) text.remove_suffix(1);
-    const bool grouped = text.find(',') != std::string_view::npos;
-    value = (grouped ? ParseNumber<T>(ReplaceAll(text, ",", ""), Style) : ParseNumber<T>(text, Style)).value_or(0);
+    std::string ungrouped;
+    if (text.find(',') != std::string_view::npos) text = ungrouped = ReplaceAll(text, ",", "");
+    if (const std::optional<T> number = ParseNumber<T>(text, Style)) {
+        value = *number;
+        return true;
+    }
+    value = ParseNumberClamped<T>(text, Style).value_or(0);
+    return text.empty();
 }
 
 template <class T>
@@ -39,18 +50,20 @@ requires std::is_arithmetic_v<T> std::string Write(T value) {
     return ToString(value);
 }
 
-void Read(std::string_view text, std::string& value) {
+bool Read(std::string_view text, std::string& value) {
     value = text;
+    return true;
 }
 
 std::string Write(const std::string& value) {
     return value;
 }
 
-void Read(std::string_view text, DateTime& value) {
+bool Read(std::string_view text, DateTime& value) {
     const std::optional<DateTime> time = DateTime::Parse(text);
     if (!time && !text.empty()) Log::Error("ToDateTime ERROR={0}", Excerpt(text));
     value = time.value_or(DateTime::MinValue());
+    return true;
 }
 
 std::string Write(DateTime value) {
@@ -68,8 +81,9 @@ Pair ReadPair(std::string_view text, char separator, NumberStyle style) {
     return {*first, *second};
 }
 
-void Read(std::string_view text, Int2& value) {
+bool Read(std::string_view text, Int2& value) {
     value = ReadPair<Int2, int>(text, ',', NumberStyle::Integer);
+    return true;
 }
 
 std::string Write(Int2 value) {
@@ -77,8 +91,9 @@ std::string Write(Int2 value) {
 }
 
 template <class T>
-void Read(std::string_view text, Range<T>& value) {
+bool Read(std::string_view text, Range<T>& value) {
     value = ReadPair<Range<T>, T>(text, '~', std::same_as<T, int> ? NumberStyle::Integer : NumberStyle::Permissive);
+    return true;
 }
 
 template <class T>
@@ -87,17 +102,18 @@ std::string Write(Range<T> value) {
 }
 
 template <glm::length_t Length>
-void Read(std::string_view text, glm::vec<Length, float>& value) {
+bool Read(std::string_view text, glm::vec<Length, float>& value) {
     value = {};
     glm::vec<Length, float> read;
     for (glm::length_t axis = 0; axis < Length; ++axis) {
         const std::string_view part = axis + 1 < Length ? text.substr(0, text.find(',')) : text;
         const std::optional<float> number = ParseFloat(part);
-        if (!number) return;
+        if (!number) return true;
         read[axis] = *number;
         text.remove_prefix(std::min(part.size() + 1, text.size()));
     }
     value = read;
+    return true;
 }
 
 std::string Write(Vec2 value) {
@@ -108,10 +124,11 @@ std::string Write(Vec3 value) {
     return Format("{0},{1},{2}", value.x, value.y, value.z);
 }
 
-void Read(std::string_view text, Bytes& value) {
+bool Read(std::string_view text, Bytes& value) {
     const std::optional<std::string> bytes = IO::FromBase64(text);
     if (!bytes) throw JsonError("The text is not Base64");
     value.assign(bytes->begin(), bytes->end());
+    return true;
 }
 
 std::string Write(const Bytes& value) {
@@ -198,9 +215,12 @@ std::string WriteEnum(std::int64_t number, const EnumInfo& info) {
 
 }  // namespace
 
-void ReadValueText(std::string_view text, const ValueType& type, void* value) {
-    if (type.Kind == ValueKind::Enum) return ReadEnum(text, type.As<EnumType>(), value);
-    VisitScalar(type.Kind, value, [text](auto& scalar) { Read(text, scalar); });
+bool ReadValueText(std::string_view text, const ValueType& type, void* value) {
+    if (type.Kind == ValueKind::Enum) {
+        ReadEnum(text, type.As<EnumType>(), value);
+        return true;
+    }
+    return VisitScalar(type.Kind, value, [text](auto& scalar) { return Read(text, scalar); });
 }
 
 std::string WriteValueText(const ValueType& type, const void* value) {

@@ -9,8 +9,9 @@
 
 namespace Quondel::PX::JsonIO {
 
-/// A malformed number, vector or date reads as zero; any other malformed text raises JsonError.
-void ReadValueText(std::string_view text, const ValueType& type, void* value);
+/// A malformed number, vector or date reads as zero, and a number beyond its type's range as the nearest value that it
+/// holds; any other malformed text raises JsonError. False when a number or a truth was malformed or out of range.
+bool ReadValueText(std::string_view text, const ValueType& type, void* value);
 
 /// Raises JsonError for an enumeration value that has no name.
 std::string WriteValueText(const ValueType& type, const void* value);

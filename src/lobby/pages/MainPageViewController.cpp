@@ -98,7 +98,7 @@ void MainPageViewController::Deselect(std::size_t index) {
 
 void MainPageViewController::InternalOnChangeActiveHero() {
     const Ref<NetClientLogic> logic = LogicIfAny();
-    if (!logic || !logic->IsActiveLogic() || !heroIconImage_ || !heroDisIconImage_) return;
+    if (!logic || !logic->HasGame() || !heroIconImage_ || !heroDisIconImage_) return;
 
     const int hero = logic->ActiveHeroNumber();
     GameResources& resources = *AppContext::Resources();

@@ -1,6 +1,7 @@
 #include "lobby/shop/ExchangeItemBoxUi.h"
 
 #include "app/AppContext.h"
+#include "base/Math.h"
 #include "config/ConfigContext.h"
 #include "config/items/ItemExchangeListConfig.h"
 #include "config/resources/GameResources.h"
@@ -67,7 +68,8 @@ void ExchangeItemBoxUi::OnUpdateView() {
         if (config_->ExchangeCount < 0) {
             limitCountText_->Value = Translate("common/msg/unlimited"_key);
         } else {
-            const int left = config_->ExchangeCount - logic->GetUserExchangeItemCount(config_->Group, config_->Index);
+            const int taken = logic->GetUserExchangeItemCount(config_->Group, config_->Index);
+            const int left = Saturate<int>(std::int64_t{config_->ExchangeCount} - taken);
             limitCountText_->Value = TranslateFormat("common/fmt/exchangecount"_key, left, config_->ExchangeCount);
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/FadeInOutScreen.h"
+#include "lobby/title/StartSceneLogic.h"
 
 namespace Quondel {
 namespace {
@@ -65,7 +66,8 @@ void LoadingSceneLogic::WhenStarted() {
 
     progressBar_->SetFillAmount(0);
     statusText_->Value = "LOADING...";
-    StartRoutine(LoadSceneRt(NextSceneName()));
+    // Opened by itself, it leads where the game begins.
+    StartRoutine(LoadSceneRt(NextSceneName().empty() ? std::string(StartSceneLogic::SceneUniqName) : NextSceneName()));
 }
 
 Routine LoadingSceneLogic::LoadSceneRt(std::string sceneName) {

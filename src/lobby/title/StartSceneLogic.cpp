@@ -1,11 +1,15 @@
 #include "lobby/title/StartSceneLogic.h"
 
 #include "app/AppContext.h"
+#include "base/Log.h"
 #include "config/GameDataLogic.h"
 #include "config/TextKey.h"
 #include "config/workbook/CurrentBundleVersion.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/core/Application.h"
 #include "framework/core/PlatformUtils.h"
 #include "framework/dialogs/MessageBox.h"
@@ -66,6 +70,21 @@ void StartSceneLogic::Describe(Fields<StartSceneLogic>& fields) {
     fields.Method("GoToLobby", &StartSceneLogic::GoToLobby);
     fields.Method("InternalOnStartupNewbiUser", &StartSceneLogic::InternalOnStartupNewbiUser);
     fields.Method("InternalOnStartupLoadData", &StartSceneLogic::InternalOnStartupLoadData);
+}
+
+void StartSceneLogic::TurnBackWithoutGame(const std::string& sceneName) {
+    const Ref<PX::SceneLogic> scene = PX::SceneLogic::Current();
+    if (!scene || !(scene.As<MainSceneLogic>() || scene.As<FightSceneLogic>())) return;
+    const Ref<GameDataLogic> workbook = AppContext::GameData();
+    const Ref<NetClientLogic> logic = LogicIfAny();
+    if (workbook && workbook->IsLoaded() && logic && logic->HasGame()) return;
+
+    Log::Warning("{0} has no game to show, and leaves for the title", sceneName);
+    for (const Ref<Canvas>& canvas : {scene->MainCanvas, scene->PopupCanvas, scene->PopupTopCanvas}) {
+        if (canvas) canvas->GetNode().SetActive(false);
+    }
+    scene->GetNode().SetActive(false);
+    Scenes::Load(std::string(SceneUniqName));
 }
 
 void StartSceneLogic::WhenCreated() {

@@ -27,6 +27,11 @@ public:
     static void Describe(Fields<StartSceneLogic>& fields);
     static void Load(Ref<PX::SceneLogic> fromScene) { LoadLevel(fromScene, std::string(SceneUniqName)); }
 
+    /// Hands a scene of the game that has nothing to show over to the title, which says why or begins a game: the
+    /// lobby or a fight opened by itself without a game, or with a workbook that did not load. It runs after the
+    /// scene's create hooks, and keeps its start hooks from running.
+    static void TurnBackWithoutGame(const std::string& sceneName);
+
     std::string_view SceneName() const override { return SceneUniqName; }
     /// Once the start-up checks have passed and the player is offered a new game, or a tap to go on.
     bool OffersToPlay() const { return offersToPlay_; }

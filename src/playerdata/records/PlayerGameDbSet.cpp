@@ -1,6 +1,9 @@
 #include "playerdata/records/PlayerGameDbSet.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
+#include "base/Text.h"
 #include "config/Const_Values.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonWriter.h"
@@ -18,6 +21,19 @@ void StampBuild(PlayerDBSetMetaData& meta) {
 
 void KeepNewest(std::vector<LogBuyShopNonCashProduct>& log) {
     if (std::ssize(log) > ShopLogLength) log.erase(log.begin(), log.end() - ShopLogLength);
+}
+
+/// A handful says what went wrong; a file full of them need not fill the log.
+void LogUnreadValues(const PX::JsonIO::JsonReader::UnreadValues& unread, std::string_view source) {
+    constexpr std::size_t Named = 10;
+    for (std::size_t i = 0; i < std::min(unread.size(), Named); ++i) {
+        Log::Warning(
+            "The saved game {0} holds '{1}' at {2}, which does not read as its kind: it is taken as 0, or "
+            "as the nearest value that the kind holds",
+            source, Excerpt(unread[i].Text), unread[i].Path);
+    }
+    if (unread.size() > Named)
+        Log::Warning("The saved game {0} holds {1} more such values", source, unread.size() - Named);
 }
 
 }  // namespace
@@ -88,19 +104,24 @@ std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db) {
     return json;
 }
 
-std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, std::string_view source) {
+std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, std::string_view source,
+                                                         bool* isMended) {
     if (json.empty()) return nullptr;
     const auto db = std::make_shared<PlayerGameDbSet>();
+    PX::JsonIO::JsonReader::UnreadValues unread;
     const bool isRead = Log::Guard("ConvertUserDataFromJson", [&] {
         ReadingJsonOf(source, [&] {
             const Json root = Json::Parse(json);
             // The mapper would make a blank game of any other value.
             if (root.Kind() != JsonKind::Object) throw JsonError("A saved game must be a JSON object");
-            PX::JsonIO::JsonReader::LoadObject(root, *db);
+            PX::JsonIO::JsonReader::LoadObject(root, *db, nullptr, &unread);
         });
         db->OnAfterDeserialize();
     });
-    return isRead ? db : nullptr;
+    if (!isRead) return nullptr;
+    LogUnreadValues(unread, source);
+    if (isMended) *isMended = !unread.empty();
+    return db;
 }
 
 }  // namespace Quondel::inline NetDatastructure

@@ -75,8 +75,10 @@ struct PlayerGameDbSet {
 /// Stamps the game with this time and build, and writes it. None, with a logged error, when that fails.
 std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db);
 /// Null for an empty text and, with a logged error that names the source, for one that is no saved game. The caller
-/// tests IsValid.
+/// tests IsValid. A number or truth that does not read is logged with its key, and makes `isMended` true: the game
+/// then differs from its text.
 std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json,
-                                                         std::string_view source = "the cloud save");
+                                                         std::string_view source = "the cloud save",
+                                                         bool* isMended = nullptr);
 
 }  // namespace Quondel::inline NetDatastructure

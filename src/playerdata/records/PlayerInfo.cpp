@@ -1,9 +1,12 @@
 #include "playerdata/records/PlayerInfo.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "base/BuildSettings.h"
 #include "base/Parse.h"
+#include "base/Text.h"
 #include "config/Const_Values.h"
 
 namespace Quondel::inline NetDatastructure {
@@ -18,16 +21,46 @@ void AddUnlessEmpty(Fields<Record>& fields, std::string_view key, std::string Re
         [text](Record& record, const Stored& stored) { record.*text = stored.value_or(""); });
 }
 
+/// The numbers of a version text such as "1.0.12"; none when it holds anything else.
+std::optional<std::vector<int>> VersionNumbers(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string_view part : Split(text, '.')) {
+        const std::optional<int> number = ParseInt(part);
+        if (!number || *number < 0 || part.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+/// Whether the version text is later than this build's, "1.0.1" and "1.0.01" being the same; true when it cannot be
+/// read.
+bool IsLaterVersion(std::string_view text) {
+    const std::optional<std::vector<int>> theirs = VersionNumbers(text);
+    const std::optional<std::vector<int>> ours = VersionNumbers(BuildSettings::Version);
+    if (!theirs || !ours) return true;
+    const std::size_t length = std::max(theirs->size(), ours->size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const int their = i < theirs->size() ? (*theirs)[i] : 0;
+        const int our = i < ours->size() ? (*ours)[i] : 0;
+        if (their != our) return their > our;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<int> PlayerDBSetMetaData::BuildVersion() const {
     const std::size_t blank = AppVersion.rfind(' ');
-    return blank == std::string::npos ? 0 : ParseInt(AppVersion.substr(blank + 1));
+    return blank == std::string::npos ? std::nullopt : ParseInt(AppVersion.substr(blank + 1));
 }
 
 bool PlayerDBSetMetaData::IsFromNewerBuild() const {
+    if (Version > Const_Values::USER_DBSET_VERSION) return true;
+    if (AppVersion.empty()) return false;
     const std::optional<int> build = BuildVersion();
-    return !build || *build > BuildSettings::BuildNumber || Version > Const_Values::USER_DBSET_VERSION;
+    return !build || *build > BuildSettings::BuildNumber || IsLaterVersion(AppVersion.substr(0, AppVersion.rfind(' ')));
 }
 
 bool PlayerDBSetMetaData::IsNewerFormat(std::string_view versionText) {

@@ -20,10 +20,11 @@ struct PlayerDBSetMetaData {
     AppEnvironment Environment = AppEnvironment::Production;
 
     bool IsValid() const { return Version > 0; }
-    /// The number that ends AppVersion: 0 when there is none, and none when it cannot be read.
+    /// The number after the last blank of AppVersion; none when there is none or it cannot be read.
     std::optional<int> BuildVersion() const;
-    /// Such a game may hold keys that this build does not know, and would lose by saving it. So may one whose build
-    /// number cannot be read, or whose format is newer than this build's.
+    /// Such a game may hold keys that this build does not know, and would lose by saving it: one whose build number or
+    /// version text is later than this build's, whatever the other says, or whose format is newer. So may one whose
+    /// AppVersion cannot be read, such as a version without its build number. A game without an AppVersion is not.
     bool IsFromNewerBuild() const;
     /// Whether the text of a format number names a newer format than this build's, or cannot be read.
     static bool IsNewerFormat(std::string_view versionText);

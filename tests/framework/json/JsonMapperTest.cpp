@@ -90,11 +90,19 @@ void ExpectReads(std::initializer_list<std::pair<std::string, std::string_view>>
 
 TEST(JsonMapper, ReadsScalarsLeniently) {
     ExpectReads<bool>({{"TRUE", "True"}, {"1", "False"}, {"", "False"}});
-    ExpectReads<int>({{"12%", "12"}, {"1,250", "1250"}, {"abc", "0"}, {"12.0", "12"}, {"12.5", "0"}, {"(3)", "-3"}});
-    ExpectReads<std::int16_t>({{"32767", "32767"}, {"32768", "0"}});
+    ExpectReads<int>({{"12%", "12"},
+                      {"1,250", "1250"},
+                      {"abc", "0"},
+                      {"12.0", "12"},
+                      {"12.5", "0"},
+                      {"(3)", "-3"},
+                      {"99999999999", "2147483647"},
+                      {"-99999999999", "-2147483648"},
+                      {"1e999", "2147483647"}});
+    ExpectReads<std::int16_t>({{"32767", "32767"}, {"32768", "32767"}});
     ExpectReads<std::uint64_t>({{"18446744073709551615", "18446744073709551615"}, {"-1", "0"}});
     ExpectReads<float>({{"50%", "50"}, {"1,5", "15"}, {"0.1", "0.1"}, {"(3)", "0"}, {"1.23456789", "1.234568"}});
-    ExpectReads<double>({{"(1.5)", "-1.5"}});
+    ExpectReads<double>({{"(1.5)", "-1.5"}, {"-1e999", "-1.79769313486232E+308"}, {"1e-999", "0"}});
     ExpectReads<std::string>({{"", Unchanged}, {"null", Unchanged}, {" ", " "}});
     ExpectReads<std::optional<int>>({{"", Unchanged}, {"null", Unchanged}, {"x", "0"}});
     ExpectReads<Int2>({{"1, 2", "1,2"}, {"12", "0,0"}, {",2", "0,0"}, {"1,x", Fails}});
@@ -251,7 +259,7 @@ void ExpectKeptByAFailedRead(std::string_view text, T value) {
     EXPECT_EQ(JsonWriter::WriteToString(value), before) << text;
 }
 
-TEST(JsonMapper, LeavesTheTargetAsItWasWhenAReadFails) {
+TEST(JsonMapper, AFailedReadKeepsTheMembersReadBeforeAndLeavesTheOneThatFailed) {
     LogCapture log;
     Chapter chapter{.Title = "old",
                     .Opening = Shot::Untitled,
@@ -261,7 +269,7 @@ TEST(JsonMapper, LeavesTheTargetAsItWasWhenAReadFails) {
                     .Shots = {Shot::Untitled, Shot::SEQUENCE_NWAY},
                     .Waves = {{7, Shot::SEQUENCE_NWAY}},
                     .Spot = {1, 2}};
-    // Each text first gives the title, which must not be stored either.
+    // Each text first gives the title, which stays stored; what follows fails and is left as it was.
     for (const std::string_view text : {
              R"({"title":"new", "opening":"Laser"})",
              R"({"title":"new", "opening":"257"})",
@@ -272,9 +280,13 @@ TEST(JsonMapper, LeavesTheTargetAsItWasWhenAReadFails) {
              R"({"title":"new", "shots":["Fan", null]})",
              R"({"title":"new", "waves":{"1":"Fan", "2":"Fan", "01":"Single"}})",
              R"({"title":"new", "waves":{"1":"Fan", "2":"Laser"}})",
-             R"({"title":"new", "boss":{"count":9}, "spot":"1,x"})",
+             R"({"title":"new", "spot":"1,x"})",
          }) {
-        ExpectKeptByAFailedRead(text, chapter);
+        Chapter read = chapter;
+        EXPECT_THROW(JsonReader::ReadFromString(text, read), JsonError) << text;
+        EXPECT_EQ(read.Title, "new") << text;
+        read.Title = chapter.Title;
+        EXPECT_EQ(JsonWriter::WriteToString(read), JsonWriter::WriteToString(chapter)) << text;
     }
 
     ExpectKeptByAFailedRead(R"(["Fan", "Laser"])", std::vector<Shot>{Shot::Untitled});
@@ -282,6 +294,26 @@ TEST(JsonMapper, LeavesTheTargetAsItWasWhenAReadFails) {
     ExpectKeptByAFailedRead(R"("257")", Shot::Untitled);
     ExpectKeptByAFailedRead(R"({"count":9, "levels":"1~x"})", std::make_shared<Reward>(Reward{5, {1, 1}}));
     ExpectKeptByAFailedRead(R"([{"count":9}, {"levels":"1~x"}])", std::vector<Reward>{{6, {0, 2}}});
+}
+
+TEST(JsonMapper, ReportsNumbersAndTruthsThatDoNotReadWhereTheyLie) {
+    JsonReader::UnreadValues unread;
+    Stage stage;
+    JsonReader::LoadObject(Json::Parse(R"({"name":"x", "size":{"w":"12abc", "h":99999999999},
+        "first":{"count":"42924.5", "levels":"1~2"}, "prizes":[{"count":7}, {"count":"1e999"}], "score":""})"),
+                           stage, nullptr, &unread);
+    EXPECT_THAT(unread, ElementsAre(JsonReader::UnreadValue{"size/w", "12abc"},
+                                    JsonReader::UnreadValue{"size/h", "99999999999"},
+                                    JsonReader::UnreadValue{"first/count", "42924.5"},
+                                    JsonReader::UnreadValue{"prizes[1]/count", "1e999"}));
+    EXPECT_EQ(stage.Width, 0);
+    EXPECT_EQ(stage.Height, 2147483647);
+    EXPECT_EQ(stage.Prizes.at(1)->Count, 2147483647);
+
+    bool truth = true;
+    JsonReader::LoadObject(Json::String("yes"), truth, nullptr, &unread);
+    EXPECT_FALSE(truth);
+    EXPECT_EQ(unread.back(), (JsonReader::UnreadValue{"", "yes"}));
 }
 
 TEST(JsonMapper, ReportsKeysThatNoFieldNames) {

@@ -25,6 +25,7 @@ namespace Quondel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 namespace IO = FightStageConfigIOExtention;
 
 /// The tool with the stage window open on a local stage of three waves, each with a monster, and the third with a
@@ -378,11 +379,19 @@ TEST_F(StageWindow, TheOverviewOpensAtItsFirstMonsterAfterItWasScrolledToTheLast
     EXPECT_TRUE(Sight::ReachablePoint(*Sight::Find("DeployCell").front()));
 }
 
-TEST_F(StageWindow, AMissingStageLeavesTheWindowClosed) {
+TEST_F(StageWindow, AMissingOrHugeStageLeavesTheWindowClosed) {
     Open(99);
     EXPECT_EQ(Message(), "해당스테이지파일이 없습니다.");
     EXPECT_FALSE(Window().IsVisible());
     EXPECT_FALSE(Field().IsActiveLogic());
+    Dismiss();
+
+    ReplaceFile(PX::IO::FilePath(IO::LocalStagePath(FightPlayMode::FightDefence, 1, 98)),
+                R"({"SubStages": [)" + std::string(IO::MaxDocumentBytes, ' ') + "]}");
+    Open(98);
+    EXPECT_EQ(Message(), "해당스테이지파일이 없습니다.");
+    EXPECT_FALSE(Window().IsVisible());
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("bytes")));
 }
 
 TEST_F(StageWindow, TheChecksReportTheOpenStageWithItsEditsAndEveryStageOfItsMode) {
