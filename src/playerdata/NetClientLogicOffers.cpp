@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "config/Const_Values.h"
 #include "config/shop/LevelingPackageConfig.h"
@@ -39,7 +40,9 @@ Offer NetClientLogic::LevelPackageOffer(const LevelingPackageConfig& package) co
 Offer NetClientLogic::ExchangeItemOffer(const ItemExchangeListConfig& offer) const {
     if (!IsAvailable()) return Offer::Refused("error/default"_key);
     const bool isUnlimited = offer.ExchangeCount < 0;
-    if (!isUnlimited && offer.ExchangeCount - GetUserExchangeItemCount(offer.Group, offer.Index) <= 0) {
+    // A count from the save may be anything, so the uses left are worked out wide.
+    const std::int64_t left = std::int64_t{offer.ExchangeCount} - GetUserExchangeItemCount(offer.Group, offer.Index);
+    if (!isUnlimited && left <= 0) {
         return Offer::Refused("error/duplicate"_key);
     }
     Offer answer{.Price = offer.Price, .Payout = {offer.Reward}};
