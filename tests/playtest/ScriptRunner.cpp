@@ -438,6 +438,7 @@ std::pair<std::string, int> ScriptRunner::Measure(ScriptLine& line) const {
         return {what, spentInAll_.Get(*type)};
     }
     if (what == "drawn") return {what, drawnInAll_.Weapons + drawnInAll_.Ghosts};
+    if (what == "turns") return {what, turns_};
     static const std::set<std::string_view> ofTheGame{"furthest", "worn", "costume", "collections"};
     if (!ofTheGame.contains(what)) return {what, ShownNumber(what)};
 
