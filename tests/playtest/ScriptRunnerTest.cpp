@@ -90,6 +90,7 @@ constexpr std::string_view SignScene = R"(<Node><Node name="Sign"><Has.Canvas/>
     <Node name="Plank" pos="0,700" size="800,200"><Has.Image/>
         <Node name="Title" anchor="fill" inset="20"><Has.Text Value="Fresh buns"/></Node>
         <Node name="Shine" size="200"><Has.Image Color="#FFFFFF80"/><MayCoverText Reason="it sweeps across"/></Node>
+        <Node name="Sticker" pos="0,-230" size="100"><Has.Image/><MayCoverText Reason="it is stuck on"/></Node>
     </Node>
     <Node name="Tag" pos="0,450" size="200,60"><Has.Text Value="Everything half price" Wrap="false"/></Node>
     <Node name="Row" pos="0,250" size="800,100"><Has.Image/>
@@ -242,6 +243,8 @@ TEST(ScriptRunner, TheLayoutCheckNamesEachTextThatRunsOutOfItsBoxOrMeetsAnotherG
     EXPECT_THAT(all, HasSubstr("Sign/Caption \"Baked at dawn\" runs into Sign/Bar"));
     EXPECT_THAT(all, HasSubstr("Sign/Caption \"Baked at dawn\" lies under Sign/Price \"2,000\""));
     EXPECT_THAT(all, HasSubstr("Sign/Stamp covers Sign/Note \"Sold out\" and says not why it may"));
+    // An excuse holds only beside the graphic.
+    EXPECT_THAT(all, HasSubstr("Sign/Tag \"Everything half price\" runs into Sign/Plank/Sticker"));
     EXPECT_THAT(all, testing::Not(HasSubstr("Title")));
     EXPECT_THAT(all, testing::Not(HasSubstr("Small")));
     EXPECT_THAT(all, testing::Not(HasSubstr("Dim")));

@@ -176,8 +176,14 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
         // show, and otherwise a cover, as a dialog's shade is over the lobby. Nothing of a covered text is for the
         // player to read now.
         const Rect& sheet = backing ? backing->Area : subject.Area;
+        // An excuse holds for the texts that stand beside the graphic, in the same parent.
+        const auto isExcused = [&](const Shown& other) {
+            if (!other.Excuse) return false;
+            const Node& marked = other.Excuse->GetNode();
+            return subject.What->GetNode().IsWithin(marked.Parent() ? *marked.Parent() : marked);
+        };
         const auto isLayerOver = [&](const Shown& other) {
-            return other.Rank > subject.Rank && !other.AsText && !other.Excuse && Holds(other.Area, sheet);
+            return other.Rank > subject.Rank && !other.AsText && !isExcused(other) && Holds(other.Area, sheet);
         };
         const auto isCover = [&](const Shown& other) {
             return isLayerOver(other) && (other.Alpha >= OpaqueAlpha || Holds(other.Area, other.Viewport));
@@ -189,7 +195,7 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
             if (&other == &subject || other.Rank <= floor || isLayerOver(other) || !Meets(other.Area, subject.Area)) {
                 continue;
             }
-            if (other.Excuse) {
+            if (isExcused(other)) {
                 if (Trim(other.Excuse->Reason).empty()) {
                     faults.push_back(Format("{0} covers {1} and says not why it may", other.Excuse->GetNode().Path(),
                                             Named(*subject.AsText)));

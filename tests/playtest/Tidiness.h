@@ -15,7 +15,8 @@ namespace Quondel::Sight {
 /// its button, is its backing, and what lies beneath an opaque backing cannot be seen. A graphic above that holds the
 /// whole backing too is a layer: a tint when it is see-through, and a cover, which hides the text from the check, when
 /// it is opaque or fills the screen, as a dialog's shade does over the lobby.
-/// Graphics under a `MayCoverText` with a reason are left out. Particles are left out too: they move.
+/// Graphics under a `MayCoverText` with a reason are left out for the texts within its node's parent. Particles are
+/// left out too: they move.
 std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within);
 
 }  // namespace Quondel::Sight
