@@ -231,6 +231,8 @@ public:
     View<UserGuaranteeInfo> GetUserGhostGuaranteeInfo(int id) const;
     View<UserGuaranteeInfo> GetUserEquipItemGuaranteeInfo(int id) const;
     View<UserPackageInfo> GetUserLevelPackageInfo(int id) const;
+    /// Whether the package has been bought as often as it may be. Its card greys its button for this alone.
+    bool IsLevelPackageBoughtUp(const LevelingPackageConfig& package) const;
     /// How often the product was bought.
     int GetDuplicateShopProduct(int product) const;
     /// Null until the product is first taken.
@@ -532,6 +534,8 @@ private:
     void InternalOnUpdateGameCenterSignIn(GameCenter::GameCenterLogic& games);
     /// A sign-in that the player asked for.
     void SignInForPlayer(bool showMessage, Done done);
+    /// Buys the product on the terms of that offer, which is its own or that of what sells it.
+    void BuyAsOffered(const ShopProductConfig& product, const Offer& offer, Done done);
 
     std::unique_ptr<UserGameDbAccessor> accessor_;
     SaveFile file_;

@@ -178,6 +178,31 @@ TEST_F(LobbyDialogs, ADrawOneShortSaysWhatIsShortAndExactlyThePriceLeavesNone) {
     EXPECT_TRUE(Shows("LotteryGetItemRandomPopup01"));
 }
 
+TEST_F(LobbyDialogs, APackageGreysOnlyOnceBoughtUpAndAPressThatTheRulesRefuseSaysSo) {
+    const LevelingPackageConfig& package = Require(Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1));
+    const ShopProductConfig& product = Require(Workbook().FindShopProduct(package.Product));
+    game_.Logic().DevOnFireHeroLevel(1, package.Level, nullptr);
+    game_.SetAmount(product.PriceUnit, product.Price - 1);
+    IngameShopPopupDialog::OpenPopup(nullptr);
+    Settle();
+
+    ASSERT_TRUE(CanTap("Packages/Buy"));
+    Tap("Packages/Buy");
+    Tap("YesNoMessageBox/yes");
+    EXPECT_THAT(TextsOf("OkMessageBox"), Contains(Translate("shop/msg/cannotbuy"_key)));
+    Tap("OkMessageBox/ok");
+    EXPECT_EQ(game_.Amount(product.PriceUnit), product.Price - 1);
+
+    game_.SetAmount(product.PriceUnit, product.Price);
+    Tap("Packages/Buy");
+    Tap("YesNoMessageBox/yes");
+    EXPECT_THAT(TextsOf("OkMessageBox"), Contains(Translate("shop/msg/buyitemresult"_key)));
+    Tap("OkMessageBox/ok");
+    EXPECT_EQ(game_.Amount(product.PriceUnit), 0);
+    EXPECT_THAT(TextsOf("Packages/Ment"), ElementsAre("0/1 times left"));
+    EXPECT_FALSE(CanTap("Packages/Buy"));
+}
+
 TEST_F(LobbyDialogs, TheCloudSummaryAnswersOnceAndRefusesANewerBuildsGame) {
     const auto save = std::make_shared<PlayerGameDbSet>();
     std::vector<bool> answers;
