@@ -245,6 +245,11 @@ public:
     View<UserExchangeItemData> GetUserExchangeItemStatus(int group) const;
     /// How often the offer was taken; -1 without a game.
     int GetUserExchangeItemCount(int group, int index) const;
+    /// Whether the exchange may be taken now: the offer's answer.
+    bool IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const;
+    /// Whether the exchange counts its uses against a limit. One that does not is shown without a limit, though a
+    /// count of 0 allows no use at all.
+    bool IsExchangeItemCounted(const ItemExchangeListConfig& offer) const;
 
     // Offers: what a screen may offer now, on the rules' terms. Each operation that takes one asks for its offer
     // first, and refuses what the offer refuses.

@@ -55,6 +55,14 @@ Offer NetClientLogic::ExchangeItemOffer(const ItemExchangeListConfig& offer) con
     return answer;
 }
 
+bool NetClientLogic::IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const {
+    return ExchangeItemOffer(offer).IsAllowed();
+}
+
+bool NetClientLogic::IsExchangeItemCounted(const ItemExchangeListConfig& offer) const {
+    return offer.ExchangeCount > 0;
+}
+
 Offer NetClientLogic::CommonItemUseOffer(int id) const {
     const auto stock = GetUserCommonItemInfo(id);
     if (!stock || !stock->Config()) return Offer::Refused(Rules::NotEnough);

@@ -158,7 +158,7 @@ void NetClientLogic::OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
     const auto granted = ExchangeItemOffer(offer) ? OnProcAcquireIngameReward(offer.Reward) : std::nullopt;
     if (!granted) return done(false, std::nullopt);
     Rules::Pay(*this, offer.Price);
-    if (offer.ExchangeCount > 0) accessor_->OnUpdateExchangeItemCount(offer.Group, offer.Index, 1);
+    if (IsExchangeItemCounted(offer)) accessor_->OnUpdateExchangeItemCount(offer.Group, offer.Index, 1);
     Rules::Commit(*this, {UpdatePossessions, UpdateCommonItem});
     done(true, granted);
 }
