@@ -651,6 +651,23 @@ TEST_F(RulesInAScene, APackageIsSoldAsTheShopSellsItsProductWithTheShopsWordsFor
     }
 }
 
+TEST_F(RulesInAScene, AChallengePlayBoughtPastTheDaysLastPriceIsRefusedAsAnError) {
+    NetClientLogic& logic = game_.Logic();
+    const std::size_t prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount.size();
+    game_.SetAmount(Jewel, 100'000);
+    for (std::size_t play = 0; play < prices; ++play) logic.OnExecuteChargeChallengeModePlayCount(1, Note());
+    const int jewels = game_.Amount(Jewel);
+    const int plays = logic.GetUserChallengeModePartInfo(1)->RemainPlayCount;
+    logic.OnExecuteChargeChallengeModePlayCount(1, Note());
+    game_.Run(0.5f);
+    EXPECT_THAT(TextsOf("Message"), ElementsAre(Translate("error/default"_key)));
+    EXPECT_EQ(game_.Amount(Jewel), jewels);
+    EXPECT_EQ(logic.GetUserChallengeModePartInfo(1)->RemainPlayCount, plays);
+    std::vector<bool> expected(prices, true);
+    expected.push_back(false);
+    EXPECT_EQ(answers_, expected);
+}
+
 TEST_F(GameRules, TheIdleBonusPaysOnceAndDoublesThePilesGold) {
     game_.Relaunch(TimeSpan::FromMinutes(240));
     const int gold = Logic().GetIdleRewardStatus()->GoldCount;
