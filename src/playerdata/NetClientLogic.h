@@ -305,7 +305,11 @@ public:
     /// A daily gift: free at the first claim of its window, then for an ad, as often as its limit allows in a window.
     Offer DailyRewardOffer(int id) const;
     /// The box at that position of the board, for its keys, until it is opened. What it holds is drawn on opening.
+    /// A box that costs no keys in this phase is offered to a player who keeps a record of them.
     Offer MysteryBoxOffer(int position) const;
+    /// Whether a press on the board opens the box at all: it costs keys in this phase, and the player keeps a record
+    /// of them. A box without a price, or a free one, is not opened from the board.
+    bool IsMysteryBoxSoldForKeys(int position) const;
 
     // Entering a fight. A refused start stage is -1.
 
