@@ -380,6 +380,51 @@ TEST_F(HeroPage, AtTheTopLevelThereIsNothingMoreToPayFor) {
     EXPECT_EQ(TextAt("LevelBar/Label"), "MAX");
 }
 
+// Each grade of the shipped workbook has ten rows, so the bar stands at the row's place in its grade over eleven.
+TEST_F(HeroPage, TheLevelBarShowsThePlaceInTheGradeOverOneMoreThanItsRows) {
+    Open();
+    const struct {
+        int Level;
+        const char* Text;
+        float Fill;
+    } cases[] = {{0, "0%", 0},          {1, "9%", 1 / 11.f},  {10, "91%", 10 / 11.f},
+                 {15, "45%", 5 / 11.f}, {51, "9%", 1 / 11.f}, {80, "MAX", 0}};
+    for (const auto& [level, text, fill] : cases) {
+        Db().OnUpdateHeroChar(1, level);
+        page_->OnUpdateView(1);
+        Run(0.6f);
+        EXPECT_EQ(TextAt("LevelBar/Label"), text) << level;
+        EXPECT_NEAR(Sight::Find("LevelBar/Fill").at(0)->Get<Image>()->FillAmount(), fill, 1e-4f) << level;
+    }
+}
+
+// A hero without a record stands at level 0: its first level is priced, and neither the page nor the rules raise it.
+TEST_F(HeroPage, AnUnownedHerosLevelIsRefusedWithItsPriceInHand) {
+    bool isLoaded = false;
+    Logic().OnExecuteExtraLoadUserData(ConvertUserDataFromJson(R"({"hero": [{"number": 2, "lv": 1}]})"),
+                                       [&](bool ok) { isLoaded = ok; });
+    ASSERT_TRUE(isLoaded);
+    TakeTheGiftAndTheFirstGuides();
+    ASSERT_EQ(Logic().FindUserHeroChar(1), nullptr);
+    const InGamePriceInfo price = Require(Logic().HeroLevelUpOffer(1).Price);
+    SetAmount(price.AsPossession(), price.Count + 5000);
+    Open();
+    page_->OnUpdateView(1);
+    EXPECT_EQ(TextAt("Summary/Level"), "Lv.0");
+    EXPECT_EQ(TextAt("LevelUp/Content/Stack/Price/Amount"), Format("{0:N0}", price.Count));
+    EXPECT_FALSE(IsLit("LevelUp"));
+
+    Tap("LevelUp");
+    bool isRaised = true;
+    Logic().OnExecuteHeroLevelup(1, [&](bool ok) { isRaised = ok; });
+    EXPECT_FALSE(isRaised);
+    EXPECT_EQ(Logic().FindUserHeroChar(1), nullptr);
+    EXPECT_EQ(Amount(price.AsPossession()), price.Count + 5000);
+    EXPECT_EQ(TextAt("Summary/Level"), "Lv.0");
+    // The figure has no record to dress.
+    for (const std::string& error : log_.TakeErrors()) EXPECT_EQ(error, "HeroGraphicController : Hero Info is null!");
+}
+
 TEST_F(HeroPage, ALevelUpTellsWhatItBroughtWithTheGradeBelowAndTheNewsOnTop) {
     Open();
     const struct {
