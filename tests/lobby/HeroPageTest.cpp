@@ -158,7 +158,11 @@ TEST_F(HeroPage, EachWeaponCellShowsItsWeaponAsItChangesAndAsTheListMoves) {
 TEST_F(HeroPage, AWeaponsCountAndMarksFollowItsRowWhateverComposingAllows) {
     auto& row =
         const_cast<EquipItemInfoBaseConfig&>(Require(Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(101)));
-    const std::pair kept{row.UpgradeItemId, row.UpgradeItemCount};
+    const struct Restore {
+        EquipItemInfoBaseConfig& Row;
+        std::pair<int, int> Kept{Row.UpgradeItemId, Row.UpgradeItemCount};
+        ~Restore() { std::tie(Row.UpgradeItemId, Row.UpgradeItemCount) = Kept; }
+    } restore{row};
     const auto weapon = Own(101);
     Open();
     const std::string yellow20 = "<color=#FFFF00>2 / 0</color>";
@@ -200,7 +204,6 @@ TEST_F(HeroPage, AWeaponsCountAndMarksFollowItsRowWhateverComposingAllows) {
         CloseTheOpenDialogs();
         Run(0.6f);
     }
-    std::tie(row.UpgradeItemId, row.UpgradeItemCount) = kept;
 }
 
 // The mark looks at the reforge after the hero's own, or at the first for a reforge that the workbook lacks; the
