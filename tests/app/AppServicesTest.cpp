@@ -1,3 +1,7 @@
+#include <exception>
+
+#include <gmock/gmock.h>
+
 #include "app/DebugFlagChecker.h"
 #include "app/GameClock.h"
 #include "app/GamingServicesLogic.h"
@@ -90,7 +94,13 @@ TEST_F(AppServicesTest, QuickContentRunsOnlyARegisteredMethodOfTheRightShape) {
     Linker::Register("Pass", "Open", [&](const std::string& text) { ran = "text " + text; });
     Linker::Register("Pass", "Open", [&](const std::vector<std::string>& all) { ran = Join(all, " "); });
     Linker::Register("PX.Shop", "Open", [&] { ran = "plain"; });
-    Linker::Register("Shop", "Fail", [] { throw std::runtime_error("sold out"); });
+    Linker::Register("Shop", "Fail", [] {
+        try {
+            throw std::runtime_error("no stock");
+        } catch (const std::exception&) {
+            std::throw_with_nested(std::runtime_error("sold out"));
+        }
+    });
 
     const std::pair<Sender, std::string> cases[] = {
         {{RunStaticStringMethod, {"Pass.Open()", "3"}}, "text 3"},
@@ -113,7 +123,7 @@ TEST_F(AppServicesTest, QuickContentRunsOnlyARegisteredMethodOfTheRightShape) {
     }
 
     EXPECT_FALSE(Linker::OnFireRunContent(Sender(RunStaticMethod, {"Shop.Fail()"})));
-    ExpectError("sold out");
+    EXPECT_THAT(log_.TakeErrors(), testing::ElementsAre("msg=[sold out], trace=[Shop.Fail()] inner= [no stock]"));
 }
 
 }  // namespace
