@@ -8,6 +8,7 @@
 #include "app/InGameCommandManager.h"
 #include "app/QuickContent.h"
 #include "base/Text.h"
+#include "engine/scene/Node.h"
 #include "framework/io/AppData.h"
 #include "support/FrameworkTest.h"
 
@@ -75,6 +76,18 @@ TEST_F(AppServicesTest, AServiceWaitsOnceForTheGamingServices) {
     EXPECT_EQ(calls, 1);
     add();
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(AppServicesTest, AServiceAddedBeforeTheStartIsAskedForIsNeverCalledBack) {
+    const IGamingService service;
+    int calls = 0;
+    const Ref<GamingServicesLogic> unstarted = Node::Create("GamingServices")->Add<GamingServicesLogic>();
+    ASSERT_EQ(unstarted->State(), ServicesState::Uninitialized);
+    unstarted->AddService(service, [&](auto&) { ++calls; });
+    unstarted->CheckInit();
+    engine_.Step(2);
+    ASSERT_EQ(unstarted->State(), ServicesState::Initialized);
+    EXPECT_EQ(calls, 0);
 }
 
 struct Sender : IContentRunnerSender {
