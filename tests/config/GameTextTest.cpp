@@ -40,7 +40,8 @@ TEST(GameText, AnAwakenedGradeIsTheWordABlankAndItsLevelInEachLanguage) {
                   PX::Translations::Instance()->GetTextValue("common/awaken") + " 20");
     }
     EXPECT_EQ(GradeToStringENG(GradePosition::SSS_PLUS), "SSS+");
-    EXPECT_EQ(HeroReinforceGradeLevel(GradePosition::SSS_PLUS), -1);
+    EXPECT_EQ(GradeToStringENG(GradePosition::UNKNOWN), "");
+    EXPECT_EQ(HeroReinforceGradeLevel(GradePosition::UNKNOWN), -1);
 }
 
 TEST(GameText, ADateIsWrittenMonthFirst) {
