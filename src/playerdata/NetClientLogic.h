@@ -409,6 +409,10 @@ public:
     Offer CostumeAdvanceOffer(int costumeId) const;
     /// An attempt at the next reforge of an owned hero's arrow, paid for whether it succeeds or not.
     Offer BaseArrowAdvanceOffer(int heroId) const;
+    /// Whether the hero's arrow is marked as one to reforge: the row after the hero's present reforge exists, and each
+    /// of its prices is held. A hero, or a reforge, that the workbook or the saved game lacks looks at the first row.
+    /// The mark is a hint; the reforge itself is the offer above.
+    bool IsBaseArrowAdvancePayable(int heroId) const;
 
     void OnExecuteAddHero(int hero, Done done);
     void OnExecuteChangeActiveHero(int hero, Done done);
@@ -429,6 +433,13 @@ public:
     Offer WeaponLevelUpOffer(int id) const;
     /// Composing the weapon's copies into one of the next grade, which costs the copies and nothing else.
     Offer ComposeOffer(int id) const;
+    /// Whether the weapon's count shows as reached, in yellow: its row counts copies to compose (neither of its
+    /// upgrade fields is negative) and at least that many are held. Composing may still be refused, as for a count of
+    /// 0 or a weapon to compose into that the workbook lacks.
+    bool IsEquipItemCountReached(int id) const;
+    /// Whether the hero page marks the weapon as one to upgrade: its row names a weapon to compose into, and the copies
+    /// that it asks for are held.
+    bool IsEquipItemUpgradeable(int id) const;
 
     void OnExecuteLevelupUserEquipItem(int id, Done done);
     /// Back to level 1, with a full refund.
