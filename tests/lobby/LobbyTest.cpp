@@ -287,6 +287,25 @@ TEST_F(Lobby, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndPlayed) {
     }
 }
 
+TEST_F(Lobby, AGameWithoutAHeroToShowSaysSoOnceWhenItIsTakenUp) {
+    Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
+    Logic().SaveUserIngameData(false);
+    Json root = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    root.Set("hero", Json::Parse(R"([{"number":"7", "lv":"1", "costume":"1"}])"));
+    PX::IO::DataFileManager::WriteFile("DbSet", root.Print());
+    KillAndRelaunch();
+    const std::vector<std::string> warnings = log_.TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("hero 7 is not in the workbook")));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("no playable record of its hero 1")));
+
+    for (const PageView page : {PageView::HeroView, PageView::FightNormalView, PageView::HeroView}) {
+        MainSceneLogic::LoadLevel(PX::SceneLogic::Current(), page);
+        Run(2);
+        EXPECT_TRUE(log_.TakeErrors().empty());
+        EXPECT_TRUE(log_.TakeWarnings().empty());
+    }
+}
+
 TEST_F(Lobby, WithoutCandyItCountsDownAndOffersSomeInPlaceOfAFight) {
     Reach(1, 1);
     SetAmount(PossessionType::Candy, 0);
