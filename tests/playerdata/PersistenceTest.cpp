@@ -245,11 +245,10 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
         std::function<void()> ExpectLeftOut;
     };
     const Case cases[] = {
-        {R"({"id":"1", "lock":"True", "lv":"7"})", "costume", "costume[1] whose key 1",
+        {R"({"id":"1", "lock":"True", "lv":"7"})", "costume", "costume[1] that has the key 1 of an earlier row",
          [&] { EXPECT_EQ(game_.Logic().GetUserCostumeInfo(1)->Level, level); }},
-        {"null", "ghost", "empty row at ghost[", [&] { EXPECT_EQ(game_.Db().Dbset().Ghosts.size(), ghosts); }},
-        {"null", "equipItem", "empty row at equipItem[",
-         [&] { EXPECT_EQ(game_.Db().Dbset().EquipItems.size(), weapons); }},
+        {"null", "ghost", "at ghost[", [&] { EXPECT_EQ(game_.Db().Dbset().Ghosts.size(), ghosts); }},
+        {"null", "equipItem", "at equipItem[", [&] { EXPECT_EQ(game_.Db().Dbset().EquipItems.size(), weapons); }},
         {R"({"productId":"p", "reward":{"reward":"99", "count":"5"}})", "logbuyshopnonecash", "logbuyshopnonecash[",
          [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
     };

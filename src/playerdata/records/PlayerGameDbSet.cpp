@@ -64,6 +64,37 @@ void LogMendedValues(const UnreadValues& unread, const UnknownKeys& unknownKeys,
     });
 }
 
+/// Takes the marked elements out of a list, in their order, and leaves the others in theirs. A whole list of them
+/// takes no longer than one.
+std::vector<Json> TakeMarked(Json& list, const std::vector<bool>& isMarked) {
+    std::vector<Json> left, taken;
+    for (std::size_t i = list.Children().size(); i-- > 0;) (isMarked[i] ? taken : left).push_back(list.TakeChild(i));
+    std::ranges::reverse(taken);
+    for (auto element = left.rbegin(); element != left.rend(); ++element) list.Append(std::move(*element));
+    return taken;
+}
+
+/// Says why a row is left out; a file full of them need not fill the log.
+class LeftOutRows {
+public:
+    explicit LeftOutRows(std::string_view source) : source_(source) {}
+    ~LeftOutRows() {
+        if (count_ > Named)
+            Log::Warning("The saved game {0} holds {1} more rows that are left out", source_, count_ - Named);
+    }
+
+    void Tell(std::string_view at, std::string_view why) {
+        if (++count_ > Named) return;
+        Log::Warning("The saved game {0} holds a row at {1} that {2}: it is kept in the file, but left out of play",
+                     source_, at, why);
+    }
+
+private:
+    static constexpr std::size_t Named = 10;
+    std::string_view source_;
+    std::size_t count_ = 0;
+};
+
 /// Where a node lies in the tree: its parent and its place there, and the outermost list that holds it, if any.
 struct Place {
     const Json* Parent = nullptr;
@@ -97,7 +128,7 @@ void FindPlaces(const Json& node, const std::string& path, const Place& within,
 /// Takes out of the tree each row of a list that holds a number naming no member of its kind, and keeps it. Such a
 /// value outside any list is taken out alone, so that the game plays as if it were missing.
 void TakeOutWhatNamesNothing(Json& root, const UnreadValues& unread, std::vector<PlayerGameDbSet::KeptRow>& kept,
-                             std::string_view source) {
+                             LeftOutRows& leftOut) {
     std::unordered_set<std::string> wanted;
     for (const UnreadValue& value : unread) {
         if (value.NamesNoMember) wanted.insert(value.Path);
@@ -105,64 +136,59 @@ void TakeOutWhatNamesNothing(Json& root, const UnreadValues& unread, std::vector
     std::unordered_map<std::string, Place> places;
     FindPlaces(root, "", Place{}, wanted, places);
 
-    // The deepest first, and the last first in each parent, so that no place moves before it is taken.
-    std::map<std::tuple<std::size_t, const Json*, std::size_t>, std::string, std::greater<>> order;
-    std::map<std::pair<const Json*, std::size_t>, std::string> rows;
+    // Alone, the deepest first and the last first in each parent, so that no place moves before it is taken.
+    std::map<std::tuple<std::size_t, const Json*, std::size_t>, std::string, std::greater<>> alone;
+    std::map<const Json*, std::pair<std::string, std::vector<bool>>> lists;
     for (const auto& [path, place] : places) {
         if (place.List) {
-            rows.try_emplace({place.List, place.Row}, Format("{0}[{1}]", place.ListPath, place.Row));
+            auto& [listPath, isMarked] = lists[place.List];
+            listPath = place.ListPath;
+            isMarked.resize(place.List->Children().size());
+            isMarked[place.Row] = true;
         } else {
-            order.try_emplace({place.Depth, place.Parent, place.Index}, path);
+            alone.try_emplace({place.Depth, place.Parent, place.Index}, path);
         }
     }
-    std::vector<PlayerGameDbSet::KeptRow> taken;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const auto& [list, index] = row->first;
-        Log::Warning(
-            "The saved game {0} holds a row at {1} that names what this build does not know: it is kept in "
-            "the file, but left out of play",
-            source, row->second);
-        taken.push_back({row->second.substr(0, row->second.rfind('[')), const_cast<Json*>(list)->TakeChild(index)});
+    for (const auto& [list, marks] : lists) {
+        const auto& [listPath, isMarked] = marks;
+        for (std::size_t row = 0; row < isMarked.size(); ++row) {
+            if (isMarked[row]) leftOut.Tell(Format("{0}[{1}]", listPath, row), "names what this build does not know");
+        }
+        for (Json& row : TakeMarked(*const_cast<Json*>(list), isMarked)) kept.push_back({listPath, std::move(row)});
     }
-    std::ranges::reverse(taken);
-    kept.insert(kept.end(), std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
-    for (const auto& [at, path] : order) const_cast<Json*>(std::get<1>(at))->TakeChild(std::get<2>(at));
+    for (const auto& [at, path] : alone) const_cast<Json*>(std::get<1>(at))->TakeChild(std::get<2>(at));
 }
 
 /// Takes out of a list of records each one that is null or repeats the key of one before it, and keeps its text.
 template <class Record>
 void TakeOutUnusableRows(Rows<Record>& rows, Json& root, std::string_view key,
-                         std::vector<PlayerGameDbSet::KeptRow>& kept, std::string_view source) {
+                         std::vector<PlayerGameDbSet::KeptRow>& kept, LeftOutRows& leftOut) {
     Json* list = root.Find(key);
     if (!list || list->Children().size() != rows.size()) return;
     std::unordered_set<decltype(std::declval<const Record&>().Key())> keys;
-    std::vector<std::size_t> unusable;
+    std::vector<bool> isUnusable(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i]) {
-            Log::Warning(
-                "The saved game {0} holds an empty row at {1}[{2}]: it is kept in the file, but left out of "
-                "play",
-                source, key, i);
+            leftOut.Tell(Format("{0}[{1}]", key, i), "is empty");
         } else if (!keys.insert(rows[i]->Key()).second) {
-            Log::Warning(
-                "The saved game {0} holds a row at {1}[{2}] whose key {3} an earlier row has: it is kept in "
-                "the file, but left out of play",
-                source, key, i, rows[i]->Key());
+            leftOut.Tell(Format("{0}[{1}]", key, i), Format("has the key {0} of an earlier row", rows[i]->Key()));
         } else {
             continue;
         }
-        unusable.push_back(i);
+        isUnusable[i] = true;
     }
-    for (const std::size_t i : unusable) kept.push_back({std::string(key), list->Children()[i].Value});
-    for (auto i = unusable.rbegin(); i != unusable.rend(); ++i) {
-        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(*i));
-        list->TakeChild(*i);
+    if (std::ranges::find(isUnusable, true) == isUnusable.end()) return;
+    for (Json& row : TakeMarked(*list, isUnusable)) kept.push_back({std::string(key), std::move(row)});
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!isUnusable[i]) rows[used++] = std::move(rows[i]);
     }
+    rows.resize(used);
 }
 
-void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, std::string_view source) {
+void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, LeftOutRows& leftOut) {
     const auto takeOut = [&](auto& rows, std::string_view key) {
-        TakeOutUnusableRows(rows, root, key, db.KeptRows, source);
+        TakeOutUnusableRows(rows, root, key, db.KeptRows, leftOut);
     };
     takeOut(db.BuyShopProducts, "buyshopproduct");
     takeOut(db.ActiveItems, "activeitem");
@@ -297,8 +323,9 @@ std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, 
             if (root.Kind() != JsonKind::Object) throw JsonError("A saved game must be a JSON object");
             PX::JsonIO::JsonReader::LoadObject(root, *db, &unknownKeys, &unread);
             std::vector<PlayerGameDbSet::KeptRow> kept;
+            LeftOutRows leftOut(source);
             if (std::ranges::any_of(unread, &UnreadValue::NamesNoMember)) {
-                TakeOutWhatNamesNothing(root, unread, kept, source);
+                TakeOutWhatNamesNothing(root, unread, kept, leftOut);
                 std::erase_if(unread, [](const UnreadValue& value) { return !value.NamesNoMember; });
                 std::erase_if(unread,
                               [&](const UnreadValue& value) { return value.Path.find('[') != std::string::npos; });
@@ -309,7 +336,7 @@ std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, 
                 unread.insert(unread.end(), reread.begin(), reread.end());
             }
             db->KeptRows = std::move(kept);
-            TakeOutUnusableRows(*db, root, source);
+            TakeOutUnusableRows(*db, root, leftOut);
         });
         db->OnAfterDeserialize();
     });
