@@ -262,6 +262,10 @@ TEST_F(LobbyDialogs, TheCloudSummaryEndsEachLineAndShowsTheSavesChapterBesideIts
     save->FightNormalInfo.ChapterNumber = 2;
     save->FightNormalInfo.StageNumber = 7;
     save->UserGameInfo.Possessions.AddPossessionOf(PossessionType::Gold, 12345);
+    // A hero at a level without a row has no lines.
+    auto unlevelled = std::make_shared<UserHeroCharInfo>(*save->Heros.at(0));
+    unlevelled->Level = 9999;
+    save->Heros.push_back(unlevelled);
     LoadGameDataPopupDialog::OpenPopup(save, [](bool) {});
     Settle();
     EXPECT_THAT(TextsOf("Summary"), ElementsAre("Vidadez grade : C\nVidadez level : 1\nGold : 12,345\nCollections : "
