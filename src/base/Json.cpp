@@ -31,11 +31,12 @@ bool MayRepeatKey(std::span<const JsonChild> members) {
     return false;
 }
 
-void MergeRepeatedKeys(std::vector<JsonChild>& members) {
+void MergeRepeatedKeys(std::vector<JsonChild>& members, std::vector<std::string>* repeatedKeys) {
     std::unordered_map<std::string, std::size_t> places;
     std::vector<JsonChild> merged;
     for (JsonChild& member : members) {
         const auto [place, isNew] = places.try_emplace(member.Key, merged.size());
+        if (!isNew && repeatedKeys) repeatedKeys->push_back(member.Key);
         (isNew ? merged.emplace_back() : merged[place->second]) = std::move(member);
     }
     members = std::move(merged);
@@ -86,6 +87,8 @@ class Json::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Bui
 public:
     using Size = rapidjson::SizeType;
 
+    explicit Builder(std::vector<std::string>* repeatedKeys) : repeatedKeys_(repeatedKeys) {}
+
     Json TakeRoot() { return std::move(waiting_.front().Value); }
 
     bool Null() { return Add(JsonKind::Null, {}); }
@@ -111,7 +114,7 @@ public:
     bool EndObject(Size count) {
         EndArray(count);
         std::vector<JsonChild>& members = waiting_.back().Value.children_;
-        if (MayRepeatKey(members)) MergeRepeatedKeys(members);
+        if (MayRepeatKey(members)) MergeRepeatedKeys(members, repeatedKeys_);
         return true;
     }
 
@@ -124,6 +127,7 @@ private:
         return true;
     }
 
+    std::vector<std::string>* repeatedKeys_;
     std::vector<JsonChild> waiting_;
     std::string_view key_;  // parsing is in place, so this stays valid
     std::size_t depth_ = 0;
@@ -131,7 +135,7 @@ private:
 
 Json::Json(JsonKind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, std::vector<std::string>* repeatedKeys) {
     constexpr unsigned Flags =
         rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
@@ -143,7 +147,7 @@ Json Json::Parse(std::string_view text) {
 
     std::string scratch(text);
     rapidjson::InsituStringStream stream(scratch.data());
-    Builder builder;
+    Builder builder(repeatedKeys);
     const rapidjson::ParseResult result = rapidjson::Reader().Parse<Flags>(stream, builder);
     if (result.IsError()) {
         const bool tooDeep = result.Code() == rapidjson::kParseErrorTermination;
@@ -166,6 +170,12 @@ const Json* Json::Find(std::string_view key) const {
 
 void Json::Append(Json value) {
     children_.push_back({{}, std::move(value)});
+}
+
+Json Json::TakeChild(std::size_t index) {
+    Json child = std::move(children_.at(index).Value);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    return child;
 }
 
 Json& Json::Set(std::string_view key, Json value) {
