@@ -8,6 +8,7 @@
 #include "base/DateTime.h"
 #include "base/Format.h"
 #include "config/TextKey.h"
+#include "framework/localization/KoreanParticles.h"
 
 namespace Quondel {
 
@@ -69,10 +70,10 @@ std::string Translate(TextKey key);
 /// The same, with a text to stand in for the key.
 std::string Translate(TextKey key, std::string_view fallback);
 
-/// The text of a key, used as a composite format.
+/// The text of a key, used as a composite format; a Korean particle pair after a place suits what fills it.
 template <class... Args>
 std::string TranslateFormat(TextKey key, const Args&... args) {
-    return Format(Translate(key), args...);
+    return PX::FormatTranslated(Translate(key), args...);
 }
 
 }  // namespace Quondel

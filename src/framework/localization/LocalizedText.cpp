@@ -29,7 +29,7 @@ void LocalizedTextEx::Describe(Fields<LocalizedTextEx>& fields) {
 }
 
 std::string LocalizedTextEx::Translated() const {
-    return InputParam.empty() ? LocalizedText::Translated() : Format(LocalizedText::Translated(), InputParam);
+    return InputParam.empty() ? LocalizedText::Translated() : FormatTranslated(LocalizedText::Translated(), InputParam);
 }
 
 void LocalizedTextRandom::Describe(Fields<LocalizedTextRandom>& fields) {

@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "base/Format.h"
 #include "framework/core/SingletonBehaviour.h"
+#include "framework/localization/KoreanParticles.h"
 #include "framework/localization/TranslationsLoader.h"
 
 namespace Quondel {
@@ -43,10 +44,10 @@ public:
         return GetTextValue(Quondel::Format(keyFormat, args...));
     }
 
-    /// The arguments fill the text.
+    /// The arguments fill the text, and a Korean particle pair after a place takes the form that suits its filling.
     template <class... Args>
     std::string Format(std::string_view key, const Args&... args) const {
-        return Quondel::Format(GetTextValue(key), args...);
+        return FormatTranslated(GetTextValue(key), args...);
     }
 
     bool IsLoaded() const { return data_.LoadCount > 0; }

@@ -121,5 +121,35 @@ TEST_F(TranslationsTest, WhatExistsInOneLanguageComesBackWithIt) {
     }
 }
 
+TEST_F(TranslationsTest, AKoreanParticlePairSuitsTheNameBeforeIt) {
+    // What fills the place, and how "이(가) 을(를) 은(는) 와(과) (으)로" then reads after it.
+    const std::pair<const char*, const char*> cases[] = {
+        {"열쇠", "열쇠가 열쇠를 열쇠는 열쇠와 열쇠로"},                      // no final consonant
+        {"보석", "보석이 보석을 보석은 보석과 보석으로"},                    // a final consonant
+        {"별", "별이 별을 별은 별과 별로"},                                  // ㄹ takes 로
+        {"2", "2가 2를 2는 2와 2로"},                                        // 이
+        {"3", "3이 3을 3은 3과 3으로"},                                      // 삼
+        {"7", "7이 7을 7은 7과 7로"},                                        // 칠
+        {"1,000", "1,000이 1,000을 1,000은 1,000과 1,000으로"},              // 천
+        {"0.5", "0.5가 0.5를 0.5는 0.5와 0.5로"},                            // 영점오
+        {"HP", "HP가 HP를 HP는 HP와 HP로"},                                  // 피
+        {"XL", "XL이 XL을 XL은 XL과 XL로"},                                  // 엘
+        {"Gold", "Gold이(가) Gold을(를) Gold은(는) Gold와(과) Gold(으)로"},  // a word, read as it is said
+        {"ゴールド", "ゴールド이(가) ゴールド을(를) ゴールド은(는) ゴールド와(과) ゴールド(으)로"},
+        {"", "이(가) 을(를) 은(는) 와(과) (으)로"},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_EQ(FormatTranslated("{0}이(가) {0}을(를) {0}은(는) {0}와(과) {0}(으)로", name), text) << name;
+    }
+    // The place's own format decides what is read, and a pair that follows no place stays.
+    EXPECT_EQ(FormatTranslated("{0:N0}이(가) 열쇠이(가)", 1000), "1,000이 열쇠이(가)");
+    EXPECT_EQ(FormatTranslated("{{0}}이(가) {1}을(를)", "x", "검"), "{0}이(가) 검을");
+
+    AddTable("Korean", R"(["shop/msg/notenough", "{0}이(가) 부족해요."])");
+    Choose(Korean);
+    EXPECT_EQ(Texts().Format("shop/msg/notenough", "열쇠"), "열쇠가 부족해요.");
+    EXPECT_EQ(Texts().Format("shop/msg/notenough", "보석"), "보석이 부족해요.");
+}
+
 }  // namespace
 }  // namespace Quondel::PX
