@@ -107,6 +107,12 @@ constexpr std::string_view SignScene = R"(<Node><Node name="Sign"><Has.Canvas/>
         <Node name="Small" size="100,60"><Has.Text Value="Too long for its box" Wrap="false"/></Node>
     </Node>
     <Node name="Shade" pos="0,-600" size="1000,300"><Has.Image Color="#000000"/></Node>
+    <Node name="Warm" pos="-300,-820" size="300,60"><Has.Text Value="Warm"/></Node>
+    <Node name="Crumbs" pos="-300,-720"><ParticleEmitter Burst="5" Area="100,20" Size="10" Gravity="0,-200"/></Node>
+    <Node name="Cool" pos="300,-820" size="300,60"><Has.Text Value="Cool"/></Node>
+    <Node name="Steam" pos="300,-720">
+        <ParticleEmitter Burst="5" Area="100,20" Size="10" Speed="0,80" Spread="0" Delay="5"/>
+    </Node>
 </Node></Node>)";
 
 /// What the script printed, and then why it failed, if it did.
@@ -248,6 +254,10 @@ TEST(ScriptRunner, TheLayoutCheckNamesEachTextThatRunsOutOfItsBoxOrMeetsAnotherG
     EXPECT_THAT(all, testing::Not(HasSubstr("Title")));
     EXPECT_THAT(all, testing::Not(HasSubstr("Small")));
     EXPECT_THAT(all, testing::Not(HasSubstr("Dim")));
+    // Particles count where they can fly and fall in a whole life, not only where they are now: the crumbs have not
+    // fallen yet, and the steam that rises never comes down to its text.
+    EXPECT_THAT(all, HasSubstr("Sign/Warm \"Warm\" lies under Sign/Crumbs"));
+    EXPECT_THAT(all, testing::Not(HasSubstr("Cool")));
     // Each fault once: two texts that meet are named together only once.
     EXPECT_THAT(all, testing::Not(HasSubstr("Price \"2,000\" runs into Sign/Caption")));
     EXPECT_THAT(Play("scene Sign\ntidy Till"), HasSubstr("it is not visible"));

@@ -7,6 +7,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/animation/ParticleEmitter.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,9 +27,11 @@ constexpr float Slack = 2;
 
 /// A graphic as it shows on screen.
 struct Shown {
-    const Graphic* What = nullptr;
+    const Renderer* What = nullptr;
     const Text* AsText = nullptr;
-    /// In screen points, clipped: the ink of a text, the drawn rectangle of anything else.
+    /// Particles are no backing and no layer: they only ever lie over a text.
+    bool IsParticles = false;
+    /// In screen points, clipped: the ink of a text, where particles can fly, the drawn rectangle of anything else.
     Rect Area;
     /// The part of the screen that its camera shows.
     Rect Viewport;
@@ -97,7 +100,16 @@ Rect DrawnArea(const Graphic& graphic) {
     return graphic.GetNode().LocalRect();
 }
 
-/// Every graphic of a canvas that shows, back to front.
+/// What a renderer of a canvas draws over, in its node's space; empty when it draws nothing or is not checked.
+Rect DrawnArea(const Renderer& renderer) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&renderer)) return DrawnArea(*graphic);
+    // Where particles are at this moment depends on the frame and on luck, so an effect is taken at the whole area
+    // that it can draw in, while it plays or rests between rounds: the result is the same in every frame.
+    if (const auto* particles = dynamic_cast<const ParticleEmitter*>(&renderer)) return particles->Reach();
+    return {};
+}
+
+/// Every graphic and effect of a canvas that shows, back to front.
 std::vector<Shown> ShownGraphics() {
     DrawOrder order;
     order.Collect();
@@ -107,7 +119,7 @@ std::vector<Shown> ShownGraphics() {
         for (const DrawOrder::Item& item : order.Items()) {
             if (!pass.Draws(item)) continue;
             ++rank;
-            const auto* graphic = dynamic_cast<const Graphic*>(item.What);
+            const Renderer* graphic = item.What;
             if (!item.Context.CanvasOrder || !graphic) continue;
             const Node& node = graphic->GetNode();
             const float alpha = item.Context.Alpha * graphic->Color.A;
@@ -118,7 +130,8 @@ std::vector<Shown> ShownGraphics() {
             if (area.IsEmpty()) continue;
 
             const Ref<MayCoverText> excuse = node.GetInParents<MayCoverText>();
-            shown.push_back({graphic, dynamic_cast<const Text*>(graphic), area, pass.Viewport, alpha, rank,
+            shown.push_back({graphic, dynamic_cast<const Text*>(graphic),
+                             dynamic_cast<const ParticleEmitter*>(graphic) != nullptr, area, pass.Viewport, alpha, rank,
                              excuse && excuse->IsLive() ? excuse.Get() : nullptr});
         }
     }
@@ -158,7 +171,7 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
         return within.empty() ||
                std::ranges::any_of(within, [&](const Ref<Node>& root) { return node.IsWithin(*root); });
     };
-    std::set<std::pair<const Graphic*, const Graphic*>> told;
+    std::set<std::pair<const Renderer*, const Renderer*>> told;
 
     for (const Shown& subject : shown) {
         if (!subject.AsText || !isChecked(subject.What->GetNode())) continue;
@@ -168,7 +181,7 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
         int floor = 0;
         for (const Shown& other : shown) {
             if (other.Rank >= subject.Rank) break;
-            if (other.AsText || !Holds(other.Area, subject.Area)) continue;
+            if (other.AsText || other.IsParticles || !Holds(other.Area, subject.Area)) continue;
             backing = &other;
             if (other.Alpha >= OpaqueAlpha) floor = other.Rank;
         }
@@ -183,7 +196,8 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
             return subject.What->GetNode().IsWithin(marked.Parent() ? *marked.Parent() : marked);
         };
         const auto isLayerOver = [&](const Shown& other) {
-            return other.Rank > subject.Rank && !other.AsText && !isExcused(other) && Holds(other.Area, sheet);
+            return other.Rank > subject.Rank && !other.AsText && !other.IsParticles && !isExcused(other) &&
+                   Holds(other.Area, sheet);
         };
         const auto isCover = [&](const Shown& other) {
             return isLayerOver(other) && (other.Alpha >= OpaqueAlpha || Holds(other.Area, other.Viewport));
@@ -203,6 +217,8 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
                 continue;
             }
             const bool above = other.Rank > subject.Rank;
+            // Particles beneath a text leave it to be read.
+            if (!above && other.IsParticles) continue;
             if (!above && !other.AsText && Holds(other.Area, subject.Area)) continue;
             if (other.AsText && !told.insert(std::minmax(other.What, subject.What)).second) continue;
             faults.push_back(
