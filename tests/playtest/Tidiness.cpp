@@ -9,6 +9,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/animation/ParticleEmitter.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,12 +31,14 @@ constexpr float Slack = 2;
 struct Shown {
     const Renderer* What = nullptr;
     const Text* AsText = nullptr;
-    /// Particles are no backing and no layer: they only ever lie over a text.
-    bool IsParticles = false;
+    /// Particles and skeletons are no backing and no layer: they only ever lie over a text, since what they leave
+    /// clear changes from frame to frame.
+    bool Moves = false;
     /// In screen points: the middle that a frame leaves clear, empty for anything else. A frame is no backing and no
     /// layer either, and meets only the texts that cross its band.
     Rect Hollow;
-    /// In screen points, clipped: the ink of a text, where particles can fly, the drawn rectangle of anything else.
+    /// In screen points, clipped: the ink of a text, where particles and skeletons can draw, the drawn rectangle of
+    /// anything else.
     Rect Area;
     /// The part of the screen that its camera shows.
     Rect Viewport;
@@ -163,6 +166,8 @@ Rect DrawnArea(const Renderer& renderer) {
     // Where particles are at this moment depends on the frame and on luck, so an effect is taken at the whole area
     // that it can draw in, while it plays or rests between rounds: the result is the same in every frame.
     if (const auto* particles = dynamic_cast<const ParticleEmitter*>(&renderer)) return particles->Reach();
+    // So is a skeleton, at every pose of the animation that it plays.
+    if (const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(&renderer)) return skeleton->Reach();
     return {};
 }
 
@@ -189,8 +194,7 @@ std::vector<Shown> ShownGraphics() {
             const auto* asGraphic = dynamic_cast<const Graphic*>(graphic);
             const Rect hollow = asGraphic ? HollowOf(*asGraphic) : Rect{};
             const Ref<MayCoverText> excuse = node.GetInParents<MayCoverText>();
-            shown.push_back({graphic, dynamic_cast<const Text*>(graphic),
-                             dynamic_cast<const ParticleEmitter*>(graphic) != nullptr,
+            shown.push_back({graphic, dynamic_cast<const Text*>(graphic), !asGraphic,
                              hollow.IsEmpty() ? Rect{} : (pass.ToScreen * node.ToWorld()).Bounds(hollow), area,
                              pass.Viewport, alpha, rank, excuse && excuse->IsLive() ? excuse.Get() : nullptr});
         }
@@ -241,7 +245,7 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
         int floor = 0;
         for (const Shown& other : shown) {
             if (other.Rank >= subject.Rank) break;
-            if (other.AsText || other.IsParticles || !other.Hollow.IsEmpty() || !Holds(other.Area, subject.Area)) {
+            if (other.AsText || other.Moves || !other.Hollow.IsEmpty() || !Holds(other.Area, subject.Area)) {
                 continue;
             }
             backing = &other;
@@ -258,7 +262,7 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
             return subject.What->GetNode().IsWithin(marked.Parent() ? *marked.Parent() : marked);
         };
         const auto isLayerOver = [&](const Shown& other) {
-            return other.Rank > subject.Rank && !other.AsText && !other.IsParticles && other.Hollow.IsEmpty() &&
+            return other.Rank > subject.Rank && !other.AsText && !other.Moves && other.Hollow.IsEmpty() &&
                    !isExcused(other) && Holds(other.Area, sheet);
         };
         const auto isCover = [&](const Shown& other) {
@@ -280,8 +284,8 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
                 continue;
             }
             const bool above = other.Rank > subject.Rank;
-            // Particles beneath a text leave it to be read.
-            if (!above && other.IsParticles) continue;
+            // Particles and skeletons beneath a text leave it to be read.
+            if (!above && other.Moves) continue;
             if (!above && !other.AsText && Holds(other.Area, subject.Area)) continue;
             if (other.AsText && !told.insert(std::minmax(other.What, subject.What)).second) continue;
             faults.push_back(
