@@ -59,12 +59,7 @@ void RefuseIfTooLarge(std::uintmax_t bytes) {
 
 /// None when there is no such document.
 std::optional<std::string> ReadText(std::string_view path, bool isLocal) {
-    if (isLocal) {
-        std::error_code error;
-        const std::uintmax_t bytes = fs::file_size(LocalFile(path), error);
-        if (!error) RefuseIfTooLarge(bytes);
-        return ReadFile(LocalFile(path));
-    }
+    if (isLocal) return ReadFile(LocalFile(path), MaxDocumentBytes);
     const auto resource = Resources::TryLoad<TextResource>(path);
     if (resource) RefuseIfTooLarge(resource->Text.size());
     return resource ? std::optional(resource->Text) : std::nullopt;

@@ -15,8 +15,9 @@
 /// copy is no failure. Every read makes new records.
 ///
 /// A write goes through a temporary file, so that a failure (a full disk, a read-only folder) leaves the old file as it
-/// was. A local copy that is there but cannot be read is set aside under its name with ".unreadable" added (then
-/// ".unreadable2", ...) before the read answers null, so that the next write cannot replace what it held.
+/// was. A local copy that is there but cannot be read (a pipe or a device is never read) is set aside under its name
+/// with ".unreadable" added (then ".unreadable2", ...) before the read answers null, so that the next write cannot
+/// replace what it held.
 namespace Quondel::FightStageConfigIOExtention {
 
 /// A write's answer: true, or false with the reason, which a window may show.
