@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -86,7 +87,11 @@ class Json::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Bui
 public:
     using Size = rapidjson::SizeType;
 
+    explicit Builder(RepeatedKey repeated) : repeated_(repeated) {}
+
     Json TakeRoot() { return std::move(waiting_.front().Value); }
+    /// The key that made the parse stop, if one did.
+    const std::optional<std::string>& RefusedKey() const { return refusedKey_; }
 
     bool Null() { return Add(JsonKind::Null, {}); }
     bool Bool(bool value) { return Add(JsonKind::Bool, value ? "true" : "false"); }
@@ -111,7 +116,17 @@ public:
     bool EndObject(Size count) {
         EndArray(count);
         std::vector<JsonChild>& members = waiting_.back().Value.children_;
-        if (MayRepeatKey(members)) MergeRepeatedKeys(members);
+        if (!MayRepeatKey(members)) return true;
+        if (repeated_ == RepeatedKey::LastWins) {
+            MergeRepeatedKeys(members);
+            return true;
+        }
+        std::unordered_map<std::string_view, int> seen;
+        for (const JsonChild& member : members) {
+            if (++seen[member.Key] == 1) continue;
+            refusedKey_ = member.Key;
+            return false;
+        }
         return true;
     }
 
@@ -124,6 +139,8 @@ private:
         return true;
     }
 
+    RepeatedKey repeated_;
+    std::optional<std::string> refusedKey_;
     std::vector<JsonChild> waiting_;
     std::string_view key_;  // parsing is in place, so this stays valid
     std::size_t depth_ = 0;
@@ -131,7 +148,7 @@ private:
 
 Json::Json(JsonKind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, RepeatedKey repeated) {
     constexpr unsigned Flags =
         rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
@@ -143,8 +160,12 @@ Json Json::Parse(std::string_view text) {
 
     std::string scratch(text);
     rapidjson::InsituStringStream stream(scratch.data());
-    Builder builder;
+    Builder builder(repeated);
     const rapidjson::ParseResult result = rapidjson::Reader().Parse<Flags>(stream, builder);
+    if (result.IsError() && builder.RefusedKey()) {
+        ThrowSyntaxError(text, result.Offset(),
+                         Format("The key {0} comes twice.", String(*builder.RefusedKey()).Print()));
+    }
     if (result.IsError()) {
         const bool tooDeep = result.Code() == rapidjson::kParseErrorTermination;
         ThrowSyntaxError(text, result.Offset(), tooDeep ? "Nested too deeply." : GetParseError_En(result.Code()));

@@ -27,6 +27,9 @@ decltype(auto) ReadingJsonOf(std::string_view source, Read&& read) {
 
 enum class JsonKind { Null, Bool, Number, String, Array, Object };
 
+/// What a parse does with a key that a record holds twice.
+enum class RepeatedKey { LastWins, Refused };
+
 struct JsonChild;
 
 /// A node of a JSON tree. An object keeps its keys in order, and a number keeps the text it was written as.
@@ -40,8 +43,9 @@ public:
     static Json Array() { return Json(JsonKind::Array, {}); }
     static Json Object() { return Json(JsonKind::Object, {}); }
 
-    /// A repeated key keeps its first place and its last value. Malformed text raises JsonError.
-    static Json Parse(std::string_view text);
+    /// A repeated key keeps its first place and its last value, or, when it is refused, raises JsonError as malformed
+    /// text does.
+    static Json Parse(std::string_view text, RepeatedKey repeated = RepeatedKey::LastWins);
     /// On one line, as stored files have it: {"a":"1", "b":[ "x", "y" ]}.
     std::string Print() const;
 

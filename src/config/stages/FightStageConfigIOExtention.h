@@ -20,6 +20,10 @@
 /// replace what it held.
 namespace Quondel::FightStageConfigIOExtention {
 
+/// What a read does with a local copy that cannot be read: sets it aside for the editor, or, for a tool that writes
+/// no local copy, leaves it as it is.
+enum class Unreadable { SetAside, Leave };
+
 /// A write's answer: true, or false with the reason, which a window may show.
 struct WriteResult {
     std::string Error;
@@ -30,11 +34,13 @@ struct WriteResult {
 /// Many times what the largest stage or chapter list takes. A read refuses a larger document without parsing it.
 inline constexpr std::uintmax_t MaxDocumentBytes = 1 << 20;
 
-std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal);
+std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal,
+                                                                         Unreadable unreadable = Unreadable::SetAside);
 WriteResult WriteChapterConfigsFile(const FightCommonChapterConfigDirector& chapters);
 
 bool IsExistsStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal);
-std::shared_ptr<FightCommonStageConfig> ReadStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal);
+std::shared_ptr<FightCommonStageConfig> ReadStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal,
+                                                            Unreadable unreadable = Unreadable::SetAside);
 /// The file is named after the stage's own number.
 WriteResult WriteLocalStageConfigFile(FightPlayMode mode, int chapter, const FightCommonStageConfig& config);
 /// Writes a stage under another number.
