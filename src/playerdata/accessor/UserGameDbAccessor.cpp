@@ -160,8 +160,9 @@ void UserGameDbAccessor::OnPullBackStampsAhead() {
     const DateTime now = TimeManager::Now();
     PlayerGameDbSet& db = *db_;
     bool isPulled = false;
+    // A clock set back a little and right again must not begin the day, or give its claims, a second time.
     const auto pull = [&](DateTime& stamp, DateTime latest) {
-        if (stamp <= latest) return;
+        if (stamp <= latest + ClockSetBackAtMost) return;
         stamp = latest;
         isPulled = true;
     };
