@@ -266,6 +266,15 @@ TEST_F(GameTime, AClockSetBackAndRightAgainAcrossStartsBeginsOnlyTheDaysThatCome
     }
 }
 
+TEST_F(GameTime, AClockSetBackADayAndRightAgainPaysOnlyTheTimeReallyAway) {
+    const LobbyIdleRewardInfoConfig settings = *Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo;
+    const TimeSpan away = TimeSpan::FromSeconds(settings.DropInterval * 2.5);
+    game_.Relaunch(TimeSpan::FromDays(-1));
+    game_.SetAmount(Gold, 10);  // played while the clock is behind
+    game_.Relaunch(TimeSpan::FromDays(1) + away);
+    EXPECT_EQ(game_.Logic().GetIdleRewardStatus()->CurrentRewardCount(), 2);
+}
+
 TEST_F(GameTime, TheLastLoginNeverMovesBackForAClockThatIsAMonthBehindAtMost) {
     const auto lastLogin = [&] { return game_.Db().Dbset().UserInfo.LastLoginDate; };
     // Further back, the clock was wrong before: the stamp that it left is brought to now.

@@ -58,7 +58,8 @@ void UserGameDbAccessor::AddMissingContent() {
 }
 
 void UserGameDbAccessor::SetDirty() {
-    db_->UserInfo.LastActiveDate = TimeManager::Now();
+    // A clock set back must not make the time away longer once it is right again: the idle rewards count from here.
+    db_->UserInfo.LastActiveDate = std::max(db_->UserInfo.LastActiveDate, TimeManager::Now());
     isDirty_ = true;
 }
 

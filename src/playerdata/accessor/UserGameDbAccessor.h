@@ -38,7 +38,7 @@ public:
     bool IsDirty() const { return isDirty_; }
     /// Whether the next save of a change also goes to the backend.
     bool IsRequireBackup() const { return isRequireBackup_; }
-    /// Also stamps the game as last active now.
+    /// Also stamps the game as last active now, unless a clock set back makes that earlier than the stamp.
     void SetDirty();
     void SetRequireBackup();
     void OnSaveData() { isDirty_ = false; }
