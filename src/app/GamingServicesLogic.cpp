@@ -18,6 +18,8 @@ void GamingServicesLogic::CheckInit() {
 }
 
 void GamingServicesLogic::AddService(const IGamingService& service, Callback callback) {
+    // Before the start is asked for there is nothing to wait on, and the service is not kept waiting.
+    if (state_ == Uninitialized) return;
     if (state_ == InitializedError) Log::Warning("Gaming services: {0}", state_);
     if (state_ == Initialized || state_ == InitializedError) {
         callback(*this);

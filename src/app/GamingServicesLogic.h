@@ -26,7 +26,8 @@ public:
     void CheckInit() override;
     ServicesState State() const { return state_; }
 
-    /// Calls back at once when the start is over, otherwise when it has succeeded. A service waits only once.
+    /// Calls back at once when the start is over, otherwise when it has succeeded. A service waits only once, and
+    /// not at all when the start has not been asked for: then nothing happens.
     void AddService(const IGamingService& service, Callback callback);
 
 private:

@@ -69,7 +69,9 @@ bool OnFireRunContent(const IContentRunnerSender& sender) {
     const auto found = std::ranges::find_if(*entries, [&](const Entry& entry) {
         return entry.IsNamedBy(strings[0]) && entry.Suits(sender.ContentType(), strings.size() > 1);
     });
-    return found != entries->end() && Log::Guard(strings[0], [&] { std::visit(Invoke{sender}, found->Run); });
+    return found != entries->end() &&
+           Log::Guard(
+               strings[0], [&] { std::visit(Invoke{sender}, found->Run); }, Log::Inner::Named);
 }
 
 }  // namespace QuickContentLinkerExtended

@@ -9,6 +9,8 @@ namespace Quondel {
 class IUserPossessionContext {
 public:
     virtual int GetUserPossessionOf(PossessionType type) const = 0;
+    /// Whether at least that amount is held, which is what a price in this source asks.
+    bool HoldsAtLeast(PossessionType type, int amount) const { return GetUserPossessionOf(type) >= amount; }
     /// Fired after the amounts may have changed.
     virtual Event<>& OnUpdatePossession() = 0;
 

@@ -231,6 +231,8 @@ public:
     View<UserGuaranteeInfo> GetUserGhostGuaranteeInfo(int id) const;
     View<UserGuaranteeInfo> GetUserEquipItemGuaranteeInfo(int id) const;
     View<UserPackageInfo> GetUserLevelPackageInfo(int id) const;
+    /// Whether the package has been bought as often as it may be. Its card greys its button for this alone.
+    bool IsLevelPackageBoughtUp(const LevelingPackageConfig& package) const;
     /// How often the product was bought.
     int GetDuplicateShopProduct(int product) const;
     /// Null until the product is first taken.
@@ -243,6 +245,11 @@ public:
     View<UserExchangeItemData> GetUserExchangeItemStatus(int group) const;
     /// How often the offer was taken; -1 without a game.
     int GetUserExchangeItemCount(int group, int index) const;
+    /// Whether the exchange may be taken now: the offer's answer.
+    bool IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const;
+    /// Whether the exchange counts its uses against a limit. One that does not is shown without a limit, though a
+    /// count of 0 allows no use at all.
+    bool IsExchangeItemCounted(const ItemExchangeListConfig& offer) const;
 
     // Offers: what a screen may offer now, on the rules' terms. Each operation that takes one asks for its offer
     // first, and refuses what the offer refuses.
@@ -298,7 +305,11 @@ public:
     /// A daily gift: free at the first claim of its window, then for an ad, as often as its limit allows in a window.
     Offer DailyRewardOffer(int id) const;
     /// The box at that position of the board, for its keys, until it is opened. What it holds is drawn on opening.
+    /// A box that costs no keys in this phase is offered to a player who keeps a record of them.
     Offer MysteryBoxOffer(int position) const;
+    /// Whether a press on the board opens the box at all: it costs keys in this phase, and the player keeps a record
+    /// of them. A box without a price, or a free one, is not opened from the board.
+    bool IsMysteryBoxSoldForKeys(int position) const;
 
     // Entering a fight. A refused start stage is -1.
 
@@ -409,6 +420,10 @@ public:
     Offer CostumeAdvanceOffer(int costumeId) const;
     /// An attempt at the next reforge of an owned hero's arrow, paid for whether it succeeds or not.
     Offer BaseArrowAdvanceOffer(int heroId) const;
+    /// Whether the hero's arrow is marked as one to reforge: the row after the hero's present reforge exists, and each
+    /// of its prices is held. A hero, or a reforge, that the workbook or the saved game lacks looks at the first row.
+    /// The mark is a hint; the reforge itself is the offer above.
+    bool IsBaseArrowAdvancePayable(int heroId) const;
 
     void OnExecuteAddHero(int hero, Done done);
     void OnExecuteChangeActiveHero(int hero, Done done);
@@ -429,6 +444,13 @@ public:
     Offer WeaponLevelUpOffer(int id) const;
     /// Composing the weapon's copies into one of the next grade, which costs the copies and nothing else.
     Offer ComposeOffer(int id) const;
+    /// Whether the weapon's count shows as reached, in yellow: its row counts copies to compose (neither of its
+    /// upgrade fields is negative) and at least that many are held. Composing may still be refused, as for a count of
+    /// 0 or a weapon to compose into that the workbook lacks.
+    bool IsEquipItemCountReached(int id) const;
+    /// Whether the hero page marks the weapon as one to upgrade: its row names a weapon to compose into, and the copies
+    /// that it asks for are held.
+    bool IsEquipItemUpgradeable(int id) const;
 
     void OnExecuteLevelupUserEquipItem(int id, Done done);
     /// Back to level 1, with a full refund.
@@ -532,6 +554,8 @@ private:
     void InternalOnUpdateGameCenterSignIn(GameCenter::GameCenterLogic& games);
     /// A sign-in that the player asked for.
     void SignInForPlayer(bool showMessage, Done done);
+    /// Buys the product on the terms of that offer, which is its own or that of what sells it.
+    void BuyAsOffered(const ShopProductConfig& product, const Offer& offer, Done done);
 
     std::unique_ptr<UserGameDbAccessor> accessor_;
     SaveFile file_;

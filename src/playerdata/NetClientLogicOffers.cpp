@@ -32,9 +32,14 @@ Offer NetClientLogic::TimeLimitProductOffer(const ShopProductTimeLimitConfig& of
 Offer NetClientLogic::LevelPackageOffer(const LevelingPackageConfig& package) const {
     const auto product = HasGame() ? Workbook().FindShopProduct(package.Product) : nullptr;
     if (!product) return Offer::Refused("error/default"_key);
-    const auto bought = GetUserLevelPackageInfo(package.Id);
-    if (bought && bought->Count >= package.Count) return Offer::Refused("error/duplicate"_key);
+    // The product's own limit matches the package's in the workbook; this holds should it allow more.
+    if (IsLevelPackageBoughtUp(package)) return Offer::Refused("error/duplicate"_key);
     return ShopProductOffer(*product);
+}
+
+bool NetClientLogic::IsLevelPackageBoughtUp(const LevelingPackageConfig& package) const {
+    const auto bought = GetUserLevelPackageInfo(package.Id);
+    return bought && bought->Count >= package.Count;
 }
 
 Offer NetClientLogic::ExchangeItemOffer(const ItemExchangeListConfig& offer) const {
@@ -48,6 +53,14 @@ Offer NetClientLogic::ExchangeItemOffer(const ItemExchangeListConfig& offer) con
     Offer answer{.Price = offer.Price, .Payout = {offer.Reward}};
     if (!IsUserAvailablePrice(offer.Price)) answer.Refusal = Rules::NotEnough;
     return answer;
+}
+
+bool NetClientLogic::IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const {
+    return ExchangeItemOffer(offer).IsAllowed();
+}
+
+bool NetClientLogic::IsExchangeItemCounted(const ItemExchangeListConfig& offer) const {
+    return offer.ExchangeCount > 0;
 }
 
 Offer NetClientLogic::CommonItemUseOffer(int id) const {

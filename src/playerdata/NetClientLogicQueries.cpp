@@ -315,6 +315,7 @@ std::shared_ptr<const DailyAdsRewardsInfo> NetClientLogic::GetUserDailyAdsReward
 }
 
 bool NetClientLogic::IsAvailableGetDailyReward(int id) const {
+    // Without a game there is no gift to take, so none is marked as waiting: the answer is false, not true.
     return DailyRewardOffer(id).IsAllowed();
 }
 

@@ -1,9 +1,14 @@
+#include <exception>
+
+#include <gmock/gmock.h>
+
 #include "app/DebugFlagChecker.h"
 #include "app/GameClock.h"
 #include "app/GamingServicesLogic.h"
 #include "app/InGameCommandManager.h"
 #include "app/QuickContent.h"
 #include "base/Text.h"
+#include "engine/scene/Node.h"
 #include "framework/io/AppData.h"
 #include "support/FrameworkTest.h"
 
@@ -73,6 +78,18 @@ TEST_F(AppServicesTest, AServiceWaitsOnceForTheGamingServices) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(AppServicesTest, AServiceAddedBeforeTheStartIsAskedForIsNeverCalledBack) {
+    const IGamingService service;
+    int calls = 0;
+    const Ref<GamingServicesLogic> unstarted = Node::Create("GamingServices")->Add<GamingServicesLogic>();
+    ASSERT_EQ(unstarted->State(), ServicesState::Uninitialized);
+    unstarted->AddService(service, [&](auto&) { ++calls; });
+    unstarted->CheckInit();
+    engine_.Step(2);
+    ASSERT_EQ(unstarted->State(), ServicesState::Initialized);
+    EXPECT_EQ(calls, 0);
+}
+
 struct Sender : IContentRunnerSender {
     QuickContentType Type;
     std::vector<std::string> Strings;
@@ -90,7 +107,13 @@ TEST_F(AppServicesTest, QuickContentRunsOnlyARegisteredMethodOfTheRightShape) {
     Linker::Register("Pass", "Open", [&](const std::string& text) { ran = "text " + text; });
     Linker::Register("Pass", "Open", [&](const std::vector<std::string>& all) { ran = Join(all, " "); });
     Linker::Register("PX.Shop", "Open", [&] { ran = "plain"; });
-    Linker::Register("Shop", "Fail", [] { throw std::runtime_error("sold out"); });
+    Linker::Register("Shop", "Fail", [] {
+        try {
+            throw std::runtime_error("no stock");
+        } catch (const std::exception&) {
+            std::throw_with_nested(std::runtime_error("sold out"));
+        }
+    });
 
     const std::pair<Sender, std::string> cases[] = {
         {{RunStaticStringMethod, {"Pass.Open()", "3"}}, "text 3"},
@@ -113,7 +136,7 @@ TEST_F(AppServicesTest, QuickContentRunsOnlyARegisteredMethodOfTheRightShape) {
     }
 
     EXPECT_FALSE(Linker::OnFireRunContent(Sender(RunStaticMethod, {"Shop.Fail()"})));
-    ExpectError("sold out");
+    EXPECT_THAT(log_.TakeErrors(), testing::ElementsAre("msg=[sold out], trace=[Shop.Fail()] inner= [no stock]"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/ConfigComponents.h"
 #include "config/text/GameText.h"
+#include "config/text/GradeText.h"
 #include "config/text/IngameUIExtention.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/core/Application.h"
@@ -23,6 +24,24 @@ TEST(GameText, RemainingTimeShowsItsTwoLargestUnits) {
 
     translations->LoadData(InGameLanguage::Korean);
     EXPECT_EQ(ToRemainTimeString(TimeSpan::FromSeconds(59)), "1분 미만");
+}
+
+TEST(GameText, AnAwakenedGradeIsTheWordABlankAndItsLevelInEachLanguage) {
+    const LogCapture log;
+    TestEngine engine;
+    RegisterFrameworkComponents(engine->Components);
+    const std::pair<InGameLanguage, std::string> cases[] = {{InGameLanguage::English, "Awakened 20"},
+                                                            {InGameLanguage::Korean, "각성 20"},
+                                                            {InGameLanguage::Japanese, "覚醒 20"}};
+    for (const auto& [language, text] : cases) {
+        PX::Translations::Instance()->LoadData(language);
+        EXPECT_EQ(GradeToStringENG(GradePosition::REINFORCE_20), text);
+        EXPECT_EQ(GradeToStringENG(GradePosition::REINFORCE_20),
+                  PX::Translations::Instance()->GetTextValue("common/awaken") + " 20");
+    }
+    EXPECT_EQ(GradeToStringENG(GradePosition::SSS_PLUS), "SSS+");
+    EXPECT_EQ(GradeToStringENG(GradePosition::UNKNOWN), "");
+    EXPECT_EQ(HeroReinforceGradeLevel(GradePosition::UNKNOWN), -1);
 }
 
 TEST(GameText, ADateIsWrittenMonthFirst) {

@@ -32,10 +32,26 @@ protected:
     const ItemAttribute arrow{.Id = AddSpecialArrows, .FloatParam = 604, .SubParam = 1, .SubLevelUpAdd = 2};
 };
 
-TEST_F(RowTexts, BonusesAreJoinedAsTheirOwnersWant) {
-    const FightInstantBuffConfig buff{.Attributes = {health, arrow, health}};
-    EXPECT_EQ(buff.Desc(3), "Max HP +14\nA Lv.5 special arrow after every 7 shots\nMax HP +14");
+// A line ends after every bonus but the last, unless a bonus equal to the last stands before it.
+TEST_F(RowTexts, ABuffsBonusesEndTheirLinesUnlessTheyAreTheLastOfTheirKind) {
+    const ItemAttribute critical{.Id = CriticalProbPer, .FloatParam = 3};
+    const ItemAttribute slowHealth{.Id = MaxHp, .FloatParam = 10, .LevelUpAdd = -1};
+    const struct {
+        std::vector<ItemAttribute> Attributes;
+        std::string Text;
+    } cases[] = {
+        {{health, arrow, critical}, "Max HP +14\nA Lv.5 special arrow after every 7 shots\nCritical chance +3%"},
+        {{health, arrow, health}, "Max HP +14\nA Lv.5 special arrow after every 7 shots\nMax HP +14\n"},
+        {{health, critical, slowHealth}, "Max HP +14\nCritical chance +3%\nMax HP +10\n"},
+        {{health}, "Max HP +14"},
+        {{}, ""},
+    };
+    for (const auto& [attributes, text] : cases) {
+        EXPECT_EQ(FightInstantBuffConfig{.Attributes = attributes}.Desc(3), text);
+    }
+}
 
+TEST_F(RowTexts, BonusesAreJoinedAsTheirOwnersWant) {
     HeroCostumeItemConfig costume;
     costume.Attributes = {health, health};
     EXPECT_EQ(costume.Desc(1, 0), "Max HP +10Max HP +10");

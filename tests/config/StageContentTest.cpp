@@ -67,15 +67,24 @@ TEST(StageContent, WavesCountFromOne) {
     for (const int wave : {INT_MIN, -1, 0, 3}) EXPECT_FALSE(stage->FindSubStage(wave)) << wave;
 }
 
-TEST(StageContent, ACopiedMonsterSharesNoNameOrRecordEvenWithinOneTick) {
+TEST(StageContent, ACopiedMonsterHasANewNameWhichItsPartsNameAsTheirsKeepTheirOwn) {
     const FakeConfigContext stoppedClock;
     const auto monster = ReadShared<FightMonsterBuilderConfig>(Monster);
+    auto second = std::make_shared<FightMonsterCollisionObjectConfig>(*monster->CollisionObjects->at(0));
+    second->UniqueName = "q";
+    monster->CollisionObjects->push_back(second);
     const auto copy = FightMonsterBuilderConfig::CreateCopyConfig(*monster);
-    const FightMonsterCollisionObjectConfig& part = *copy->CollisionObjects->at(0);
+    const auto again = FightMonsterBuilderConfig::CreateCopyConfig(*monster);
 
-    EXPECT_EQ(std::set<std::string>({"m", "p", copy->UniqueName, part.UniqueName}).size(), 4u);
+    EXPECT_EQ(std::set<std::string>({"m", copy->UniqueName, again->UniqueName}).size(), 3u) << "even within one tick";
     EXPECT_THAT(copy->UniqueName, testing::MatchesRegex("[0-9a-f]{15}"));
-    EXPECT_EQ(part.TargetUniqueName, copy->UniqueName);
+    ASSERT_EQ(copy->CollisionObjects->size(), 2u);
+    for (const auto& [index, name] : {std::pair{0, "p"}, std::pair{1, "q"}}) {
+        const FightMonsterCollisionObjectConfig& part = *copy->CollisionObjects->at(index);
+        EXPECT_EQ(part.UniqueName, name);
+        EXPECT_EQ(part.TargetUniqueName, copy->UniqueName);
+        EXPECT_NE(&part, monster->CollisionObjects->at(index).get());
+    }
     EXPECT_EQ(WriteToString(*copy->TransformTween), WriteToString(*monster->TransformTween));
     EXPECT_NE(copy->TransformTween->Jump[0], monster->TransformTween->Jump[0]);
     EXPECT_EQ((*monster->CollisionObjects)[0]->TargetUniqueName, "m");

@@ -11,6 +11,7 @@ namespace {
 using enum FightPlayMode;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 
 class StageFiles : public testing::Test {
@@ -62,7 +63,8 @@ TEST_F(StageFiles, ABrokenStageIsAnErrorThatNamesIt) {
     for (const char* text : {"{", R"({"Type": "Nap"})", R"({"SubStages": [{"Monsters": [null]}]})"}) {
         ReplaceFile(Local("Shooting/Chapter/001/0001.txt"), text);
         EXPECT_FALSE(ReadStageConfigFile(FightNormal, 1, 1, true)) << text;
-        EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("Shooting/Chapter/001/0001")));
+        EXPECT_THAT(log_.TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("Shooting/Chapter/001/0001"), EndsWith(" inner= []"))));
     }
 }
 
@@ -120,7 +122,8 @@ TEST_F(StageFiles, TheChapterListHoldsEachNumberOnceAMode) {
 
     ReplaceFile(Local("ChapterConfg.txt"), R"({"BossChapters": [{"Number": 1})");
     EXPECT_FALSE(ReadChapterConfigsFile(true));
-    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("msg=[Levels/Fight/ChapterConfg.txt: ")));
+    EXPECT_THAT(log_.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("msg=[Levels/Fight/ChapterConfg.txt: "), EndsWith(" inner= []"))));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "lobby/dialogs/GetIdleRewardPopupDialog.h"
 #include "lobby/dialogs/LoadGameDataPopupDialog.h"
 #include "lobby/dialogs/shop/IngameShopPopupDialog.h"
+#include "lobby/shop/ExchangeItemBoxUi.h"
 #include "playerdata/records/PlayerGameDbSet.h"
 #include "playerdata/records/Workbook.h"
 #include "support/ScriptedRolls.h"
@@ -176,6 +177,61 @@ TEST_F(LobbyDialogs, ADrawOneShortSaysWhatIsShortAndExactlyThePriceLeavesNone) {
     Tap("YesNoMessageBox/yes");
     EXPECT_EQ(game_.Amount(draw.PriceUnit), 0);
     EXPECT_TRUE(Shows("LotteryGetItemRandomPopup01"));
+}
+
+TEST_F(LobbyDialogs, APackageGreysOnlyOnceBoughtUpAndAPressThatTheRulesRefuseSaysSo) {
+    const LevelingPackageConfig& package = Require(Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1));
+    const ShopProductConfig& product = Require(Workbook().FindShopProduct(package.Product));
+    game_.Logic().DevOnFireHeroLevel(1, package.Level, nullptr);
+    game_.SetAmount(product.PriceUnit, product.Price - 1);
+    IngameShopPopupDialog::OpenPopup(nullptr);
+    Settle();
+
+    ASSERT_TRUE(CanTap("Packages/Buy"));
+    Tap("Packages/Buy");
+    Tap("YesNoMessageBox/yes");
+    EXPECT_THAT(TextsOf("OkMessageBox"), Contains(Translate("shop/msg/cannotbuy"_key)));
+    Tap("OkMessageBox/ok");
+    EXPECT_EQ(game_.Amount(product.PriceUnit), product.Price - 1);
+
+    game_.SetAmount(product.PriceUnit, product.Price);
+    Tap("Packages/Buy");
+    Tap("YesNoMessageBox/yes");
+    EXPECT_THAT(TextsOf("OkMessageBox"), Contains(Translate("shop/msg/buyitemresult"_key)));
+    Tap("OkMessageBox/ok");
+    EXPECT_EQ(game_.Amount(product.PriceUnit), 0);
+    EXPECT_THAT(TextsOf("Packages/Ment"), ElementsAre("0/1 times left"));
+    EXPECT_FALSE(CanTap("Packages/Buy"));
+}
+
+TEST_F(LobbyDialogs, AnExchangeWithoutACountedLimitSaysSoAndOneUsedUpIsShut) {
+    const auto shipped = Workbook().FindItemExchangeListConfigs(1).at(0);
+    ASSERT_TRUE(shipped);
+    game_.Db().OnUpdateCommonItem(shipped->Price.Identity, shipped->Price.Count);
+    const Ref<ExchangeItemBoxUi> cell = Place("<ExchangeCell/>").Get<ExchangeItemBoxUi>();
+    const struct {
+        int Limit;
+        int Taken;
+        std::string Shown;
+        bool IsOpen;
+    } cases[] = {
+        {0, 0, "No limit", false},
+        {-1, 5, "No limit", true},
+        {3, 3, "Left : 0/3", false},
+        {3, 2, "Left : 1/3", true},
+    };
+    for (int row = 0; const auto& [limit, taken, shown, isOpen] : cases) {
+        SCOPED_TRACE(row);
+        auto offer = std::make_shared<ItemExchangeListConfig>(*shipped);
+        offer->Index = 100 + row++;
+        offer->ExchangeCount = limit;
+        game_.Db().OnUpdateExchangeItemCount(offer->Group, offer->Index, taken);
+        cell->TryInit(offer, nullptr);
+        game_.Run(0.1f);
+        EXPECT_THAT(TextsOf("Limit"), ElementsAre(shown));
+        EXPECT_EQ(CanTap("Exchange"), isOpen);
+        EXPECT_EQ(Shows("Exchange/Dis"), !isOpen);
+    }
 }
 
 TEST_F(LobbyDialogs, TheCloudSummaryAnswersOnceAndRefusesANewerBuildsGame) {

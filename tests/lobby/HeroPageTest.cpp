@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "fight/world/hero/FightHeroCharInfo.h"
 #include "framework/dialogs/DialogUISystem.h"
 #include "lobby/MainSceneLogic.h"
+#include "lobby/dialogs/hero/HeroDialogs.h"
 #include "lobby/pages/MainPagesView.h"
 #include "lobby/pages/hero/HeroEquipItemBoxUi.h"
 #include "lobby/pages/hero/MainPageHeroView.h"
@@ -29,8 +31,10 @@ class HeroPage : public testing::Test, public TestPlayer {
 protected:
     using TestPlayer::Run;
 
+    HeroPage() { TakeTheGiftAndTheFirstGuides(); }
+
     // The day's gift is taken, and the guides are done up to the one that equips the first weapon.
-    HeroPage() {
+    void TakeTheGiftAndTheFirstGuides() {
         Logic().OnExecuteGetAttendanceReward(nullptr);
         for (const auto step : {TutorialDefFlags::FirstLobby, TutorialDefFlags::WeaponViewFirst,
                                 TutorialDefFlags::WeaponViewSecond, TutorialDefFlags::WeaponViewThird}) {
@@ -146,6 +150,80 @@ TEST_F(HeroPage, EachWeaponCellShowsItsWeaponAsItChangesAndAsTheListMoves) {
     Wear(*weapon, 0);
     EXPECT_EQ(shown(0), std::tuple("+ 2", "<color=#FFFF00>3 / 3</color>", true));
     EXPECT_NE(Sight::Find("WeaponCell").at(1)->At<Text>("Count").Value, "<color=#FFFF00>3 / 3</color>");
+}
+
+// The count turns yellow, and the cell is marked, once the copies reach the count that the row names; the page marks
+// the weapons as ones to upgrade when the row also names a weapon to compose into. Composing is refused, as before,
+// without a weapon to compose into or a count of copies.
+TEST_F(HeroPage, AWeaponsCountAndMarksFollowItsRowWhateverComposingAllows) {
+    auto& row =
+        const_cast<EquipItemInfoBaseConfig&>(Require(Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(101)));
+    const struct Restore {
+        EquipItemInfoBaseConfig& Row;
+        std::pair<int, int> Kept{Row.UpgradeItemId, Row.UpgradeItemCount};
+        ~Restore() { std::tie(Row.UpgradeItemId, Row.UpgradeItemCount) = Kept; }
+    } restore{row};
+    const auto weapon = Own(101);
+    Open();
+    const std::string yellow20 = "<color=#FFFF00>2 / 0</color>";
+    const std::string yellow33 = "<color=#FFFF00>3 / 3</color>";
+    const struct {
+        int UpgradeItemId, UpgradeItemCount, Copies;
+        std::string Count;  // in the list's cell, and after "Owned : " in the weapon's dialog
+        std::string Owned;
+        bool IsCellMarked, IsPageMarked, Composes;
+    } cases[] = {
+        {0, 3, 2, "2 / 3", "2 / 3", false, false, false},   {0, 3, 3, yellow33, yellow33, true, false, false},
+        {102, 0, 2, yellow20, yellow20, true, true, false}, {102, 3, 3, yellow33, yellow33, true, true, true},
+        {-1, 0, 2, "2", "2 / 0", false, false, false},      {102, -1, 2, "2", "2 / -1", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("{0} of {1} copies for {2}", c.Copies, c.UpgradeItemCount, c.UpgradeItemId));
+        row.UpgradeItemId = c.UpgradeItemId;
+        row.UpgradeItemCount = c.UpgradeItemCount;
+        const_cast<UserEquipItemData&>(*weapon).Count = c.Copies;
+        Logic().HasNewEquipItem = false;
+        page_->OnFireOpenPage();
+        Run(0.6f);
+        EXPECT_EQ(Shows("OpenWeapons/Content/New"), c.IsPageMarked);
+
+        Tap("OpenWeapons");
+        EXPECT_EQ(Shows("ComposeAll"), c.IsPageMarked);
+        const auto cells = Sight::Find("WeaponCell");
+        const auto cell = std::ranges::find(
+            cells, weapon, [](const Ref<Node>& node) { return node->Get<HeroEquipItemBoxUi>()->Item(); });
+        ASSERT_NE(cell, cells.end());
+        EXPECT_EQ((*cell)->At<Text>("Count").Value, c.Count);
+        EXPECT_EQ((*cell)->At("New").IsActive(), c.IsCellMarked);
+
+        HeroEquipItemBoxInfoPopupDialog::OpenPopup(*page_, weapon);
+        Run(0.6f);
+        EXPECT_EQ(TextAt("WeaponSlotPopup02/Count"), "Owned : " + c.Owned);
+        EXPECT_EQ(Shows("WeaponSlotPopup02/Compose"), c.Composes);
+        EXPECT_EQ(Logic().ComposeOffer(weapon->Id).IsAllowed(), c.Composes);
+        CloseTheOpenDialogs();
+        Run(0.6f);
+    }
+}
+
+// The mark looks at the reforge after the hero's own, or at the first for a reforge that the workbook lacks; the
+// reforge itself is offered only from one that it has.
+TEST_F(HeroPage, TheArrowIsMarkedForTheReforgeAfterItsOwnOrElseTheFirst) {
+    const auto& first = Require(Workbook().FightModeConfigsManagement().GetBaseArrowAdvanceLevelConfig(1));
+    for (const InGamePriceInfo& price : first.LevelUpCost) SetAmount(price.AsPossession(), price.Count);
+    Open();
+    const struct {
+        int Level;
+        bool IsMarked, IsOffered;
+    } cases[] = {{0, true, true}, {50, true, false}, {10, false, false}};
+    for (const auto& [level, isMarked, isOffered] : cases) {
+        Db().OnExecuteAdvanceUserBaseArrow(1, level);
+        Logic().OnFireEventNow(EventNotifyType::UpdateEquipItem);
+        EXPECT_EQ(Shows("BaseSlot/PossibilityMark"), isMarked) << level;
+        EXPECT_EQ(Logic().BaseArrowAdvanceOffer(1).IsAllowed(), isOffered) << level;
+    }
+    // A hero that the player does not own looks at the first too.
+    EXPECT_TRUE(Logic().IsBaseArrowAdvancePayable(2));
 }
 
 TEST_F(HeroPage, ALockedSlotTakesTheTapSoNothingIsEquippedThere) {
@@ -303,6 +381,51 @@ TEST_F(HeroPage, AtTheTopLevelThereIsNothingMoreToPayFor) {
     Open();
     EXPECT_EQ(TextAt("LevelUp/Content/Price/Amount"), "MAX");
     EXPECT_EQ(TextAt("LevelBar/Label"), "MAX");
+}
+
+// Each grade of the shipped workbook has ten rows, so the bar stands at the row's place in its grade over eleven.
+TEST_F(HeroPage, TheLevelBarShowsThePlaceInTheGradeOverOneMoreThanItsRows) {
+    Open();
+    const struct {
+        int Level;
+        const char* Text;
+        float Fill;
+    } cases[] = {{0, "0%", 0},          {1, "9%", 1 / 11.f},  {10, "91%", 10 / 11.f},
+                 {15, "45%", 5 / 11.f}, {51, "9%", 1 / 11.f}, {80, "MAX", 0}};
+    for (const auto& [level, text, fill] : cases) {
+        Db().OnUpdateHeroChar(1, level);
+        page_->OnUpdateView(1);
+        Run(0.6f);
+        EXPECT_EQ(TextAt("LevelBar/Label"), text) << level;
+        EXPECT_NEAR(Sight::Find("LevelBar/Fill").at(0)->Get<Image>()->FillAmount(), fill, 1e-4f) << level;
+    }
+}
+
+// A hero without a record stands at level 0: its first level is priced, and neither the page nor the rules raise it.
+TEST_F(HeroPage, AnUnownedHerosLevelIsRefusedWithItsPriceInHand) {
+    bool isLoaded = false;
+    Logic().OnExecuteExtraLoadUserData(ConvertUserDataFromJson(R"({"hero": [{"number": 2, "lv": 1}]})"),
+                                       [&](bool ok) { isLoaded = ok; });
+    ASSERT_TRUE(isLoaded);
+    TakeTheGiftAndTheFirstGuides();
+    ASSERT_EQ(Logic().FindUserHeroChar(1), nullptr);
+    const InGamePriceInfo price = Require(Logic().HeroLevelUpOffer(1).Price);
+    SetAmount(price.AsPossession(), price.Count + 5000);
+    Open();
+    page_->OnUpdateView(1);
+    EXPECT_EQ(TextAt("Summary/Level"), "Lv.0");
+    EXPECT_EQ(TextAt("LevelUp/Content/Stack/Price/Amount"), Format("{0:N0}", price.Count));
+    EXPECT_FALSE(IsLit("LevelUp"));
+
+    Tap("LevelUp");
+    bool isRaised = true;
+    Logic().OnExecuteHeroLevelup(1, [&](bool ok) { isRaised = ok; });
+    EXPECT_FALSE(isRaised);
+    EXPECT_EQ(Logic().FindUserHeroChar(1), nullptr);
+    EXPECT_EQ(Amount(price.AsPossession()), price.Count + 5000);
+    EXPECT_EQ(TextAt("Summary/Level"), "Lv.0");
+    // The figure has no record to dress.
+    for (const std::string& error : log_.TakeErrors()) EXPECT_EQ(error, "HeroGraphicController : Hero Info is null!");
 }
 
 TEST_F(HeroPage, ALevelUpTellsWhatItBroughtWithTheGradeBelowAndTheNewsOnTop) {

@@ -317,6 +317,24 @@ TEST_F(RankLadder, BeforeAnyClaimThePlayerStandsBelowEveryRival) {
     EXPECT_FALSE(Shows("RewardView"));
 }
 
+TEST_F(RankLadder, ThePlayersRowShowsTheStageReachedInTheChapterOfNowAndTheLastStageOfOneLeftBehind) {
+    Reach(Rival(1).Stage);  // the first rival's stage is reached, not yet cleared
+    OpenLobby();
+    Tap("RankButton");
+    EXPECT_EQ(TextAt("SingleStageRankRewardPopupDialog01/User/Stage"), Format("Stage {0}", Rival(1).Stage));
+    EXPECT_FALSE(Shows("Blocking")) << "nothing is passed, so nothing climbs";
+
+    auto& progress = const_cast<UserFightNormalInfo&>(*Logic().FightNormalInfo());
+    progress.ChapterNumber = 2;
+    progress.StageNumber = 3;
+    OpenLobby();
+    SingleStageRankRewardPopupDialog::OpenPopup(1);
+    Run(0.6f);
+    const int last =
+        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightNormal, 1)->MaxStageCount;
+    EXPECT_EQ(TextAt("SingleStageRankRewardPopupDialog01/User/Stage"), Format("Stage {0}", last));
+}
+
 TEST_F(RankLadder, OpeningClaimsThePassedRivalsAndTheClimbEndsWithTheirRewards) {
     // The stage of the third rival is still ahead: two are passed.
     Reach(Rival(3).Stage);

@@ -23,7 +23,10 @@
 namespace Quondel {
 namespace {
 
+using testing::AllOf;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// The active node of that name, or null.
 Ref<Node> Shown(std::string_view name) {
@@ -228,6 +231,14 @@ TEST_F(Lobby, TheFightPageOpensOnTheChapterLastSettled) {
     Enter();
     EXPECT_EQ(TextOf("BestRecodeInfo"), "007 / 020");
     EXPECT_TRUE(Shown("Btn_Prev") && !Shown("Btn_Next"));
+}
+
+TEST_F(Lobby, AChapterViewThatCannotBeBuiltIsLoggedOnOneLineWithItsCause) {
+    Reach(1, 999);  // no ghost stands for that stage
+    Enter();
+    const std::vector<std::string> errors = log_.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], AllOf(StartsWith("msg=["), EndsWith("], trace=[the chapter view] inner= []")));
 }
 
 TEST_F(Lobby, NeverOpensOnAChapterThatTheLoadedGameHasNotReached) {

@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "config/Const_Values.h"
 #include "config/text/GameText.h"
+#include "framework/dialogs/MessageBox.h"
 #include "playerdata/handover/FightResultLogic.h"
 #include "playerdata/handover/FightStageLevelStatus.h"
 #include "services/backend/Database.h"
@@ -603,6 +604,68 @@ TEST_F(RulesInAScene, AnAdThatFailsPaysNothingSaysSoAndLeavesTheOfferForTheNextT
         offer();
         EXPECT_THAT(std::exchange(answers_, {}), ElementsAre(false, true));
     }
+}
+
+TEST_F(RulesInAScene, APackageIsSoldAsTheShopSellsItsProductWithTheShopsWordsForARefusal) {
+    NetClientLogic& logic = game_.Logic();
+    const LevelingPackageConfig& package = Require(Workbook().FightModeConfigsManagement().GetLevelPackageConfig(1));
+    const ShopProductConfig& product = Require(Workbook().FindShopProduct(package.Product));
+    const auto bought = [&] { return Require(logic.GetUserLevelPackageInfo(package.Id)).Count; };
+    const struct {
+        const char* Name;
+        bool IsOnline;
+        int Price;
+        int ProductBought;
+        int PackageBought;
+        std::optional<TextKey> Said;
+    } cases[] = {
+        {"offline", false, product.Price - 1, 0, 0, "error/notreachable"_key},
+        {"too few jewels", true, product.Price - 1, 0, 0, std::nullopt},
+        {"its product bought up", true, product.Price, product.DuplicateCount, 0, "error/duplicate"_key},
+        // The developers' console lifts a product's limit; the package's own count still holds.
+        {"bought up, its product's limit lifted", true, product.Price, 0, package.Count, "error/duplicate"_key},
+        {"bought", true, product.Price, 0, 0, std::nullopt},
+    };
+    for (const auto& [name, isOnline, jewels, productBought, packageBought, said] : cases) {
+        SCOPED_TRACE(name);
+        Platform::Current().IsNetworkReachable = isOnline;
+        game_.SetAmount(product.PriceUnit, jewels);
+        logic.DevOnFireRemoveDuplicateShopProduct(product.Product, nullptr);
+        game_.Db().OnIncreaseDuplicateShopProduct(product.Product, productBought);
+        game_.Db().OnUpdateLevelPackageInfo(package.Id, packageBought - bought());
+        bool isBought = false;
+        logic.OnExecuteBuyLevelPackageProduct(package,
+                                              [&](bool done, bool boughtToo) { isBought = done && boughtToo; });
+        game_.Run(0.5f);
+
+        ASSERT_EQ(Shows("OkMessageBox"), said.has_value());
+        if (said) {
+            EXPECT_THAT(TextsOf("OkMessageBox"), testing::Contains(Translate(*said)));
+        }
+        EXPECT_EQ(isBought, !said && jewels == product.Price);
+        EXPECT_EQ(game_.Amount(product.PriceUnit), isBought ? 0 : jewels);
+        EXPECT_EQ(bought(), packageBought + (isBought ? 1 : 0));
+        while (MessageBox::CloseLastMessageBox()) {
+        }
+        game_.Run(1);
+    }
+}
+
+TEST_F(RulesInAScene, AChallengePlayBoughtPastTheDaysLastPriceIsRefusedAsAnError) {
+    NetClientLogic& logic = game_.Logic();
+    const std::size_t prices = Workbook().AppConfig().FightChallengeModeChargeJewelAmount.size();
+    game_.SetAmount(Jewel, 100'000);
+    for (std::size_t play = 0; play < prices; ++play) logic.OnExecuteChargeChallengeModePlayCount(1, Note());
+    const int jewels = game_.Amount(Jewel);
+    const int plays = logic.GetUserChallengeModePartInfo(1)->RemainPlayCount;
+    logic.OnExecuteChargeChallengeModePlayCount(1, Note());
+    game_.Run(0.5f);
+    EXPECT_THAT(TextsOf("Message"), ElementsAre(Translate("error/default"_key)));
+    EXPECT_EQ(game_.Amount(Jewel), jewels);
+    EXPECT_EQ(logic.GetUserChallengeModePartInfo(1)->RemainPlayCount, plays);
+    std::vector<bool> expected(prices, true);
+    expected.push_back(false);
+    EXPECT_EQ(answers_, expected);
 }
 
 TEST_F(GameRules, TheIdleBonusPaysOnceAndDoublesThePilesGold) {

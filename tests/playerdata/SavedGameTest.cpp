@@ -182,20 +182,27 @@ TEST_F(SavedGame, AnItemLeavesWithItsLastCopy) {
 }
 
 TEST_F(SavedGame, AnExchangeIsOfferedWhileItHasUsesAndIsAffordable) {
-    game_.SetAmount(Gold, 10);
-    db_.OnUpdateExchangeItemCount(1, 4, 2);
-    // A row without its count of uses has none; only a negative count is unlimited.
-    for (const auto& [limit, price, isAvailable] :
-         {std::tuple(3, 10, true), {2, 10, false}, {0, 10, false}, {-1, 10, true}, {-1, 11, false}}) {
+    // Each offer has been taken twice. A row without its count of uses has none; only a negative count is unlimited.
+    const struct {
+        int Limit;
+        int Price;
+        bool IsAvailable;
+    } cases[] = {{3, 10, true}, {2, 10, false}, {0, 10, false}, {-1, 10, true}, {-1, 11, false}};
+    for (int index = 1; const auto& [limit, price, isAvailable] : cases) {
+        SCOPED_TRACE(testing::Message() << "limit " << limit << ", price " << price);
         ItemExchangeListConfig offer;
-        std::tie(offer.Group, offer.Index, offer.ExchangeCount) = std::tuple(1, 4, limit);
+        std::tie(offer.Group, offer.Index, offer.ExchangeCount) = std::tuple(1, index++, limit);
         offer.Price = {InGamePriceType::Gold, 0, price};
         offer.Reward = {InGameRewardType::Jewel, 0, 1};
-        EXPECT_EQ(logic_.ExchangeItemOffer(offer).IsAllowed(), isAvailable) << limit;
+        db_.OnUpdateExchangeItemCount(offer.Group, offer.Index, 2);
+        game_.SetAmount(Gold, 10);
+        EXPECT_EQ(logic_.ExchangeItemOffer(offer).IsAllowed(), isAvailable);
+        EXPECT_EQ(logic_.IsExchangeItemAvailable(offer), isAvailable);
         bool isExchanged = false;
         logic_.OnExecuteExchangeItem(offer, [&](bool ok, auto) { isExchanged = ok; });
-        EXPECT_EQ(isExchanged, isAvailable) << limit;
-        game_.SetAmount(Gold, 10);
+        EXPECT_EQ(isExchanged, isAvailable);
+        EXPECT_EQ(game_.Amount(Gold), isAvailable ? 10 - price : 10);
+        EXPECT_EQ(logic_.GetUserExchangeItemCount(offer.Group, offer.Index), isAvailable && limit > 0 ? 3 : 2);
     }
 }
 

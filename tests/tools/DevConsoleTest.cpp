@@ -136,6 +136,21 @@ TEST_F(DevConsole, MessagesCloseOnTimeOrByTheirOwnButtonOnly) {
     Tap("OkPopup/MainView/Button");
     EXPECT_EQ(oks, 1);
     EXPECT_FALSE(Shows("OkPopup/MainView/Button"));
+
+    // The box is hidden before its answer runs, so an answer that tells more leaves that on screen.
+    bool wasShownWhenAnswered = true;
+    Console().OnFireShowOkMessage("first of two", [&] {
+        wasShownWhenAnswered = Shows("OkPopup/MainView/Button");
+        Console().OnFireShowOkMessage("second of two", [&] { ++oks; });
+    });
+    game_.Run(1.1f);
+    Tap("OkPopup/MainView/Button");
+    EXPECT_FALSE(wasShownWhenAnswered);
+    game_.Run(1.1f);
+    ASSERT_TRUE(Shows("OkPopup/MainView/Button"));
+    EXPECT_EQ(TextOf("OkPopup/MainView/Message"), "second of two");
+    Tap("OkPopup/MainView/Button");
+    EXPECT_EQ(oks, 2);
 }
 
 TEST_F(DevConsole, BackGoesHomeFromEveryPageAndThenToTheLobbyOnLine) {
@@ -297,6 +312,15 @@ TEST_F(DevConsole, TheDamageMultiplierTakesAnyWholeNumberAndSaysSo) {
         EXPECT_EQ(InputOf("GameView/Damage"), typed) << "the field keeps its text";
     }
     DevConsoleSceneLogic::FightDamageAmplify = 1;
+}
+
+TEST_F(DevConsole, TheSavedProgressShowsItsChapterAndItsStageEachInItsOwnField) {
+    auto& progress = const_cast<UserFightNormalInfo&>(*game_.Logic().FightNormalInfo());
+    progress.ChapterNumber = 2;
+    progress.StageNumber = 7;
+    Go("GameView");
+    EXPECT_EQ(InputOf("GameView/SaveChapter"), "2");
+    EXPECT_EQ(InputOf("GameView/SaveStage"), "7");
 }
 
 TEST_F(NewDevConsole, WithoutASavedGameTheProgressIsEmptyAndGrantsDoNothing) {

@@ -20,6 +20,7 @@ void Trigger::BuildShotConfig(const Rows<FightBulletBarrageShotConfig>& patterns
         if (!pattern) {
             Log::Error("ERROR =[{0}]", name);
         } else if (pattern->BuildShooter()) {
+            // A pattern that cannot be built is left out, so that the trigger never fires an unknown shooter.
             BuildShotConfigList.push_back(pattern);
         }
     }

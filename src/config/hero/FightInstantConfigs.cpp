@@ -1,5 +1,8 @@
 #include "config/hero/FightInstantConfigs.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "config/ConfigContext.h"
@@ -8,8 +11,18 @@
 
 namespace Quondel::inline Datastructure {
 
+// Each bonus ends its line unless the first bonus equal to it is the last of the list: a list that repeats its last
+// bonus earlier ends on a line break too. A bonus whose text cannot be made is left out.
 std::string FightInstantBuffConfig::Desc(int level) const {
-    return Join(AttributeLines(Attributes, level), "\n");
+    std::string text;
+    for (const ItemAttribute& attribute : Attributes) {
+        const std::string piece = AttributeText(TextKey::BuiltFromRow(AttributeKey(attribute.Id)), attribute, level);
+        if (piece.empty()) continue;
+        text += piece;
+        const auto first = std::ranges::find(Attributes, attribute);
+        if (first != std::prev(Attributes.end())) text += '\n';
+    }
+    return text;
 }
 
 void FightInstantBuffConfig::Describe(Fields<FightInstantBuffConfig>& fields) {

@@ -72,6 +72,7 @@ std::vector<FightInstantHeroPropertyInfo> FightModeConfigManagement::GetRandomPi
     return properties;
 }
 
+// The band is the hero's level now, asked afresh at every pick, and not the band of the first pick.
 std::shared_ptr<const LobbyIdleRewardConfig> FightModeConfigManagement::PickRandomIdleReward() const {
     const std::optional<int> level = ConfigContext::Current().ActiveHeroLevel();
     const auto drops =
@@ -103,6 +104,7 @@ const RowMap<AchievementConfig>* FightModeConfigManagement::GetAchievementList(A
     return achievements_.FindGroup(ToNumber(type));
 }
 
+// A day that its group lacks is null, as a missing group is, and the caller refuses the claim on it.
 std::shared_ptr<const AttendanceRewardConfig> FightModeConfigManagement::GetAttendanceReward(int group, int num) const {
     return attendanceDays_.Find(group, num);
 }

@@ -100,10 +100,8 @@ std::shared_ptr<FightMonsterBuilderConfig> FightMonsterBuilderConfig::CreateNewB
 std::shared_ptr<FightMonsterBuilderConfig> FightMonsterBuilderConfig::CreateCopyConfig(
     const FightMonsterBuilderConfig& other) {
     auto copy = RenamedCopy(other);
-    for (const auto& part : RowsOrNone(copy->CollisionObjects)) {
-        part->UniqueName = NewUniqueName();
-        part->TargetUniqueName = copy->UniqueName;
-    }
+    // The parts keep their names: a part is known by its monster's name and its own together.
+    for (const auto& part : RowsOrNone(copy->CollisionObjects)) part->TargetUniqueName = copy->UniqueName;
     return copy;
 }
 

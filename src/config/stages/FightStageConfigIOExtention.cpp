@@ -69,15 +69,18 @@ template <class Document>
 std::shared_ptr<Document> Read(std::string_view path, bool isLocal, Unreadable unreadable = Unreadable::SetAside) {
     std::shared_ptr<Document> document;
     bool isThere = true;
-    const bool isSound = Log::Guard(path, [&] {
-        const std::optional<std::string> text = ReadText(path, isLocal);
-        isThere = text.has_value();
-        if (!text) return;
-        document = ReadingJsonOf(path, [&] { return PX::JsonIO::JsonReader::ReadShared<Document>(*text); });
-        if (!document) return;
-        RejectMissingRows(RecordView::Of(*document));
-        document->OnAfterDeserialize();
-    });
+    const bool isSound = Log::Guard(
+        path,
+        [&] {
+            const std::optional<std::string> text = ReadText(path, isLocal);
+            isThere = text.has_value();
+            if (!text) return;
+            document = ReadingJsonOf(path, [&] { return PX::JsonIO::JsonReader::ReadShared<Document>(*text); });
+            if (!document) return;
+            RejectMissingRows(RecordView::Of(*document));
+            document->OnAfterDeserialize();
+        },
+        Log::Inner::Named);
     if (isSound) return document;
     if (isLocal && isThere && unreadable == Unreadable::SetAside) SetAside(LocalFile(path));
     return nullptr;

@@ -78,6 +78,7 @@ void BGMControl::EachFrame() {
     PlayNextBgm();
 }
 
+// Only a track that plays on is left alone: the same track asked for after a stop, or while it fades out, plays again.
 bool BGMControl::IsOn(std::string_view name) const {
     return name == activeName_ && !fadeTime_ && (isPaused_ || AudioSrc->IsPlaying());
 }

@@ -135,7 +135,13 @@ void MessageBox::StartTimeout() {
 void MessageBox::OnButton(const ButtonControl& button) {
     // A box hidden by its scene answers nothing.
     if (closing_ || !IsActiveInHierarchy()) return;
-    std::exchange(OnButtonAction, nullptr)(button.GetNode().Name);
+    const Delegate<void(std::string_view)> answer = std::exchange(OnButtonAction, nullptr);
+    const std::string name = button.GetNode().Name;
+    if (IsHiddenBeforeAnswer) {
+        CloseDialog();
+        return answer(name);
+    }
+    answer(name);
     CloseDialog();
 }
 

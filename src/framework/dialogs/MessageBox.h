@@ -45,6 +45,8 @@ public:
     /// Called once: with the name of the button pressed, or with an empty one when the box closes otherwise.
     Delegate<void(std::string_view)> OnButtonAction;
     bool IsOnBackButtonCloseAction = true;
+    /// A pressed button hides the box before it answers, so that the answer may show the box again.
+    bool IsHiddenBeforeAnswer = false;
     /// 0 waits for ever.
     float Timeout = 0.5f;
     /// The built-in animation: the fade in, a pop while it runs, and the fade out. 0 shows or hides at once.

@@ -58,6 +58,7 @@ std::optional<std::string> ReadFile(std::string_view name, std::uintmax_t mostBy
     try {
         return ReadDecrypted(path, mostBytes);
     } catch (const std::runtime_error& error) {
+        // The file is named before the failure, so that the log tells which of the game's files did not read.
         Log::Error("ReadFile failed! {0}: {1}", path.native(), error.what());
         return std::nullopt;
     }

@@ -129,7 +129,8 @@ bool MainPageFightViewNormal::IsShown() const {
 }
 
 void MainPageFightViewNormal::ShowChapter(int chapter) {
-    Log::Guard("the chapter view", [&] { InternalBuildMainView(chapter); });
+    Log::Guard(
+        "the chapter view", [&] { InternalBuildMainView(chapter); }, Log::Inner::Named);
     InternalOnUpdateView();
 }
 

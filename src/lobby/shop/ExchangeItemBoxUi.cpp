@@ -65,7 +65,7 @@ void ExchangeItemBoxUi::OnUpdateView() {
     priceImg_->Sprite = resources.GetPriceIcon(config_->Price);
 
     if (limitCountText_) {
-        if (config_->ExchangeCount < 0) {
+        if (!logic->IsExchangeItemCounted(*config_)) {
             limitCountText_->Value = Translate("common/msg/unlimited"_key);
         } else {
             const int taken = logic->GetUserExchangeItemCount(config_->Group, config_->Index);
@@ -80,7 +80,7 @@ void ExchangeItemBoxUi::OnUpdateView() {
         descText_->Value = rewardCountText_ ? name : TranslateFormat("common/fmt/namecount"_key, name, reward.Count);
     }
 
-    const bool isAvailable = logic->ExchangeItemOffer(*config_).IsAllowed();
+    const bool isAvailable = logic->IsExchangeItemAvailable(*config_);
     disExchangeButton_->SetActive(!isAvailable);
     exchangeButton_->SetInteractable(isAvailable);
     exchangeButton_->Action = isAvailable ? Action{this, &ExchangeItemBoxUi::OnFireExchange} : Action{};

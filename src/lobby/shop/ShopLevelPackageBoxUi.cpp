@@ -54,9 +54,7 @@ int ShopLevelPackageBoxUi::PackageId() const {
 }
 
 bool ShopLevelPackageBoxUi::IsCanBuy() const {
-    if (!config_) return false;
-    const auto bought = Logic().GetUserLevelPackageInfo(config_->Id);
-    return !bought || bought->Count < config_->Count;
+    return config_ && !Logic().IsLevelPackageBoughtUp(*config_);
 }
 
 void ShopLevelPackageBoxUi::HideBuyButton() const {
@@ -67,7 +65,8 @@ void ShopLevelPackageBoxUi::OnUpdateView() {
     if (!config_) return;
     if (const auto product = Workbook().FindShopProduct(config_->Product)) buyButton_->SetProduct(*product, false);
     buyButton_->Action = {this, [this](ShopBuyItemButtonControl&) { OnFireClick(); }};
-    buyButton_->SetEnableState(Logic().LevelPackageOffer(*config_).IsAllowed());
+    // Only a package bought up greys its button; a press that the rules refuse, for want of jewels too, says so.
+    buyButton_->SetEnableState(IsCanBuy());
 
     const auto bought = Logic().GetUserLevelPackageInfo(config_->Id);
     if (!bought) return;

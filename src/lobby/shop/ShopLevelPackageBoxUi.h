@@ -29,7 +29,7 @@ public:
     /// `callBack` runs after each purchase through the card. Null without a config.
     Ref<ShopLevelPackageBoxUi> TryInit(std::shared_ptr<const LevelingPackageConfig> config, Action callBack);
     void OnUpdateView();
-    /// Whether the player may still buy it.
+    /// Whether it has not been bought up yet; a purchase may still be refused, as for want of jewels.
     bool IsCanBuy() const;
     /// Shows the card alone, as a notice does: the button goes.
     void HideBuyButton() const;

@@ -102,15 +102,21 @@ Offer NetClientLogic::MysteryBoxOffer(int position) const {
     const auto board = MysteryBoxInfo();
     const auto box =
         board && IsIndexOf(position, board->BoxList) ? tables.FindBoxConfig(board->BoxList[position]) : nullptr;
+    // A box has no price in a phase that it is not sold in; one of 0 keys is free.
     const int price = box ? box->GetPirce(board->Phase) : -1;
-    if (price <= 0 || !tables.SystemConfig) return Offer::Refused("error/default"_key);
+    if (price < 0 || !tables.SystemConfig) return Offer::Refused("error/default"_key);
+    // An open box has paid out; opening it again would take its keys twice.
     if (board->IsAcquired(position)) return Offer::Refused(Taken);
     const int keyItem = tables.SystemConfig->Item;
     Offer offer{.Price = InGamePriceInfo{InGamePriceType::CommonItem, keyItem, price}};
-    if (!Workbook().FindInGameCommonItemConfig(keyItem) || !IsUserAvailablePrice(*offer.Price)) {
-        offer.Refusal = Rules::NotEnough;
-    }
+    // The keys' record, which a workbook without the key leaves out; without it not even a free box is offered.
+    if (!GetUserCommonItemInfo(keyItem) || !IsUserAvailablePrice(*offer.Price)) offer.Refusal = Rules::NotEnough;
     return offer;
+}
+
+bool NetClientLogic::IsMysteryBoxSoldForKeys(int position) const {
+    const Offer offer = MysteryBoxOffer(position);
+    return offer.Price && offer.Price->Count > 0 && GetUserCommonItemInfo(offer.Price->Identity);
 }
 
 void NetClientLogic::OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done) {

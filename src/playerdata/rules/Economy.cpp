@@ -74,7 +74,10 @@ bool NetClientLogic::OnProcAcquireBuyShopProduct(const ShopProductConfig& produc
 
 void NetClientLogic::OnExecuteBuyShopProduct(const ShopProductConfig& product, Done done) {
     if (!HasGame()) return done(false);
-    const Offer offer = ShopProductOffer(product);
+    BuyAsOffered(product, ShopProductOffer(product), std::move(done));
+}
+
+void NetClientLogic::BuyAsOffered(const ShopProductConfig& product, const Offer& offer, Done done) {
     if (const std::optional<TextKey> objection = ObjectionTo(offer)) {
         MessageBox::ShowOKMessage(Translate(*objection));
         return done(false);
@@ -128,9 +131,10 @@ void NetClientLogic::OnExecuteBuyNeedAdsProduct(const ShopProductTimeLimitConfig
 void NetClientLogic::OnExecuteBuyLevelPackageProduct(const LevelingPackageConfig& package,
                                                      Delegate<void(bool, bool)> done) {
     const auto product = HasGame() ? Workbook().FindShopProduct(package.Product) : nullptr;
-    if (!product || !LevelPackageOffer(package)) return done(false, false);
-    // The purchase saves once it is paid for, and the count goes with it.
-    OnExecuteBuyShopProduct(*product, [&](bool isBought) {
+    if (!product) return done(false, false);
+    // It is bought as the shop sells its product, with the same words for the player, on the package's offer. The
+    // purchase saves once it is paid for, and the count goes with it.
+    BuyAsOffered(*product, LevelPackageOffer(package), [&](bool isBought) {
         if (isBought) accessor_->OnUpdateLevelPackageInfo(package.Id, 1);
         done(isBought, isBought);
     });
@@ -154,7 +158,7 @@ void NetClientLogic::OnExecuteExchangeItem(const ItemExchangeListConfig& offer,
     const auto granted = ExchangeItemOffer(offer) ? OnProcAcquireIngameReward(offer.Reward) : std::nullopt;
     if (!granted) return done(false, std::nullopt);
     Rules::Pay(*this, offer.Price);
-    if (offer.ExchangeCount > 0) accessor_->OnUpdateExchangeItemCount(offer.Group, offer.Index, 1);
+    if (IsExchangeItemCounted(offer)) accessor_->OnUpdateExchangeItemCount(offer.Group, offer.Index, 1);
     Rules::Commit(*this, {UpdatePossessions, UpdateCommonItem});
     done(true, granted);
 }

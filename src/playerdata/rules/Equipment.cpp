@@ -87,6 +87,18 @@ Offer NetClientLogic::ComposeOffer(int id) const {
     return offer;
 }
 
+bool NetClientLogic::IsEquipItemCountReached(int id) const {
+    const auto weapon = FindUserEquipItemByID(id);
+    const auto row = weapon ? weapon->BaseConfig() : nullptr;
+    return row && row->UpgradeItemId >= 0 && row->UpgradeItemCount >= 0 && weapon->Count >= row->UpgradeItemCount;
+}
+
+bool NetClientLogic::IsEquipItemUpgradeable(int id) const {
+    const auto weapon = FindUserEquipItemByID(id);
+    const auto row = weapon ? weapon->BaseConfig() : nullptr;
+    return row && row->UpgradeItemId > 0 && weapon->Count >= row->UpgradeItemCount;
+}
+
 void NetClientLogic::OnExecuteLevelupUserEquipItem(int id, Done done) {
     const Offer offer = WeaponLevelUpOffer(id);
     const auto weapon = FindUserEquipItemByID(id);

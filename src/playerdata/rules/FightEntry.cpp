@@ -58,7 +58,12 @@ void NetClientLogic::OnCheckStartChallengeMode(int part, int chapter, Done done)
 void NetClientLogic::OnExecuteChargeChallengeModePlayCount(int part, Done done) {
     const Offer offer = ChallengeModeChargeOffer(part);
     if (!offer) {
-        Rules::TellRefusal(offer);
+        // The dialogs name the day's limit before they offer a purchase; a purchase past it is a plain refusal.
+        if (offer.Refusal == Rules::ChargeLimit) {
+            Rules::Toast("error/default"_key);
+        } else {
+            Rules::TellRefusal(offer);
+        }
         return done(false);
     }
     accessor_->OnUpdateChallengeModeChargeCount(part, 1);

@@ -84,6 +84,16 @@ Offer NetClientLogic::BaseArrowAdvanceOffer(int heroId) const {
     return AdvanceOffer(*this, NextArrowAdvance(*hero));
 }
 
+bool NetClientLogic::IsBaseArrowAdvancePayable(int heroId) const {
+    if (!HasGame()) return false;
+    const auto hero = FindUserHeroChar(heroId);
+    const auto present = hero ? hero->BaseArrowAdvanceConfig() : nullptr;
+    const int level = present ? SaturatingAdd(present->Level, 1) : 1;
+    const auto next = Workbook().FightModeConfigsManagement().GetBaseArrowAdvanceLevelConfig(level);
+    const auto canPay = [&](const InGamePriceInfo& price) { return IsUserAvailablePrice(price); };
+    return next && std::ranges::all_of(next->LevelUpCost, canPay);
+}
+
 void NetClientLogic::OnExecuteAddHero(int hero, Done done) {
     if (!HasGame() || !Workbook().FindHeroConfig(hero) || FindUserHeroChar(hero)) return done(false);
     accessor_->OnUpdateHeroChar(hero, 1);

@@ -51,6 +51,8 @@ void DevConsoleSceneLogic::WhenCreated() {
     inputCountPopupView_->UsingBlurPostEffect = false;
     inputCountPopupView_->SetSystem(devViewArea_->Get<DevViewStack>());
     inputCountPopupView_->GetNode().SetActive(false);
+    // Its OK is gone before the page hears of it, and the page may answer with the next message.
+    okMessageBoxPopupView_->IsHiddenBeforeAnswer = true;
     IsActiveSceneLogic = true;
 }
 

@@ -40,6 +40,10 @@ Button& ShopBuyItemButtonControl::ButtonPtr() const {
     return GetNode().At<Button>("");
 }
 
+void ShopBuyItemButtonControl::WhenCreated() {
+    possessionContext_ = LogicIfAny();
+}
+
 void ShopBuyItemButtonControl::WhenEnabled() {
     ButtonPtr().Clicked.Add({this, &ShopBuyItemButtonControl::OnClick});
     if (purchase_) SetEnableState(CanBuy());
@@ -86,7 +90,8 @@ void ShopBuyItemButtonControl::SetPriceInfo(PossessionType unit, int amount, boo
 void ShopBuyItemButtonControl::SetPriceInfo(PossessionType unit, std::string_view text, bool isCanAdsBuy) {
     priceUnit_ = unit;
     noneCashAreaRect_->SetActive(true);
-    if (isCanAdsBuy && adsBuyRect_) {
+    isCanAdsBuy_ = isCanAdsBuy && adsBuyRect_;
+    if (isCanAdsBuy_) {
         adsBuyRect_->SetActive(true);
         noneCashPrice_->SetEnabled(false);
         noneCashPriceUnitImage_->SetEnabled(false);
@@ -101,14 +106,10 @@ void ShopBuyItemButtonControl::SetPriceInfo(PossessionType unit, std::string_vie
     if (purchase_) SetEnableState(CanBuy());
 }
 
-Offer ShopBuyItemButtonControl::PurchaseOffer() const {
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
-    if (!purchase_ || !logic) return Offer::Refused("error/default"_key);
-    return logic->ShopProductOffer(*purchase_);
-}
-
 bool ShopBuyItemButtonControl::CanBuy() const {
-    return PurchaseOffer().IsAllowed();
+    if (priceUnit_ == PossessionType::None) return false;
+    if (isCanAdsBuy_) return true;
+    return possessionContext_ && possessionContext_->HoldsAtLeast(priceUnit_, priceValue_);
 }
 
 void ShopBuyItemButtonControl::SetEnableState(bool enabled) {
@@ -144,9 +145,10 @@ void ShopBuyItemButtonControl::OnClick() {
 
 void ShopBuyItemButtonControl::OnFirePurchase() {
     if (!purchase_) return;
-    if (const Offer offer = PurchaseOffer(); !offer) {
+    if (!CanBuy()) {
         if (usingDisableMessge_) {
-            MessageBox::ShowMessage(TranslateFormat(*offer.Refusal, PossessionToString(priceUnit_)), NotEnoughSeconds);
+            MessageBox::ShowMessage(TranslateFormat("shop/msg/notenough"_key, PossessionToString(priceUnit_)),
+                                    NotEnoughSeconds);
         }
         return;
     }

@@ -6,7 +6,7 @@
 #include "app/AsksRules.h"
 #include "config/GameEnums.h"
 #include "engine/scene/Component.h"
-#include "playerdata/Offer.h"
+#include "playerdata/IUserPossessionContext.h"
 
 namespace Quondel {
 
@@ -32,6 +32,9 @@ public:
     int PriceValue() const { return priceValue_; }
     PossessionType PriceUnit() const { return priceUnit_; }
     Button& ButtonPtr() const;
+    /// Where the amounts that pay the price are read: the player's purse, unless another is given.
+    Ref<IUserPossessionContext> PossessionContext() const { return possessionContext_; }
+    void SetPossessionContext(Ref<IUserPossessionContext> context) { possessionContext_ = std::move(context); }
 
     /// Shows the product's price. A possession price has no ad look.
     void SetProduct(const ShopProductConfig& product, bool isCanAdsBuy);
@@ -40,7 +43,8 @@ public:
     void SetPriceInfo(PossessionType unit, std::string_view text, bool isCanAdsBuy);
     void SetPriceInfo(PossessionType unit, int amount, bool isCanAdsBuy);
 
-    /// Whether the product of a selling button may be bought now; a button that sells nothing of its own never can.
+    /// Whether the price shown can be paid: never before a price is shown, always with the look of an ad, and otherwise
+    /// when the possession context holds the amount. What else a purchase needs, the rule that sells it answers.
     bool CanBuy() const;
     void SetEnableState(bool enabled);
     void SetChildEnableColor(bool enabled);
@@ -52,11 +56,11 @@ public:
     static void TryCheckHasRandomItem(const ShopProductConfig& product);
 
 private:
+    void WhenCreated() override;
     void WhenEnabled() override;
     void WhenStarted() override;
     void WhenDisabled() override;
 
-    Offer PurchaseOffer() const;
     void OnFirePurchase();
     void OnBought(bool ok);
 
@@ -70,7 +74,9 @@ private:
 
     std::shared_ptr<const ShopProductConfig> purchase_;
     PossessionType priceUnit_ = PossessionType::None;
+    bool isCanAdsBuy_ = false;
     int priceValue_ = -1;
+    Ref<IUserPossessionContext> possessionContext_;
 };
 
 }  // namespace Quondel

@@ -130,7 +130,7 @@ TEST_F(BossDialogs, KeysOpenEveryBoxOfTheBoardAndThenANewBoardComesIn) {
     EXPECT_NE(game_.Logic().MysteryBoxInfo()->Phase, phase);
 }
 
-TEST_F(BossDialogs, TooFewKeysSayWhatIsMissingAndOpenNothing) {
+TEST_F(BossDialogs, WithoutKeysNoBoxOpens) {
     SetKeys(0);
     game_.Db().OnUpdateCommonItem(10001, 0);
     MysteryBoxPopupDialog::OpenPopup();
@@ -139,6 +139,63 @@ TEST_F(BossDialogs, TooFewKeysSayWhatIsMissingAndOpenNothing) {
     Tap("BtnBase/BoxIcon");
     EXPECT_FALSE(Shows("Rewards"));
     EXPECT_EQ(Sight::Find("CompletionBase").size(), 0u);
+}
+
+/// Every box of the workbook at these prices in each phase, while it lives; an empty list prices none.
+class BoxPrices {
+public:
+    explicit BoxPrices(const std::vector<int>& prices) {
+        for (const auto& box : Workbook().MysteryBoxConfigs().MysteryBoxConfigs) {
+            shipped_.push_back(std::exchange(Writable(*box).Price, prices));
+        }
+    }
+    ~BoxPrices() {
+        auto price = shipped_.begin();
+        for (const auto& box : Workbook().MysteryBoxConfigs().MysteryBoxConfigs) Writable(*box).Price = *price++;
+    }
+    BoxPrices(const BoxPrices&) = delete;
+    BoxPrices& operator=(const BoxPrices&) = delete;
+
+private:
+    static MysteryBoxConfig& Writable(const MysteryBoxConfig& box) { return const_cast<MysteryBoxConfig&>(box); }
+    std::vector<std::vector<int>> shipped_;
+};
+
+TEST_F(BossDialogs, AFreeBoxIsMarkedButOnlyABoxSoldForKeysOpensFromTheBoard) {
+    const std::size_t boxes = Workbook().MysteryBoxConfigs().SystemConfig->BoxCount;
+    const struct {
+        const char* Name;
+        std::vector<int> Prices;
+        int Keys;
+        bool IsMarked;
+        bool SaysNotEnough;
+    } cases[] = {
+        {"free", {0, 0, 0}, 1, true, false},
+        {"free, to a player who holds no key", {0, 0, 0}, 0, false, false},
+        {"not sold in this phase", {}, 5, false, false},
+        {"no key held", {3, 3, 3}, 0, false, false},
+        {"too few keys", {3, 3, 3}, 2, false, true},
+    };
+    for (const auto& [name, prices, keys, isMarked, saysNotEnough] : cases) {
+        SCOPED_TRACE(name);
+        const BoxPrices priced(prices);
+        SetKeys(keys);
+        MysteryBoxPopupDialog::OpenPopup();
+        game_.Run(0.6f);
+        EXPECT_EQ(MysteryBoxPopupDialog::IsPossibleReward(), isMarked);
+        EXPECT_EQ(Sight::Find("Box/New").size(), isMarked ? boxes : 0u);
+
+        Tap("Box[1]/BtnBase/BoxIcon");
+        EXPECT_FALSE(Shows("Inside"));
+        EXPECT_EQ(Keys(), keys);
+        EXPECT_EQ(Sight::Find("CompletionBase").size(), 0u);
+        ASSERT_EQ(Shows("OkMessageBox"), saysNotEnough);
+        if (saysNotEnough) {
+            EXPECT_THAT(TextsOf("OkMessageBox"), testing::Contains(testing::HasSubstr("Not enough Mystery Key")));
+            Tap("OkMessageBox/ok");
+        }
+        Tap("MysteryBoxPopupDialog/Close");
+    }
 }
 
 }  // namespace

@@ -61,6 +61,26 @@ TEST_F(FightDialogs, TheResultDrawsWhatTheFightWon) {
     EXPECT_FALSE(Shows("NewRecord"));
 }
 
+// The way on is shown for every clear but the third chapter's, even where the rules will refuse it when pressed.
+TEST_F(FightDialogs, EveryClearButTheLastChaptersOffersTheNextChapter) {
+    const struct {
+        int Chapter;
+        bool IsClear;
+        bool OffersNext;
+    } cases[] = {{1, false, false}, {3, false, false}, {1, true, true},
+                 {2, true, true},   {3, true, false},  {4, true, true}};
+    for (const auto& [chapter, isClear, offersNext] : cases) {
+        SCOPED_TRACE(testing::Message() << "chapter " << chapter << (isClear ? ", cleared" : ", failed"));
+        Scenes::Load("Empty");  // the template is chosen when a scene first opens the dialog
+        game_.Run(0.5f);
+        auto result = Cleared(chapter, 10);
+        result->IsClearStage = isClear;
+        Open(result);
+        EXPECT_TRUE(Shows("FightResultPopup/Confirm"));
+        EXPECT_EQ(Shows("FightResultPopup/Next"), offersNext);
+    }
+}
+
 TEST_F(FightDialogs, TheGoldAdIsOfferedFromLevelThirtyByChanceAndTriplesTheGoldOnce) {
     const float chance = Workbook().AppConfig().FightNormalGoldChancePercent;
     const struct {

@@ -185,6 +185,19 @@ public:
                    "SlotOpenLevel must rise from 1 and stay within the hero's levels");
     }
 
+    /// The hero's damage rises with its level a little at a time, as the economy's curve is paced: it never falls,
+    /// and no level adds more than a fifth to the one before (or 1, for the smallest numbers).
+    void CheckHeroDamage() const {
+        const Table levels = Rows("VidadezLevel");
+        for (std::size_t i = 1; i < levels.size(); ++i) {
+            const int before = levels[i - 1].Int("Damage");
+            const int after = levels[i].Int("Damage");
+            levels[i].Check(after >= before, "the hero's Damage falls from the level before");
+            levels[i].Check(after - before <= std::max(1, before / 5),
+                            "the hero's Damage rises by more than a fifth over the level before");
+        }
+    }
+
     /// Every new player is given the default costume, and wears it: it needs a number and the first hero.
     void CheckDefaultCostume() const {
         const Row hero = Rows("HeroConfig").at(0);
@@ -413,6 +426,7 @@ TEST_F(WorkbookCheck, TheHeroAndCostumesHaveAllTheirLevelsAndLooks) {
         GameResources::Instance()->GetGradePosition(level.At("Grade").As<GradePosition>());
     }
     CheckSlots();
+    CheckHeroDamage();
 
     CountsUp(Rows("BaseArrowAdvanceLevelConfig"), "Level", 0);
     for (const Row& row : Rows("BaseArrowAdvanceLevelConfig")) {
@@ -733,6 +747,12 @@ TEST_F(SeededWorkbook, EachBreachOfTheHeroAndItsWeaponsIsFoundWithItsRow) {
          "SlotOpenLevel must rise from 1"},
         {"HeroConfig", "Hero", "Vidadez", "SlotOpenLevel", "[1, 8, 18, 30, 4500]", &WorkbookCheck::CheckSlots,
          "stay within the hero's levels"},
+        {"VidadezLevel", "Level", "30", "Damage", "43", &WorkbookCheck::CheckHeroDamage,
+         "VidadezLevel.json, row 31: the hero's Damage falls"},
+        {"VidadezLevel", "Level", "30", "Damage", "60", &WorkbookCheck::CheckHeroDamage,
+         "VidadezLevel.json, row 31: the hero's Damage rises by more than a fifth"},
+        {"VidadezLevel", "Level", "2", "Damage", "15", &WorkbookCheck::CheckHeroDamage,
+         "VidadezLevel.json, row 3: the hero's Damage rises by more than a fifth"},
         {"HeroCostumeItemConfig", "Index", "1", "Default", "false", &WorkbookCheck::CheckDefaultCostume,
          "HeroConfig.json, row 1: the hero has no default costume"},
         {"HeroCostumeItemConfig", "Index", "1", "Index", "0", &WorkbookCheck::CheckDefaultCostume,

@@ -282,6 +282,13 @@ TEST_F(StageWindow, ObjectsArePlacedCopiedAndRemovedInTheChosenWaveAndOnTheField
     ASSERT_EQ(wave.Monsters.size(), 4u);
     EXPECT_NE(wave.Monsters[3]->UniqueName, "M3");
     EXPECT_EQ(wave.Monsters[3]->CollisionObjects->size(), 1u);
+    // The copy's part has the name of the original's, and each stands on the field on its own monster.
+    const std::string partName = (*wave.Monsters[0]->CollisionObjects)[0]->UniqueName;
+    EXPECT_EQ((*wave.Monsters[3]->CollisionObjects)[0]->UniqueName, partName);
+    const auto copiedPart = Field().FindMonsterCharCollisionObject(wave.Monsters[3]->UniqueName, partName);
+    const auto originalPart = Field().FindMonsterCharCollisionObject("M3", partName);
+    ASSERT_TRUE(copiedPart && originalPart);
+    EXPECT_NE(copiedPart, originalPart);
 
     const std::string copied = wave.Monsters[3]->UniqueName;
     Window().InternalDeleteMonsterCollisionObjectConfig(*(*wave.Monsters[3]->CollisionObjects)[0]);

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "config/ConfigContext.h"
+#include "config/Const_Values.h"
 #include "engine/ui/Text.h"
 #include "fight/modes/scenes/FightNormalSceneLogic.h"
 #include "framework/dialogs/MessageBox.h"
@@ -42,11 +43,12 @@ void FightStageResultPopupDialog::Describe(Fields<FightStageResultPopupDialog>& 
 
 Ref<FightStageResultPopupDialog> FightStageResultPopupDialog::OpenPopup(std::shared_ptr<FightResultInfo> result,
                                                                         Action close) {
-    const Ref<NetClientLogic> logic = NetClientLogic::Active();
-    const bool hasNextChapter =
-        result->IsClearStage && logic && logic->NextNormalChapterOffer(result->ChapterNumber).IsAllowed();
+    // The last chapter's clear has no way on; every other clear offers the next chapter, and the rules answer for
+    // it when it is pressed.
+    const bool isLastChapter = result->ChapterNumber + 1 == Const_Values::MAX_CHAPTER_NORMAL;
+    const bool offersNextChapter = result->IsClearStage && !isLastChapter;
     const auto takeResult = [&](FightStageResultPopupDialog& dialog) { dialog.result_ = result; };
-    return OpenFrom<FightStageResultPopupDialog>(Templates[hasNextChapter ? 1 : 0], "FightResultPopup", takeResult,
+    return OpenFrom<FightStageResultPopupDialog>(Templates[offersNextChapter ? 1 : 0], "FightResultPopup", takeResult,
                                                  std::move(close));
 }
 

@@ -15,7 +15,7 @@ struct FightResultInfo;
 /// clip must call OnEndStartupAnimation, which unlocks the buttons.
 class FightStageResultPopupDialog final : public GameDialog {
 public:
-    /// The second is for a clear with a chapter after it.
+    /// The second, with its way to the next chapter, is for every clear but that of the last chapter.
     static constexpr std::array<std::string_view, 2> Templates = {"Prefab/Popup/ResultPopup",
                                                                   "Prefab/Popup/ResultPopup_End"};
 

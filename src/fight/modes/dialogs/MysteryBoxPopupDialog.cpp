@@ -109,13 +109,14 @@ void MysteryBoxPopupDialog::OnUpdateView() {
 }
 
 void MysteryBoxPopupDialog::OnFireAcquire(int index, int uniqueNum) {
-    const Offer offer = Logic().MysteryBoxOffer(index);
-    if (offer.Refusal == "shop/msg/notenough"_key) {
+    // A box without a price, a free one, or a player who never held a key: the press does nothing.
+    if (!Logic().IsMysteryBoxSoldForKeys(index)) return;
+    if (Logic().MysteryBoxOffer(index).Refusal == "shop/msg/notenough"_key) {
         MessageBox::ShowOKMessage(
             TranslateFormat("shop/msg/notenough"_key, Translate("item/10001/name"_key), std::string_view("열쇠")));
         return;
     }
-    if (!offer) return;
+    // The operation asks for the same offer, and refuses what it refuses.
     Logic().OnExecuteMysteryBoxGetReward(
         index, {this, [this, uniqueNum](const std::vector<InGameRewardInfo>& rewards, bool isChangePhase) {
                     OnOpened(uniqueNum, rewards, isChangePhase);

@@ -21,10 +21,10 @@ GameResources& Art() {
     return *GameResources::Instance();
 }
 
-std::string CountText(const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base, bool canCompose) {
+std::string CountText(const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base, bool reached) {
     if (base.Grade >= EquipItemGradePosition::Legendary) return TranslateFormat("weapon/card/owned"_key, weapon.Count);
     const std::string counts =
-        Format(canCompose ? "<color=#FFFF00>{0} / {1}</color>" : "{0} / {1}", weapon.Count, base.UpgradeItemCount);
+        Format(reached ? "<color=#FFFF00>{0} / {1}</color>" : "{0} / {1}", weapon.Count, base.UpgradeItemCount);
     return TranslateFormat("weapon/card/owned"_key, counts);
 }
 
@@ -69,7 +69,7 @@ void WeaponCard::Set(const UserEquipItemData& weapon) {
     grade_->Color = EquipItemGradeColor(base->Grade);
     levelLimit_->Value = TranslateFormat("common/fmt/itemlevellimit"_key, base->LevelLimit);
     level_->Value = Format("+ {0}", weapon.Level);
-    count_->Value = CountText(weapon, *base, Logic().ComposeOffer(weapon.Id).IsAllowed());
+    count_->Value = CountText(weapon, *base, Logic().IsEquipItemCountReached(weapon.Id));
     damage_->Value = TranslateFormat("weapon/card/arrowdamage"_key, weapon.BaseDamage());
     heroDamage_->Value = TranslateFormat("weapon/card/herodamage"_key, weapon.CharDamage());
     SetText(charDamage_, heroDamage_->Value);

@@ -21,10 +21,10 @@ bool HasUpgradeTarget(const EquipItemInfoBaseConfig& row) {
 
 }  // namespace
 
-std::string EquipItemCountText(const UserEquipItemData& item, const Offer& compose) {
+std::string EquipItemCountText(const UserEquipItemData& item, bool reached) {
     const auto& row = *item.BaseConfig();
     if (!HasUpgradeTarget(row)) return Format("{0}", item.Count);
-    if (compose) return Format("<color=#FFFF00>{0} / {1}</color>", item.Count, row.UpgradeItemCount);
+    if (reached) return Format("<color=#FFFF00>{0} / {1}</color>", item.Count, row.UpgradeItemCount);
     return Format("{0} / {1}", item.Count, row.UpgradeItemCount);
 }
 
@@ -68,12 +68,11 @@ void HeroEquipItemBoxUi::OnUpdateItemData(EquipItem info, MainPageHeroView& view
     if (item.Count == 0) return SetActive(false);
     SetActive(true);
 
-    const Offer compose = Logic().ComposeOffer(item.Id);
-    Drawn drawn{item.BaseConfig(), item.Level, item.Count, compose.IsAllowed()};
+    Drawn drawn{item.BaseConfig(), item.Level, item.Count, Logic().IsEquipItemCountReached(item.Id)};
     if (drawn == drawn_) return;
     ShowPicture(item);
-    itemCountText_->Value = EquipItemCountText(item, compose);
-    newIcon_->SetActive(drawn.CanCompose);
+    itemCountText_->Value = EquipItemCountText(item, drawn.IsCountReached);
+    newIcon_->SetActive(drawn.IsCountReached);
     drawn_ = std::move(drawn);
 }
 
@@ -95,7 +94,7 @@ void HeroEquipItemSimpleBoxUi::OnUpdateItemData(EquipItem info) {
     SetActive(true);
     ShowPicture(*currentItem_);
     if (itemCountText_) {
-        itemCountText_->Value = EquipItemCountText(*currentItem_, Logic().ComposeOffer(currentItem_->Id));
+        itemCountText_->Value = EquipItemCountText(*currentItem_, Logic().IsEquipItemCountReached(currentItem_->Id));
     }
 }
 

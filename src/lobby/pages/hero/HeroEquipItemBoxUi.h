@@ -5,7 +5,6 @@
 
 #include "app/AsksRules.h"
 #include "engine/scene/Component.h"
-#include "playerdata/Offer.h"
 #include "playerdata/records/UserEquipItemData.h"
 
 namespace Quondel {
@@ -18,9 +17,9 @@ class Text;
 
 using EquipItem = std::shared_ptr<const UserEquipItemData>;
 
-/// "3 / 3", in yellow when the weapon's `compose` offer allows it; the bare count for a weapon whose row composes into
-/// nothing.
-std::string EquipItemCountText(const UserEquipItemData& item, const Offer& compose);
+/// "3 / 3", in yellow once the count is `reached` (as the rules answer it); the bare count for a weapon whose row
+/// counts no copies to compose.
+std::string EquipItemCountText(const UserEquipItemData& item, bool reached);
 
 /// The picture of a weapon that every weapon cell shows: its grade's background, its icon and its level.
 class EquipItemPicture : public Component, public AsksRules {
@@ -52,7 +51,7 @@ private:
         std::shared_ptr<const EquipItemInfoBaseConfig> Row;
         int Level = 0;
         int Count = 0;
-        bool CanCompose = false;
+        bool IsCountReached = false;
 
         bool operator==(const Drawn&) const = default;
     };

@@ -57,7 +57,7 @@ void MainPageHeroView::OnUpdateItemView() {
         } else {
             const auto& item = list[index];
             cell.OnUpdateItemData(item, *this);
-            isAnyUpgradeable = isAnyUpgradeable || logic.ComposeOffer(item->Id).IsAllowed();
+            isAnyUpgradeable = isAnyUpgradeable || logic.IsEquipItemUpgradeable(item->Id);
         }
         ++index;
     });
@@ -94,6 +94,8 @@ void MainPageHeroView::ShowSlots() {
 
 void MainPageHeroView::ShowBaseWeaponSlot() {
     if (!baseWeaponSlotObj_) return;
+    // The mark is answered for a missing hero too; the rest is drawn from the hero.
+    if (baseWeaponPossibilityMark_) baseWeaponPossibilityMark_->SetActive(IsAvailableBaseArrowAdvance());
     const NetClientLogic& logic = Logic();
     const auto hero = logic.FindUserActiveHeroChar();
     if (!hero) return;
@@ -109,7 +111,6 @@ void MainPageHeroView::ShowBaseWeaponSlot() {
         baseWeaponReforgeIcon_->Sprite = resources.GetBaseArrowAdvanceLevelIcon(advance->VisualPhase);
     }
     if (baseWeaponReforgeBase_) baseWeaponReforgeBase_->SetActive(hero->ArrowAdvanceLevel > 0);
-    if (baseWeaponPossibilityMark_) baseWeaponPossibilityMark_->SetActive(IsAvailableBaseArrowAdvance());
 }
 
 void MainPageHeroView::OnOpenBaseWeapon() {
@@ -117,7 +118,7 @@ void MainPageHeroView::OnOpenBaseWeapon() {
 }
 
 bool MainPageHeroView::IsAvailableBaseArrowAdvance() const {
-    return Logic().BaseArrowAdvanceOffer(Logic().ActiveHeroNumber()).IsAllowed();
+    return Logic().IsBaseArrowAdvancePayable(Logic().ActiveHeroNumber());
 }
 
 // Choosing a slot

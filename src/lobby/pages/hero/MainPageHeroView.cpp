@@ -182,9 +182,9 @@ void MainPageHeroView::OnFireOpenPage() {
 void MainPageHeroView::ShowNewIcons() {
     const NetClientLogic& logic = Logic();
     const auto weapons = logic.GetUserEquipItemList();
-    const bool canCompose =
-        std::ranges::any_of(weapons, [&](const auto& weapon) { return logic.ComposeOffer(weapon->Id).IsAllowed(); });
-    specialItemNewIcon_->SetActive(logic.HasNewEquipItem || canCompose);
+    const bool isAnyUpgradeable =
+        std::ranges::any_of(weapons, [&](const auto& weapon) { return logic.IsEquipItemUpgradeable(weapon->Id); });
+    specialItemNewIcon_->SetActive(logic.HasNewEquipItem || isAnyUpgradeable);
 
     const auto hero = logic.FindUserActiveHeroChar();
     const bool canRaise = hero && logic.CostumeLevelUpOffer(hero->UniqueNumber, hero->Costume).IsAllowed();

@@ -46,6 +46,7 @@ public:
     /// A part's monster, then the part's own name.
     using CollisionKey = std::pair<std::string, std::string>;
 
+    /// The wheel's zoom stops here: a camera with no angle, or a half-turn, shows nothing that can be edited.
     static constexpr float MinFieldOfView = 1;
     static constexpr float MaxFieldOfView = 179;
     /// Degrees for each notch of the wheel; turning it up zooms in.
