@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -32,11 +31,12 @@ bool MayRepeatKey(std::span<const JsonChild> members) {
     return false;
 }
 
-void MergeRepeatedKeys(std::vector<JsonChild>& members) {
+void MergeRepeatedKeys(std::vector<JsonChild>& members, std::vector<std::string>* repeatedKeys) {
     std::unordered_map<std::string, std::size_t> places;
     std::vector<JsonChild> merged;
     for (JsonChild& member : members) {
         const auto [place, isNew] = places.try_emplace(member.Key, merged.size());
+        if (!isNew && repeatedKeys) repeatedKeys->push_back(member.Key);
         (isNew ? merged.emplace_back() : merged[place->second]) = std::move(member);
     }
     members = std::move(merged);
@@ -87,11 +87,9 @@ class Json::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Bui
 public:
     using Size = rapidjson::SizeType;
 
-    explicit Builder(RepeatedKey repeated) : repeated_(repeated) {}
+    explicit Builder(std::vector<std::string>* repeatedKeys) : repeatedKeys_(repeatedKeys) {}
 
     Json TakeRoot() { return std::move(waiting_.front().Value); }
-    /// The key that made the parse stop, if one did.
-    const std::optional<std::string>& RefusedKey() const { return refusedKey_; }
 
     bool Null() { return Add(JsonKind::Null, {}); }
     bool Bool(bool value) { return Add(JsonKind::Bool, value ? "true" : "false"); }
@@ -116,17 +114,7 @@ public:
     bool EndObject(Size count) {
         EndArray(count);
         std::vector<JsonChild>& members = waiting_.back().Value.children_;
-        if (!MayRepeatKey(members)) return true;
-        if (repeated_ == RepeatedKey::LastWins) {
-            MergeRepeatedKeys(members);
-            return true;
-        }
-        std::unordered_map<std::string_view, int> seen;
-        for (const JsonChild& member : members) {
-            if (++seen[member.Key] == 1) continue;
-            refusedKey_ = member.Key;
-            return false;
-        }
+        if (MayRepeatKey(members)) MergeRepeatedKeys(members, repeatedKeys_);
         return true;
     }
 
@@ -139,8 +127,7 @@ private:
         return true;
     }
 
-    RepeatedKey repeated_;
-    std::optional<std::string> refusedKey_;
+    std::vector<std::string>* repeatedKeys_;
     std::vector<JsonChild> waiting_;
     std::string_view key_;  // parsing is in place, so this stays valid
     std::size_t depth_ = 0;
@@ -148,7 +135,7 @@ private:
 
 Json::Json(JsonKind kind, std::string text) : kind_(kind), text_(std::move(text)) {}
 
-Json Json::Parse(std::string_view text, RepeatedKey repeated) {
+Json Json::Parse(std::string_view text, std::vector<std::string>* repeatedKeys) {
     constexpr unsigned Flags =
         rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 
@@ -160,12 +147,8 @@ Json Json::Parse(std::string_view text, RepeatedKey repeated) {
 
     std::string scratch(text);
     rapidjson::InsituStringStream stream(scratch.data());
-    Builder builder(repeated);
+    Builder builder(repeatedKeys);
     const rapidjson::ParseResult result = rapidjson::Reader().Parse<Flags>(stream, builder);
-    if (result.IsError() && builder.RefusedKey()) {
-        ThrowSyntaxError(text, result.Offset(),
-                         Format("The key {0} comes twice.", String(*builder.RefusedKey()).Print()));
-    }
     if (result.IsError()) {
         const bool tooDeep = result.Code() == rapidjson::kParseErrorTermination;
         ThrowSyntaxError(text, result.Offset(), tooDeep ? "Nested too deeply." : GetParseError_En(result.Code()));
@@ -187,6 +170,12 @@ const Json* Json::Find(std::string_view key) const {
 
 void Json::Append(Json value) {
     children_.push_back({{}, std::move(value)});
+}
+
+Json Json::TakeChild(std::size_t index) {
+    Json child = std::move(children_.at(index).Value);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    return child;
 }
 
 Json& Json::Set(std::string_view key, Json value) {

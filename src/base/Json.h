@@ -27,9 +27,6 @@ decltype(auto) ReadingJsonOf(std::string_view source, Read&& read) {
 
 enum class JsonKind { Null, Bool, Number, String, Array, Object };
 
-/// What a parse does with a key that a record holds twice.
-enum class RepeatedKey { LastWins, Refused };
-
 struct JsonChild;
 
 /// A node of a JSON tree. An object keeps its keys in order, and a number keeps the text it was written as.
@@ -43,9 +40,9 @@ public:
     static Json Array() { return Json(JsonKind::Array, {}); }
     static Json Object() { return Json(JsonKind::Object, {}); }
 
-    /// A repeated key keeps its first place and its last value, or, when it is refused, raises JsonError as malformed
-    /// text does.
-    static Json Parse(std::string_view text, RepeatedKey repeated = RepeatedKey::LastWins);
+    /// A repeated key keeps its first place and its last value, and is named in `repeatedKeys` once for each value
+    /// dropped. Malformed text raises JsonError.
+    static Json Parse(std::string_view text, std::vector<std::string>* repeatedKeys = nullptr);
     /// On one line, as stored files have it: {"a":"1", "b":[ "x", "y" ]}.
     std::string Print() const;
 
@@ -62,6 +59,8 @@ public:
 
     /// Adds an element to an array.
     void Append(Json value);
+    /// Removes a member or an element, and answers it. Raises std::out_of_range for a place past the end.
+    Json TakeChild(std::size_t index);
     /// Replaces an object's member in its place, or adds it last.
     Json& Set(std::string_view key, Json value);
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MayCoverText.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -30,7 +31,7 @@ namespace Quondel {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Camera, SpriteRenderer, LineRenderer>();
-    registry.Add<Canvas, CanvasGroup, RectClip, Image, Text, InvisibleUIGraphic>();
+    registry.Add<Canvas, CanvasGroup, RectClip, Image, Text, InvisibleUIGraphic, MayCoverText>();
     registry.Add<ClipPlayer, SkeletonRenderer, ParticleEmitter, VideoPlayer>();
     registry.Add<AudioSource>();
     registry.Add<Body, BoxCollider, CircleCollider>();

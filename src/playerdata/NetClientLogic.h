@@ -89,6 +89,8 @@ public:
     bool HasGame() const { return IsActiveLogic() && accessor_; }
     /// No usable game was found at start-up, and none has been started or fetched since.
     bool IsNewbiUser() const { return isNewbiUser_; }
+    /// Where the saved game that could not be played will be kept once a new game is saved; none when there is none.
+    std::optional<std::filesystem::path> UnplayableSaveCopy() const { return file_.CopyOfUnusedFile(); }
     /// The player's game has begun, which everything online waits for.
     bool IsOnStartupGame() const { return isOnStartupGame_; }
 

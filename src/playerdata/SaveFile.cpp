@@ -37,12 +37,18 @@ bool Exists(const fs::path& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
-void MoveAside(const fs::path& file) {
+fs::path FreeCopyPath() {
     fs::path copy;
     std::error_code error;
     for (int number = 1; copy.empty() || fs::exists(copy, error); ++number) {
         copy = PX::IO::AppDataFilePath(Format("{0}.damaged-{1}", SaveFile::Name, number));
     }
+    return copy;
+}
+
+void MoveAside(const fs::path& file) {
+    const fs::path copy = FreeCopyPath();
+    std::error_code error;
     fs::rename(file, copy, error);
     if (error) throw FileError(Format("Cannot move {0} aside: {1}", file.native(), error.message()));
     Log::Warning("The saved game, which could not be used as it stood, is kept as {0}", copy.native());
@@ -86,6 +92,11 @@ void SaveFile::Write(std::string_view json) {
     Adopt();
     // Names come from outside, and a malformed one must not make the file look garbled.
     PX::IO::DataFileManager::WriteFile(Name, WellFormedUtf8(json));
+}
+
+std::optional<fs::path> SaveFile::CopyOfUnusedFile() const {
+    if (state_ != State::Unclaimed || !Exists(PX::IO::AppDataFilePath(Name))) return std::nullopt;
+    return FreeCopyPath();
 }
 
 void SaveFile::Remove() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace Quondel {
@@ -25,6 +27,9 @@ public:
     /// Says that the loaded game is the one being played, so that saves may replace it.
     void Adopt() { state_ = State::Ours; }
     bool IsFromNewerBuild() const { return state_ == State::Newer; }
+    /// Where a file that has not been taken up will be kept when the first write moves it aside; none when there is no
+    /// such file.
+    std::optional<std::filesystem::path> CopyOfUnusedFile() const;
 
     /// Raises FileError, with the old game intact, when it cannot.
     void Write(std::string_view json);

@@ -1,6 +1,7 @@
 #include "widgets/CommonItemBoxUI.h"
 
 #include "app/AppContext.h"
+#include "base/Format.h"
 #include "config/resources/GameResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,7 +28,7 @@ void CommonItemBoxUI::OnValueChanged() {
     const Ref<NetClientLogic> logic = LogicIfAny();
     if (!logic || !IsActiveInHierarchy()) return;
     const auto owned = logic->GetUserCommonItemInfo(ItemNum);
-    valueText_->Value = ToString(owned ? owned->Count : 0);
+    valueText_->Value = Format("{0:N0}", owned ? owned->Count : 0);
 }
 
 }  // namespace Quondel

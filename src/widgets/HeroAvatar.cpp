@@ -17,10 +17,8 @@ void HeroAvatar::Describe(Fields<HeroAvatar>& fields) {
 
 bool HeroAvatar::IsVaild() const {
     if (!AppContext::IsAvailable() || !Logic().IsActiveLogic()) return false;
-    if (!Logic().FindUserActiveHeroChar()) {
-        Log::Error("HeroGraphicController : Hero Info is null!");
-        return false;
-    }
+    // The game says so once, when it is taken up.
+    if (!Logic().FindUserActiveHeroChar()) return false;
     if (!HeroGraphic) {
         Log::Error("HeroGraphicController : Hero Graphic is null!");
         return false;

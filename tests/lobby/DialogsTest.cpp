@@ -1,3 +1,4 @@
+#include "base/BuildSettings.h"
 #include "config/progress/DailyRewardsConfigManagement.h"
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
@@ -245,20 +246,30 @@ TEST_F(LobbyDialogs, TheCloudSummaryAnswersOnceAndRefusesANewerBuildsGame) {
     open();
     player_.Press(Key::Back);
     Tap("Yes");
+    // A version alone, not later than this build's, has no build number to refuse it by.
+    save->MetaData.AppVersion = BuildSettings::Version;
+    open();
+    Tap("Yes");
     save->MetaData.AppVersion = "9.0.00 9999";
     open();
     EXPECT_FALSE(CanTap("Yes"));
     Tap("Cancel");
-    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_THAT(answers, ElementsAre(true, true, false));
 }
 
-TEST_F(LobbyDialogs, TheCloudSummaryShowsTheSavesChapterBesideItsStage) {
+TEST_F(LobbyDialogs, TheCloudSummaryEndsEachLineAndShowsTheSavesChapterBesideItsStage) {
     auto save = std::make_shared<PlayerGameDbSet>(game_.Db().Dbset());
     save->FightNormalInfo.ChapterNumber = 2;
     save->FightNormalInfo.StageNumber = 7;
+    save->UserGameInfo.Possessions.AddPossessionOf(PossessionType::Gold, 12345);
+    // A hero at a level without a row has no lines.
+    auto unlevelled = std::make_shared<UserHeroCharInfo>(*save->Heros.at(0));
+    unlevelled->Level = 9999;
+    save->Heros.push_back(unlevelled);
     LoadGameDataPopupDialog::OpenPopup(save, [](bool) {});
     Settle();
-    EXPECT_THAT(TextsOf("Summary"), ElementsAre(HasSubstr("Chapter 2 - 7")));
+    EXPECT_THAT(TextsOf("Summary"), ElementsAre("Vidadez grade : C\nVidadez level : 1\nGold : 12,345\nCollections : "
+                                                "0\nStage : Chapter 2 - 7\n"));
     Tap("Cancel");
 }
 

@@ -174,7 +174,7 @@ TEST_F(HeroDialogs, ComposingEverythingRevealsTheNewWeaponsLastFirstWhileTheHamm
         EXPECT_EQ(Sight::Find("WhiteEF").size(), shown);
     }
     game_.Run(0.2f);
-    EXPECT_EQ(TextOf("Regain"), "1230");
+    EXPECT_EQ(TextOf("Regain"), "1,230");
 }
 
 /// The reforge row of that level, with other odds while this lives.

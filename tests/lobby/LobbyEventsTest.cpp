@@ -353,6 +353,8 @@ TEST_F(RankLadder, OpeningClaimsThePassedRivalsAndTheClimbEndsWithTheirRewards) 
     EXPECT_EQ(PlayerRank(), ToString(Rivals().size() - 1));
     EXPECT_FALSE(Shows("Blocking"));
     EXPECT_TRUE(IsLaidOut());
+    // The rewards stand over the whole ladder: its close button takes no tap until they are put away.
+    EXPECT_FALSE(Sight::ReachablePoint(*Sight::Find("SingleStageRankRewardPopupDialog01/Close").at(0)));
 
     Tap("RewardView/Btn_Ok");
     Tap("SingleStageRankRewardPopupDialog01/Close");

@@ -2,10 +2,13 @@
 
 #include "app/DebugFlagChecker.h"
 #include "app/GameClock.h"
+#include "base/Json.h"
+#include "config/Const_Values.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/dialogs/DialogUISystem.h"
+#include "framework/io/DataFileManager.h"
 #include "framework/widgets/ButtonControl.h"
 #include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
@@ -109,6 +112,27 @@ TEST(Title, AnAlteredOrBrokenWorkbookIsRefused) {
         EXPECT_TRUE(game->IsQuitRequested());
         log.TakeErrors();
     }
+}
+
+TEST(Title, SaysWhereASaveThatCannotBeReadIsKept) {
+    LogCapture log;
+    TestGame game;
+    PX::IO::DataFileManager::WriteFile("DbSet", "{\"hero\": [");
+    Scenes::Load("StartScene");
+    game.Run(3);
+    const std::string copy = PX::IO::AppDataFilePath("DbSet.damaged-1").native();
+    EXPECT_THAT(TextOf("Message"), AllOf(HasSubstr("could not be read"), HasSubstr(copy)));
+    Click("ok");
+    Click("NewGame");
+    game.Run(3);
+    EXPECT_EQ(PX::IO::DataFileManager::ReadFile("DbSet.damaged-1"), "{\"hero\": [");
+    log.TakeErrors();
+
+    // A game that reads says nothing.
+    game.Restart();
+    Scenes::Load("StartScene");
+    game.Run(3);
+    EXPECT_FALSE(Shown("Message"));
 }
 
 TEST(Title, OnlyAnAnswerOfTheBackendCountsAsHavingNoSave) {
@@ -246,6 +270,50 @@ TEST_F(Lobby, NeverOpensOnAChapterThatTheLoadedGameHasNotReached) {
     Logic().LastFightNormalChapter = 3;
     Enter();
     EXPECT_TRUE(Shown("BG01") && Shown("BtnPlay"));
+}
+
+TEST_F(Lobby, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndPlayed) {
+    Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
+    Logic().SaveUserIngameData(false);
+    const Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    for (const auto& [chapter, stage] : {std::pair{"0", "3"}, {"-4", "3"}, {"x", "3"}, {"1", "0"}, {"99", "3"}}) {
+        SCOPED_TRACE(Format("{0}, {1}", chapter, stage));
+        Json root = good;
+        root.Find("fightnormal")->Set("chapter", Json::String(chapter));
+        root.Find("fightnormal")->Set("stage", Json::String(stage));
+        PX::IO::DataFileManager::WriteFile("DbSet", root.Print());
+        KillAndRelaunch();
+        EXPECT_THAT(log_.TakeWarnings(), testing::Contains(HasSubstr("stands at chapter")));
+        Enter();
+        EXPECT_TRUE(Shown("BtnPlay"));
+        const auto progress = Logic().FightNormalInfo();
+        if (chapter == std::string_view("99")) {
+            EXPECT_EQ(progress->ChapterNumber, Const_Values::MAX_CHAPTER_NORMAL);
+            continue;
+        }
+        EXPECT_TRUE(Shown("BG01"));
+        EXPECT_EQ(progress->ChapterNumber, 1);
+        EXPECT_EQ(progress->StageNumber, stage == std::string_view("0") ? 1 : 3);
+    }
+}
+
+TEST_F(Lobby, AGameWithoutAHeroToShowSaysSoOnceWhenItIsTakenUp) {
+    Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
+    Logic().SaveUserIngameData(false);
+    Json root = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    root.Set("hero", Json::Parse(R"([{"number":"7", "lv":"1", "costume":"1"}])"));
+    PX::IO::DataFileManager::WriteFile("DbSet", root.Print());
+    KillAndRelaunch();
+    const std::vector<std::string> warnings = log_.TakeWarnings();
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("hero 7 is not in the workbook")));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("no playable record of its hero 1")));
+
+    for (const PageView page : {PageView::HeroView, PageView::FightNormalView, PageView::HeroView}) {
+        MainSceneLogic::LoadLevel(PX::SceneLogic::Current(), page);
+        Run(2);
+        EXPECT_TRUE(log_.TakeErrors().empty());
+        EXPECT_TRUE(log_.TakeWarnings().empty());
+    }
 }
 
 TEST_F(Lobby, WithoutCandyItCountsDownAndOffersSomeInPlaceOfAFight) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "framework/io/DataFileManager.h"
 #include "lobby/MainSceneLogic.h"
+#include "playerdata/records/Workbook.h"
 #include "playtest/Sight.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
@@ -143,6 +144,43 @@ TEST_F(UnknownRecords, AreLoggedKeptInTheFileAndLeftOutOfWhatIsShown) {
     EXPECT_THAT(Saved(), HasSubstr(Format(R"("id":"{0}", "mId":"{1}")", weaponId_, Unknown)));
     EXPECT_THAT(Saved(), HasSubstr(Format(R"("{0},{1}")", 0, weaponId_)));
     EXPECT_THAT(Saved(), HasSubstr(Format(R"("costume":"{0}")", Unknown)));
+}
+
+TEST(UnknownWeapon, OneThatLacksEitherOfItsTwoLevelRowsIsLeftOut) {
+    for (const std::string_view table : {"EquipItemLevelFightPropertyConfig", "EquipItemLevelUpPropertyConfig"}) {
+        SCOPED_TRACE(table);
+        LogCapture log;
+        TestPlayer game;
+        const std::string workbook =
+            ReadFile(Require(Resources::Find("data/gameconfig", TextResource::Extensions)).OnDisk).value();
+        const EquipItemInfoBaseConfig weapon = *Workbook().GameItemDirector().EquipItemInfoBaseConfigs.at(0);
+        game.Db().OnExecuteAddUserEquipItem(weapon.Id, 1);
+        const int id = Require(game.Db().FindEquipItemByUniqueId(weapon.Id)).Id;
+        game.Logic().SaveUserIngameData(true);
+
+        Json rows = Json::Parse(workbook);
+        Json& levels = *rows.Find(table);
+        for (std::size_t row = 0; row < levels.Children().size(); ++row) {
+            const Json& level = levels.Children()[row].Value;
+            if (level.Find("ArrowId")->Text() == ToString(weapon.ArrowId) && level.Find("Level")->Text() == "1") {
+                levels.TakeChild(row);
+                break;
+            }
+        }
+        game.AddContent("data/gameconfig.json", rows.Print());
+        game.Restart();
+        AppContext::FireCheckInit();
+
+        ASSERT_TRUE(game.Logic().HasGame());
+        EXPECT_EQ(game.Logic().FindUserEquipItemByID(id), nullptr);
+        EXPECT_TRUE(game.Logic().GetUserEquipItemList().empty());
+        EXPECT_THAT(log.TakeWarnings(),
+                    Contains(HasSubstr(Format("weapon {0}, {1} at level 1, is not in", id, weapon.Id))));
+        game.Logic().SaveUserIngameData(true);
+        EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(),
+                    HasSubstr(Format(R"("id":"{0}", "mId":"{1}")", id, weapon.Id)));
+        log.TakeErrors();
+    }
 }
 
 TEST_F(UnknownRecords, EverySceneStartsWithThem) {

@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using enum PossessionType;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -139,8 +140,6 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
         Encrypted("[1]"),
         Encrypted(millionCoupons + "}"),
         Encrypted(R"({"meta": {"version": "0"}})"),
-        Encrypted(R"({"ghost": [{"number": "1"}, {"number": "1"}]})"),
-        Encrypted(R"({"ghost": [{"number": "1"}, null]})"),
     };
     int copies = 0;
     for (const std::string& bytes : unusable) {
@@ -228,6 +227,103 @@ TEST_F(Persistence, AValueThatDoesNotReadIsNamedAndTheFileAsItWasIsKeptAside) {
     EXPECT_FALSE(fs::exists(File("DbSet.damaged-2")));
 }
 
+TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside) {
+    game_.Logic().SaveUserIngameData(false);
+    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    const auto set = [&](std::string_view record, std::string_view key, std::string_view text) {
+        Json root = Json::Parse(good);
+        root.Find(record)->Set(key, Json::String(std::string(text)));
+        return root.Print();
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {set("userGame", "pocket", "5"), "userGame/pocket, which this build does not know"},
+        {R"({"activehero":"Vidadez", )" + good.substr(1), "gives the key 'activehero' more than once"},
+        {set("fightnormal", "acckill", ""), "'' at fightnormal/acckill"},
+        {set("user", "logindate", "yesterday"), "'yesterday' at user/logindate"},
+    };
+    for (int copy = 1; const auto& [json, logged] : cases) {
+        SCOPED_TRACE(logged);
+        const std::string bytes = Encrypted(json);
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(logged)));
+        log_.TakeErrors();
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+    }
+}
+
+TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
+    game_.Logic().SaveUserIngameData(false);
+    const Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    const auto append = [](Json& root, std::string_view list, std::string_view row) {
+        Json* rows = root.Find(list);
+        if (!rows || rows->IsNull()) rows = &root.Set(list, Json::Array());
+        rows->Append(Json::Parse(row));
+    };
+    const int level = game_.Logic().GetUserCostumeInfo(1)->Level;
+    const std::size_t ghosts = game_.Db().Dbset().Ghosts.size();
+    const std::size_t weapons = game_.Db().Dbset().EquipItems.size();
+    const std::size_t logged = game_.Db().Dbset().LogBuyNoneCashShopProducts.size();
+    struct Case {
+        std::string_view Row;
+        std::string_view List;
+        const char* Logged;
+        std::function<void()> ExpectLeftOut;
+    };
+    const Case cases[] = {
+        {R"({"id":"1", "lock":"True", "lv":"7"})", "costume", "costume[1] that has the key 1 of an earlier row",
+         [&] { EXPECT_EQ(game_.Logic().GetUserCostumeInfo(1)->Level, level); }},
+        {"null", "ghost", "at ghost[", [&] { EXPECT_EQ(game_.Db().Dbset().Ghosts.size(), ghosts); }},
+        {"null", "equipItem", "at equipItem[", [&] { EXPECT_EQ(game_.Db().Dbset().EquipItems.size(), weapons); }},
+        {R"({"productId":"p", "reward":{"reward":"99", "count":"5"}})", "logbuyshopnonecash", "logbuyshopnonecash[",
+         [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
+    };
+    for (const Case& leftOut : cases) {
+        SCOPED_TRACE(leftOut.Row);
+        Json root = good;
+        append(root, leftOut.List, leftOut.Row);
+        RelaunchWith(Encrypted(root.Print()));
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), Contains(AllOf(HasSubstr(leftOut.Logged), HasSubstr("left out of play"))));
+        leftOut.ExpectLeftOut();
+
+        // It stays where it was through saves and loads, once.
+        const std::string kept = Json::Parse(leftOut.Row).Print();
+        for (int load = 0; load < 2; ++load) {
+            game_.SetAmount(Gold, 10 + load);
+            game_.Logic().SaveUserIngameData(false);
+            const Json saved = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+            const Json* rows = saved.Find(leftOut.List);
+            ASSERT_TRUE(rows);
+            EXPECT_EQ(
+                std::ranges::count(rows->Children(), kept, [](const JsonChild& row) { return row.Value.Print(); }), 1);
+            game_.Relaunch();
+            ASSERT_TRUE(game_.Logic().HasGame());
+            leftOut.ExpectLeftOut();
+            log_.TakeWarnings();
+        }
+        EXPECT_FALSE(fs::exists(File("DbSet.damaged-1")));
+    }
+
+    // An idle reward and the active hero are no rows of their own: the one leaves its list, the other is played
+    // without, and the file as it was is kept aside.
+    Json root = good;
+    append(*root.Find("idlereward"), "ghosts", R"({"reward":"-1", "Identity":"1", "count":"1"})");
+    root.Set("activehero", Json::String("2"));
+    const std::string bytes = Encrypted(root.Print());
+    RelaunchWith(bytes);
+    ASSERT_TRUE(game_.Logic().HasGame());
+    EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty());
+    EXPECT_EQ(game_.Logic().ActiveHeroNumber(), ToNumber(HeroIds::Vidadez));
+    const std::vector<std::string> warnings = log_.TakeWarnings();
+    EXPECT_THAT(warnings, Contains(HasSubstr("'2' at activehero, which names nothing")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("idlereward/ghosts[0]")));
+    game_.Logic().SaveUserIngameData(true);
+    EXPECT_EQ(ReadFile(File("DbSet.damaged-1")), bytes);
+    EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(R"("reward":"-1")"));
+}
+
 TEST_F(Persistence, AMalformedNameDoesNotSpoilTheSave) {
     for (const char* name : {"cut \xE1\x84", "half \xED\xA0\x80", "past \xF4\x90\x80\x80"}) {
         SCOPED_TRACE(name);
@@ -251,9 +347,8 @@ TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
         header + R"(, "activehero": "AHeroOfTheFuture"})",
         R"({"meta": {"app-version": "1.2.3 99999999999"}})",
         Format(R"({{"meta": {{"app-version": "1.2.3 {0}b"}}}})", BuildSettings::BuildNumber),
-        // A later version is newer whatever its build, and one without a build cannot be placed.
+        // A later version is newer whatever its build.
         Format(R"({{"meta": {{"app-version": "99.0.00 {0}"}}}})", BuildSettings::BuildNumber),
-        Format(R"({{"meta": {{"app-version": "{0}"}}}})", BuildSettings::Version),
         R"({"meta": {"app-version": "99.0.00"}})",
         R"({"meta": {"app-version": ""}})",
         R"({"meta": {"version": "2"}})",
@@ -270,6 +365,19 @@ TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
         game_.Relaunch();
         EXPECT_FALSE(game_.Logic().HasGame());
         EXPECT_EQ(ReadFile(File()), bytes);
+    }
+
+    // A version alone that is not later than this build's is taken for one that wrote no build number.
+    for (const std::string_view version : {BuildSettings::Version, std::string_view("0.9.12")}) {
+        SCOPED_TRACE(version);
+        const std::string json = Format(
+            R"({{"meta": {{"app-version": "{0}"}}, "userGame": {{"possessions": {{"possessions": [0, 0, 0, 0, {1}]}}}}}})",
+            version, 321);
+        RelaunchWith(Encrypted(json));
+        EXPECT_FALSE(PX::SceneLogic::IsFatalError());
+        EXPECT_EQ(game_.Amount(Gold), 321);
+        EXPECT_TRUE(LoadFromCloud(ReplaceAll(json, "321", "654")));
+        EXPECT_EQ(game_.Amount(Gold), 654);
     }
 }
 

@@ -139,7 +139,7 @@ TEST_F(SavedGameFormat, TheShopLogKeepsItsNewestForty) {
     EXPECT_EQ(lines.front().Reward.Count, 18);
 }
 
-TEST(SavedGameHeader, ALaterBuildOrVersionOrOneThatCannotBeReadIsNewer) {
+TEST(SavedGameHeader, ALaterBuildOrVersionOrOneThatCannotBeReadIsNewerAndAVersionAloneIsWeighedByItself) {
     const std::string ours(BuildSettings::Version);
     const int build = BuildSettings::BuildNumber;
     const std::pair<std::string, bool> cases[] = {
@@ -154,7 +154,9 @@ TEST(SavedGameHeader, ALaterBuildOrVersionOrOneThatCannotBeReadIsNewer) {
         {Format("99.0.00 {0}", build - 1), true},
         {Format("{0}.1 {1}", ours, build - 1), true},
         {"99.0.00", true},
-        {ours, true},
+        {"2.0.00", true},
+        {ours, false},
+        {"0.9.12", false},
         {"57", true},
         {Format("{0} x", ours), true},
         {Format("{0} {1}b", ours, build), true},

@@ -21,6 +21,7 @@
 #include "playerdata/records/Workbook.h"
 #include "playtest/Autopilot.h"
 #include "playtest/Sight.h"
+#include "playtest/Tidiness.h"
 
 namespace Quondel {
 namespace {
@@ -158,6 +159,7 @@ ScriptRunner::Command ScriptRunner::FindCommand(std::string_view name) {
         {"wheel", &ScriptRunner::TurnWheel},
         {"expect", &ScriptRunner::Expect},
         {"dump", &ScriptRunner::Dump},
+        {"tidy", &ScriptRunner::Tidy},
         {"shot", &ScriptRunner::Shoot},
         {"clock", &ScriptRunner::MoveClock},
         {"relaunch", &ScriptRunner::Relaunch},
@@ -331,6 +333,16 @@ void ScriptRunner::Expect(ScriptLine& line) {
 void ScriptRunner::Dump(ScriptLine&) {
     Sight::Dump(out_);
     out_.flush();
+}
+
+void ScriptRunner::Tidy(ScriptLine& line) {
+    std::vector<Ref<Node>> within;
+    if (!line.IsAtEnd()) {
+        within = Sight::Find(line.Word());
+        if (within.empty()) throw PlayError("it is not visible");
+    }
+    const std::vector<std::string> faults = Sight::LayoutFaults(within);
+    if (!faults.empty()) throw PlayError(Join(faults, "\n  "));
 }
 
 void ScriptRunner::Shoot(ScriptLine& line) {

@@ -55,6 +55,7 @@ private:
     void TurnWheel(ScriptLine& line);
     void Expect(ScriptLine& line);
     void Dump(ScriptLine& line);
+    void Tidy(ScriptLine& line);
     void Shoot(ScriptLine& line);
     void MoveClock(ScriptLine& line);
     void Relaunch(ScriptLine& line);

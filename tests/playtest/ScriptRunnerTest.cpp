@@ -85,6 +85,30 @@ constexpr std::string_view DeskScene = R"(<Node><Node name="Desk"><Has.Canvas/><
     <Node name="Pad" pos="0,-500" size="800,400"><Has.Image/><Node name="Said" anchor="fill"><Has.Text/></Node></Node>
 </Node></Node>)";
 
+/// A shop's sign, with a fault of each kind that the layout check finds and some arrangements that are none.
+constexpr std::string_view SignScene = R"(<Node><Node name="Sign"><Has.Canvas/>
+    <Node name="Plank" pos="0,700" size="800,200"><Has.Image/>
+        <Node name="Title" anchor="fill" inset="20"><Has.Text Value="Fresh buns"/></Node>
+        <Node name="Shine" size="200"><Has.Image Color="#FFFFFF80"/><MayCoverText Reason="it sweeps across"/></Node>
+        <Node name="Sticker" pos="0,-230" size="100"><Has.Image/><MayCoverText Reason="it is stuck on"/></Node>
+    </Node>
+    <Node name="Tag" pos="0,450" size="200,60"><Has.Text Value="Everything half price" Wrap="false"/></Node>
+    <Node name="Row" pos="0,250" size="800,100"><Has.Image/>
+        <Node name="Label" anchor="fill"><Has.Text Value="Cinnamon swirl" Align="Left"/></Node>
+        <Node name="Dim" anchor="fill"><Has.Image Color="#00000066"/></Node>
+        <Node name="Lock" anchor="left" pos="150,0" size="80"><Has.Image/></Node>
+    </Node>
+    <Node name="Bar" pos="0,-80" size="600,40"><Has.Image/></Node>
+    <Node name="Caption" pos="0,-50" size="800,80"><Has.Text Value="Baked at dawn"/></Node>
+    <Node name="Price" pos="0,-50" size="200,80"><Has.Text Value="2,000"/></Node>
+    <Node name="Stamp" pos="0,-300" size="100"><Has.Image/><MayCoverText/></Node>
+    <Node name="Note" pos="0,-300" size="400,60"><Has.Text Value="Sold out"/></Node>
+    <Node name="Back" pos="0,-600" size="600,100"><Has.Image/>
+        <Node name="Small" size="100,60"><Has.Text Value="Too long for its box" Wrap="false"/></Node>
+    </Node>
+    <Node name="Shade" pos="0,-600" size="1000,300"><Has.Image Color="#000000"/></Node>
+</Node></Node>)";
+
 /// What the script printed, and then why it failed, if it did.
 std::string Play(const std::string& script, std::uint64_t seed = 1) {
     const Log::Sink quiet([](Log::Level, std::string_view) {}, Log::Sink::Console::Mute);
@@ -97,7 +121,8 @@ std::string Play(const std::string& script, std::uint64_t seed = 1) {
     engine->Components.Add<Desk>();
     engine.AddContent("Scenes/Stall.xml", StallScene);
     engine.AddContent("Scenes/Desk.xml", DeskScene);
-    Scenes::Load(script.starts_with("scene Desk") ? "Desk" : "Stall");
+    engine.AddContent("Scenes/Sign.xml", SignScene);
+    Scenes::Load(script.starts_with("scene Desk") ? "Desk" : script.starts_with("scene Sign") ? "Sign" : "Stall");
 
     std::ostringstream out;
     try {
@@ -206,6 +231,26 @@ TEST(ScriptRunner, ABoundReadsTheNumberThatANodeShows) {
         {"scene Stall\ncollect", "there is no game"},
     };
     for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+}
+
+TEST(ScriptRunner, TheLayoutCheckNamesEachTextThatRunsOutOfItsBoxOrMeetsAnotherGraphic) {
+    // A text on its backing under a shine that says why it may cover it, and one behind an opaque cover, are tidy;
+    // so is a text under a tint over its whole backing.
+    EXPECT_THAT(Play("scene Sign\ntidy Plank\ntidy Back"), testing::Not(HasSubstr("test.play")));
+    const std::string all = Play("scene Sign\ntidy");
+    EXPECT_THAT(all, HasSubstr("test.play:2: tidy\n  Sign/Tag \"Everything half price\" runs out of its box"));
+    EXPECT_THAT(all, HasSubstr("Sign/Row/Label \"Cinnamon swirl\" lies under Sign/Row/Lock"));
+    EXPECT_THAT(all, HasSubstr("Sign/Caption \"Baked at dawn\" runs into Sign/Bar"));
+    EXPECT_THAT(all, HasSubstr("Sign/Caption \"Baked at dawn\" lies under Sign/Price \"2,000\""));
+    EXPECT_THAT(all, HasSubstr("Sign/Stamp covers Sign/Note \"Sold out\" and says not why it may"));
+    // An excuse holds only beside the graphic.
+    EXPECT_THAT(all, HasSubstr("Sign/Tag \"Everything half price\" runs into Sign/Plank/Sticker"));
+    EXPECT_THAT(all, testing::Not(HasSubstr("Title")));
+    EXPECT_THAT(all, testing::Not(HasSubstr("Small")));
+    EXPECT_THAT(all, testing::Not(HasSubstr("Dim")));
+    // Each fault once: two texts that meet are named together only once.
+    EXPECT_THAT(all, testing::Not(HasSubstr("Price \"2,000\" runs into Sign/Caption")));
+    EXPECT_THAT(Play("scene Sign\ntidy Till"), HasSubstr("it is not visible"));
 }
 
 TEST(ScriptRunner, TheMonkeyFollowsItsSeedAndSparesWhatIsFatal) {

@@ -64,7 +64,7 @@ TEST_F(Widgets, AnItemCounterFollowsTheItem) {
 
     game_.Db().OnUpdateCommonItem(3, 1200);
     game_.Logic().OnFireEventNow(EventNotifyType::UpdateCommonItem);
-    EXPECT_THAT(TextsOf("Cookies"), ElementsAre("1200"));
+    EXPECT_THAT(TextsOf("Cookies"), ElementsAre("1,200"));
 }
 
 TEST_F(Widgets, TheHerosFigurePreviewsACostumeUntilTheWornOneChanges) {

@@ -34,10 +34,10 @@ public:
     float PreferredWidth() const override { return Sprite ? Sprite->Size().x : 0; }
     float PreferredHeight(float) const override { return Sprite ? Sprite->Size().y : 0; }
     void Draw(DrawList& list) const override;
-
-private:
+    /// Where the sprite is drawn, in the node's space.
     Rect Target() const;
 
+private:
     float fillAmount_ = 1;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 #include "engine/render/DrawList.h"
 
 namespace Quondel {
@@ -8,6 +10,9 @@ namespace {
 // In ems, and the same for every font, so that changing the language moves nothing.
 constexpr float LineHeight = 1.25f;
 constexpr float BaselineBelowMiddle = 0.36f;
+// How far capitals and ideographs reach above a line's middle, and descenders below it.
+constexpr float InkAboveMiddle = 0.45f;
+constexpr float InkBelowMiddle = 0.5f;
 
 }  // namespace
 
@@ -53,6 +58,21 @@ int Text::LineCount() const {
 
 bool Text::Overflows() const {
     return !Layout().Characters().empty() && !Fits(ShownSize());
+}
+
+Rect Text::InkRect() const {
+    const float size = ShownSize();
+    if (size <= 0 || Layout().Characters().empty()) return {};
+    const std::span<const TextLayout::Line> lines = Lines(size, GetNode().Size().x);
+    std::optional<Rect> ink;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        if (lines[row].Width <= 0) continue;
+        const Vec2 start = LineStart(lines, row, size);
+        const Rect line{start - Vec2(0, InkBelowMiddle * size),
+                        start + Vec2(lines[row].Width * size, InkAboveMiddle * size)};
+        ink = ink ? Rect{glm::min(ink->Min, line.Min), glm::max(ink->Max, line.Max)} : line;
+    }
+    return ink.value_or(Rect{});
 }
 
 Vec2 Text::CaretPosition(int index) const {

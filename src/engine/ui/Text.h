@@ -45,6 +45,9 @@ public:
     int LineCount() const;
     /// Whether it sticks out of the rectangle even so, or has a word broken by force.
     bool Overflows() const;
+    /// Where the letters' ink lies at most, in the node's space: each line as wide as its advances, from its
+    /// descenders to the tops of its capitals. Empty when nothing is written.
+    Rect InkRect() const;
     /// The middle of a caret before the character of that index (tags not counted), in the node's space.
     Vec2 CaretPosition(int index) const;
 

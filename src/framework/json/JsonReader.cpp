@@ -101,7 +101,7 @@ private:
             }
             default:
                 if (!ReadValueText(node.Text(), type, value) && unreadValues_)
-                    unread_.emplace_back(current_, node.Text());
+                    unread_.push_back({current_, node.Text(), type.Kind == ValueKind::Enum});
         }
     }
 
@@ -187,12 +187,13 @@ private:
     void ReportUnreadValues() {
         if (unread_.empty()) return;
         std::unordered_map<const Json*, std::string> paths;
-        for (const auto& [node, text] : unread_) paths.emplace(node, "");
+        for (const Unread& value : unread_) paths.emplace(value.Node, "");
         WalkPaths(root_, "", [&](const Json& node, const std::string& path) {
             if (const auto found = paths.find(&node); found != paths.end()) found->second = path;
             return true;
         });
-        for (auto& [node, text] : unread_) unreadValues_->push_back({paths[node], std::move(text)});
+        for (Unread& value : unread_)
+            unreadValues_->push_back({paths[value.Node], std::move(value.Text), value.NamesNoMember});
     }
 
     void ReportUnknownKeys() {
@@ -208,7 +209,12 @@ private:
     UnknownKeys* unknownKeys_;
     UnreadValues* unreadValues_;
     std::unordered_set<const Json*> entered_;
-    std::vector<std::pair<const Json*, std::string>> unread_;
+    struct Unread {
+        const Json* Node;
+        std::string Text;
+        bool NamesNoMember;
+    };
+    std::vector<Unread> unread_;
 };
 
 }  // namespace

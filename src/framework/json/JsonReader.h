@@ -23,11 +23,13 @@ namespace Quondel::PX::JsonIO::JsonReader {
 /// Receives the paths of the keys that no field names, such as "stages[2]/reward/cuont".
 using UnknownKeys = std::vector<std::string>;
 
-/// A number or a truth that did not read, and was stored as 0 or false, or as the nearest value that its type holds.
+/// A number, a truth or a date that did not read, and was stored as 0, false or the earliest date, or as the nearest
+/// value that its type holds; or a number that names no member of its enumeration, stored as it stands.
 struct UnreadValue {
     /// Such as "ghost[2]/count".
     std::string Path;
     std::string Text;
+    bool NamesNoMember = false;
 
     bool operator==(const UnreadValue&) const = default;
 };

@@ -22,14 +22,14 @@ concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
 // Each scalar has a Read and a Write, side by side.
 
 // A Read answers false when the text was malformed and a stand-in was stored: that is worth telling whoever wrote it.
-// Only numbers and truths say so; the other kinds raise, or say it themselves.
+// Numbers, truths and dates say so; the other kinds raise, or say it themselves.
 
 bool Read(std::string_view text, bool& value) {
     value = EqualsIgnoreCase(text, "true");
     return value || text.empty() || EqualsIgnoreCase(text, "false");
 }
 
-/// A malformed number is 0, and one beyond the type's range is the nearest value that it holds.
+/// A malformed or empty number is 0, and one beyond the type's range is the nearest value that it holds.
 template <Number T>
 bool Read(std::string_view text, T& value) {
     // The workbook's authors write "12%" and "1,250".
@@ -42,7 +42,7 @@ bool Read(std::string_view text, T& value) {
         return true;
     }
     value = ParseNumberClamped<T>(text, Style).value_or(0);
-    return text.empty();
+    return false;
 }
 
 template <class T>
@@ -63,7 +63,7 @@ bool Read(std::string_view text, DateTime& value) {
     const std::optional<DateTime> time = DateTime::Parse(text);
     if (!time && !text.empty()) Log::Error("ToDateTime ERROR={0}", Excerpt(text));
     value = time.value_or(DateTime::MinValue());
-    return true;
+    return time || text.empty();
 }
 
 std::string Write(DateTime value) {
@@ -178,16 +178,26 @@ std::int64_t ReadFlags(std::string_view text, const EnumInfo& info) {
     return bits;
 }
 
-void ReadEnum(std::string_view text, const EnumType& type, void* value) {
+/// False for a number that no member has, which is kept as it stands.
+bool ReadEnum(std::string_view text, const EnumType& type, void* value) {
     const EnumInfo& info = type.Info();
-    if (info.IsFlags) return type.Set(value, ReadFlags(text, info));
-    if (const EnumMember* member = info.FindByText(text)) return type.Set(value, member->Value);
+    if (info.IsFlags) {
+        type.Set(value, ReadFlags(text, info));
+        return true;
+    }
+    if (const EnumMember* member = info.FindByText(text)) {
+        type.Set(value, member->Value);
+        return true;
+    }
 
     WarnOfUnlistedText(info, text);
-    if (const EnumMember* member = info.FindByName(Trim(text))) return type.Set(value, member->Value);
+    if (const EnumMember* member = info.FindByName(Trim(text))) {
+        type.Set(value, member->Value);
+        return true;
+    }
     if (const auto number = ParseNumber<std::int64_t>(text, NumberStyle::Integer)) {
         type.Set(value, *number);
-        if (type.Get(value) == *number) return;
+        if (type.Get(value) == *number) return info.Find(*number) != nullptr;
     }
     throw JsonError(Format("'{0}' is no {1}", Excerpt(text), info.Name));
 }
@@ -216,10 +226,7 @@ std::string WriteEnum(std::int64_t number, const EnumInfo& info) {
 }  // namespace
 
 bool ReadValueText(std::string_view text, const ValueType& type, void* value) {
-    if (type.Kind == ValueKind::Enum) {
-        ReadEnum(text, type.As<EnumType>(), value);
-        return true;
-    }
+    if (type.Kind == ValueKind::Enum) return ReadEnum(text, type.As<EnumType>(), value);
     return VisitScalar(type.Kind, value, [text](auto& scalar) { return Read(text, scalar); });
 }
 

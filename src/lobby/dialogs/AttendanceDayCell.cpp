@@ -32,7 +32,7 @@ void AttendanceDayFace::Set(int day, const InGameRewardInfo& reward) {
     dayCount_->Value = Format("DAY{0}", day);
     itemImage_->Sprite = RewardIcon(reward);
     itemName_->Value = RewardItemName(reward);
-    itemCount_->Value = ToString(reward.Count);
+    itemCount_->Value = Format("{0:N0}", reward.Count);
     itemBackground_->Sprite = RewardBackground(reward);
     itemBackground_->SetActive(itemBackground_->Sprite != nullptr);
 }

@@ -30,7 +30,8 @@ std::string Summary(const PlayerGameDbSet& save) {
     text += TranslateFormat("saveinfo/gold"_key, gold) + "\n";
     text += TranslateFormat("saveinfo/collection"_key, collections) + "\n";
     text += TranslateFormat("common/fmt/currentstage"_key, save.FightNormalInfo.ChapterNumber,
-                            save.FightNormalInfo.StageNumber);
+                            save.FightNormalInfo.StageNumber) +
+            "\n";
     return text;
 }
 

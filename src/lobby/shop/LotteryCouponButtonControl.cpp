@@ -35,7 +35,7 @@ void LotteryCouponButtonControl::OnUpdateView() {
     const Ref<NetClientLogic> logic = ActiveLogic();
     if (!logic) return;
     const auto held = logic->GetUserCommonItemInfo(couponId_);
-    if (held) couponCountText_->Value = Format("{0}", held->Count);
+    if (held) couponCountText_->Value = Format("{0:N0}", held->Count);
     SetActive(logic->CommonItemUseOffer(couponId_).IsAllowed());
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/title/StartSceneLogic.h"
 
 #include "app/AppContext.h"
+#include "base/Format.h"
 #include "base/Log.h"
 #include "config/GameDataLogic.h"
 #include "config/TextKey.h"
@@ -136,6 +137,10 @@ void StartSceneLogic::OnUpdateView() {
     const bool isNew = Logic().IsNewbiUser();
     userFirstStartStatusView_->SetActive(isNew);
     inputControl_->SetActive(!isNew);
+    // A new game must not look like the one the player had lost without a word.
+    if (const auto copy = isNew ? Logic().UnplayableSaveCopy() : std::nullopt) {
+        MessageBox::ShowOKMessage(Format(TextOf("error/saveunusable"_key), copy->native()));
+    }
 }
 
 void StartSceneLogic::GoToLobby() {

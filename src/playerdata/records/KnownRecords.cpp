@@ -1,5 +1,7 @@
 #include "playerdata/records/KnownRecords.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace Quondel::inline NetDatastructure {
@@ -54,6 +56,17 @@ void LogUnknownRecords(const PlayerGameDbSet& db) {
                 "out of play",
                 weapon->Id, weapon->ItemUniqueId, weapon->Level);
         }
+    }
+    for (const auto& hero : db.Heros) {
+        if (hero && !hero->Config()) {
+            Log::Warning("The saved game's hero {0} is not in the workbook: it is kept, but cannot be played",
+                         hero->UniqueNumber);
+        }
+    }
+    const int active = ToNumber(db.CurrentHero);
+    const auto isActive = [active](const auto& hero) { return hero && hero->UniqueNumber == active && hero->Config(); };
+    if (std::ranges::none_of(db.Heros, isActive)) {
+        Log::Warning("The saved game holds no playable record of its hero {0}, which is not shown", active);
     }
     LogUnknown(db.CostumeData, "costume");
     LogUnknown(db.Ghosts, "ghost");

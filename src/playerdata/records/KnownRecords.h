@@ -21,7 +21,8 @@ concept Checked = requires(const Record& record) {
     IsKnown(record);
 };
 
-/// Logs each record that names what the workbook lacks, once for a game that is taken up.
+/// Logs each record that names what the workbook lacks, and an active hero without a playable record, once for a game
+/// that is taken up.
 void LogUnknownRecords(const PlayerGameDbSet& db);
 
 }  // namespace Quondel::inline NetDatastructure

@@ -1,6 +1,11 @@
 #include "playerdata/records/PlayerGameDbSet.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/Log.h"
 #include "base/Text.h"
@@ -23,17 +28,215 @@ void KeepNewest(std::vector<LogBuyShopNonCashProduct>& log) {
     if (std::ssize(log) > ShopLogLength) log.erase(log.begin(), log.end() - ShopLogLength);
 }
 
+using PX::JsonIO::JsonReader::UnknownKeys;
+using PX::JsonIO::JsonReader::UnreadValue;
+using PX::JsonIO::JsonReader::UnreadValues;
+
 /// A handful says what went wrong; a file full of them need not fill the log.
-void LogUnreadValues(const PX::JsonIO::JsonReader::UnreadValues& unread, std::string_view source) {
+template <class Item, class Describe>
+void LogEach(const std::vector<Item>& items, std::string_view source, Describe describe) {
     constexpr std::size_t Named = 10;
-    for (std::size_t i = 0; i < std::min(unread.size(), Named); ++i) {
-        Log::Warning(
-            "The saved game {0} holds '{1}' at {2}, which does not read as its kind: it is taken as 0, or "
-            "as the nearest value that the kind holds",
-            source, Excerpt(unread[i].Text), unread[i].Path);
+    for (std::size_t i = 0; i < std::min(items.size(), Named); ++i) Log::Warning("{0}", describe(items[i]));
+    if (items.size() > Named)
+        Log::Warning("The saved game {0} holds {1} more such things", source, items.size() - Named);
+}
+
+void LogMendedValues(const UnreadValues& unread, const UnknownKeys& unknownKeys,
+                     const std::vector<std::string>& repeatedKeys, std::string_view source) {
+    LogEach(unread, source, [&](const UnreadValue& value) {
+        return value.NamesNoMember
+                   ? Format(
+                         "The saved game {0} holds '{1}' at {2}, which names nothing that this build knows: it is "
+                         "played as it would be without it",
+                         source, Excerpt(value.Text), value.Path)
+                   : Format(
+                         "The saved game {0} holds '{1}' at {2}, which does not read as its kind: it is taken as "
+                         "0, the earliest date, or the nearest value that the kind holds",
+                         source, Excerpt(value.Text), value.Path);
+    });
+    LogEach(unknownKeys, source, [&](const std::string& path) {
+        return Format("The saved game {0} holds {1}, which this build does not know: it is left out", source,
+                      Excerpt(path));
+    });
+    LogEach(repeatedKeys, source, [&](const std::string& key) {
+        return Format("The saved game {0} gives the key '{1}' more than once: all but the last are left out", source,
+                      Excerpt(key));
+    });
+}
+
+/// Takes the marked elements out of a list, in their order, and leaves the others in theirs. A whole list of them
+/// takes no longer than one.
+std::vector<Json> TakeMarked(Json& list, const std::vector<bool>& isMarked) {
+    std::vector<Json> left, taken;
+    for (std::size_t i = list.Children().size(); i-- > 0;) (isMarked[i] ? taken : left).push_back(list.TakeChild(i));
+    std::ranges::reverse(taken);
+    for (auto element = left.rbegin(); element != left.rend(); ++element) list.Append(std::move(*element));
+    return taken;
+}
+
+/// Says why a row is left out; a file full of them need not fill the log.
+class LeftOutRows {
+public:
+    explicit LeftOutRows(std::string_view source) : source_(source) {}
+    ~LeftOutRows() {
+        if (count_ > Named)
+            Log::Warning("The saved game {0} holds {1} more rows that are left out", source_, count_ - Named);
     }
-    if (unread.size() > Named)
-        Log::Warning("The saved game {0} holds {1} more such values", source, unread.size() - Named);
+
+    void Tell(std::string_view at, std::string_view why) {
+        if (++count_ > Named) return;
+        Log::Warning("The saved game {0} holds a row at {1} that {2}: it is kept in the file, but left out of play",
+                     source_, at, why);
+    }
+
+private:
+    static constexpr std::size_t Named = 10;
+    std::string_view source_;
+    std::size_t count_ = 0;
+};
+
+/// Where a node lies in the tree: its parent and its place there, and the outermost list that holds it, if any.
+struct Place {
+    const Json* Parent = nullptr;
+    std::size_t Index = 0;
+    std::size_t Depth = 0;
+    const Json* List = nullptr;
+    std::size_t Row = 0;
+    std::string ListPath;
+};
+
+/// Finds the places of the wanted paths, which are written as the mapper writes them: "hero[2]/lv".
+void FindPlaces(const Json& node, const std::string& path, const Place& within,
+                const std::unordered_set<std::string>& wanted, std::unordered_map<std::string, Place>& found) {
+    for (std::size_t index = 0; index < node.Children().size(); ++index) {
+        const JsonChild& child = node.Children()[index];
+        const bool isList = node.Kind() == JsonKind::Array;
+        const std::string childPath = isList         ? Format("{0}[{1}]", path, index)
+                                      : path.empty() ? child.Key
+                                                     : path + '/' + child.Key;
+        Place place{&node, index, within.Depth + 1, within.List, within.Row, within.ListPath};
+        if (isList && !within.List) {
+            place.List = &node;
+            place.Row = index;
+            place.ListPath = path;
+        }
+        if (wanted.contains(childPath)) found.emplace(childPath, place);
+        FindPlaces(child.Value, childPath, place, wanted, found);
+    }
+}
+
+/// Takes out of the tree each row of a list that holds a number naming no member of its kind, and keeps it. Such a
+/// value outside any list is taken out alone, so that the game plays as if it were missing.
+void TakeOutWhatNamesNothing(Json& root, const UnreadValues& unread, std::vector<PlayerGameDbSet::KeptRow>& kept,
+                             LeftOutRows& leftOut) {
+    std::unordered_set<std::string> wanted;
+    for (const UnreadValue& value : unread) {
+        if (value.NamesNoMember) wanted.insert(value.Path);
+    }
+    std::unordered_map<std::string, Place> places;
+    FindPlaces(root, "", Place{}, wanted, places);
+
+    // Alone, the deepest first and the last first in each parent, so that no place moves before it is taken.
+    std::map<std::tuple<std::size_t, const Json*, std::size_t>, std::string, std::greater<>> alone;
+    std::map<const Json*, std::pair<std::string, std::vector<bool>>> lists;
+    for (const auto& [path, place] : places) {
+        if (place.List) {
+            auto& [listPath, isMarked] = lists[place.List];
+            listPath = place.ListPath;
+            isMarked.resize(place.List->Children().size());
+            isMarked[place.Row] = true;
+        } else {
+            alone.try_emplace({place.Depth, place.Parent, place.Index}, path);
+        }
+    }
+    for (const auto& [list, marks] : lists) {
+        const auto& [listPath, isMarked] = marks;
+        for (std::size_t row = 0; row < isMarked.size(); ++row) {
+            if (isMarked[row]) leftOut.Tell(Format("{0}[{1}]", listPath, row), "names what this build does not know");
+        }
+        for (Json& row : TakeMarked(*const_cast<Json*>(list), isMarked)) kept.push_back({listPath, std::move(row)});
+    }
+    for (const auto& [at, path] : alone) const_cast<Json*>(std::get<1>(at))->TakeChild(std::get<2>(at));
+}
+
+/// Takes out of a list of records each one that is null or repeats the key of one before it, and keeps its text.
+template <class Record>
+void TakeOutUnusableRows(Rows<Record>& rows, Json& root, std::string_view key,
+                         std::vector<PlayerGameDbSet::KeptRow>& kept, LeftOutRows& leftOut) {
+    Json* list = root.Find(key);
+    if (!list || list->Children().size() != rows.size()) return;
+    std::unordered_set<decltype(std::declval<const Record&>().Key())> keys;
+    std::vector<bool> isUnusable(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i]) {
+            leftOut.Tell(Format("{0}[{1}]", key, i), "is empty");
+        } else if (!keys.insert(rows[i]->Key()).second) {
+            leftOut.Tell(Format("{0}[{1}]", key, i), Format("has the key {0} of an earlier row", rows[i]->Key()));
+        } else {
+            continue;
+        }
+        isUnusable[i] = true;
+    }
+    if (std::ranges::find(isUnusable, true) == isUnusable.end()) return;
+    for (Json& row : TakeMarked(*list, isUnusable)) kept.push_back({std::string(key), std::move(row)});
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!isUnusable[i]) rows[used++] = std::move(rows[i]);
+    }
+    rows.resize(used);
+}
+
+void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, LeftOutRows& leftOut) {
+    const auto takeOut = [&](auto& rows, std::string_view key) {
+        TakeOutUnusableRows(rows, root, key, db.KeptRows, leftOut);
+    };
+    takeOut(db.BuyShopProducts, "buyshopproduct");
+    takeOut(db.ActiveItems, "activeitem");
+    takeOut(db.BuyTimeLimitProducts, "buytimelimitproduct");
+    takeOut(db.DailyAdsRewardsInfos, "dailyadsrewards");
+    takeOut(db.Heros, "hero");
+    takeOut(db.Ghosts, "ghost");
+    takeOut(db.GhostCollection, "collection");
+    takeOut(db.FightChallengeModeInfo, "fightselectplay");
+    takeOut(db.PassInfo, "passinfo");
+    takeOut(db.EquipItems, "equipItem");
+    takeOut(db.Achievements, "achievement");
+    takeOut(db.GaugeEventInfo, "gaugeevent");
+    takeOut(db.EquipItemGuaranteeInfo, "itemguarantee");
+    takeOut(db.GhostGuaranteeInfo, "ghostguarantee");
+    takeOut(db.UserLevelPackageInfo, "levelpackage");
+    takeOut(db.CommonItems, "commonitems");
+    takeOut(db.ExchangeItemInfo, "exchangeItem");
+    takeOut(db.CostumeData, "costume");
+    takeOut(db.FightInstantBuffInfo, "timebuff");
+}
+
+/// Puts the rows left out of play back at the end of their lists.
+void PutBack(const std::vector<PlayerGameDbSet::KeptRow>& kept, Json& root) {
+    for (const PlayerGameDbSet::KeptRow& row : kept) {
+        Json* node = &root;
+        for (const std::string_view key : Split(row.ListPath, '/')) {
+            if (node->Kind() != JsonKind::Object) break;
+            Json* next = node->Find(key);
+            node = next && !next->IsNull() ? next : &node->Set(key, Json::Object());
+        }
+        if (node->Kind() == JsonKind::Object && node->Children().empty()) *node = Json::Array();
+        if (node->Kind() == JsonKind::Array) node->Append(row.Row);
+    }
+}
+
+/// Progress that the rules could never have made would leave the player with no stage to play.
+bool BringProgressIntoRange(UserFightNormalInfo& normal, std::string_view source) {
+    const int chapter = std::clamp(normal.ChapterNumber, 1, Const_Values::MAX_CHAPTER_NORMAL);
+    const int stage = std::max(normal.StageNumber, 1);
+    if (chapter == normal.ChapterNumber && stage == normal.StageNumber) return false;
+    Log::Warning(
+        "The saved game {0} stands at chapter {1}, stage {2}, which the game never reaches: it goes on "
+        "from chapter {3}, stage {4}",
+        source, normal.ChapterNumber, normal.StageNumber, chapter, stage);
+    normal.ChapterNumber = chapter;
+    normal.StageNumber = stage;
+    return true;
 }
 
 }  // namespace
@@ -99,7 +302,9 @@ std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db) {
     std::optional<std::string> json;
     Log::Guard("ConvertUserDataToJsonOrNull", [&] {
         db.OnBeforeSerialize();
-        json = PX::JsonIO::JsonWriter::WriteToString(db);
+        Json root = PX::JsonIO::JsonWriter::ToJson(db);
+        PutBack(db.KeptRows, root);
+        json = root.Print();
     });
     return json;
 }
@@ -107,20 +312,38 @@ std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db) {
 std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, std::string_view source,
                                                          bool* isMended) {
     if (json.empty()) return nullptr;
-    const auto db = std::make_shared<PlayerGameDbSet>();
-    PX::JsonIO::JsonReader::UnreadValues unread;
+    auto db = std::make_shared<PlayerGameDbSet>();
+    UnreadValues unread;
+    UnknownKeys unknownKeys;
+    std::vector<std::string> repeatedKeys;
     const bool isRead = Log::Guard("ConvertUserDataFromJson", [&] {
         ReadingJsonOf(source, [&] {
-            const Json root = Json::Parse(json);
+            Json root = Json::Parse(json, &repeatedKeys);
             // The mapper would make a blank game of any other value.
             if (root.Kind() != JsonKind::Object) throw JsonError("A saved game must be a JSON object");
-            PX::JsonIO::JsonReader::LoadObject(root, *db, nullptr, &unread);
+            PX::JsonIO::JsonReader::LoadObject(root, *db, &unknownKeys, &unread);
+            std::vector<PlayerGameDbSet::KeptRow> kept;
+            LeftOutRows leftOut(source);
+            if (std::ranges::any_of(unread, &UnreadValue::NamesNoMember)) {
+                TakeOutWhatNamesNothing(root, unread, kept, leftOut);
+                std::erase_if(unread, [](const UnreadValue& value) { return !value.NamesNoMember; });
+                std::erase_if(unread,
+                              [&](const UnreadValue& value) { return value.Path.find('[') != std::string::npos; });
+                UnreadValues reread;
+                unknownKeys.clear();
+                db = std::make_shared<PlayerGameDbSet>();
+                PX::JsonIO::JsonReader::LoadObject(root, *db, &unknownKeys, &reread);
+                unread.insert(unread.end(), reread.begin(), reread.end());
+            }
+            db->KeptRows = std::move(kept);
+            TakeOutUnusableRows(*db, root, leftOut);
         });
         db->OnAfterDeserialize();
     });
     if (!isRead) return nullptr;
-    LogUnreadValues(unread, source);
-    if (isMended) *isMended = !unread.empty();
+    LogMendedValues(unread, unknownKeys, repeatedKeys, source);
+    const bool isOutOfRange = BringProgressIntoRange(db->FightNormalInfo, source);
+    if (isMended) *isMended = !unread.empty() || !unknownKeys.empty() || !repeatedKeys.empty() || isOutOfRange;
     return db;
 }
 

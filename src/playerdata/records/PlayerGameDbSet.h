@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Json.h"
 #include "config/workbook/Rows.h"
 #include "playerdata/records/DefenceRecords.h"
 #include "playerdata/records/FightProgressRecords.h"
@@ -60,6 +61,15 @@ struct PlayerGameDbSet {
     UserFightDefenceModeInfo FightDefenceInfo;
     UserFightDefenceLeaderboardInfo FightDefenceLeaderBoard;
     Rows<UserFightInstantBuffInfo> FightInstantBuffInfo;
+
+    /// A row of the file that the game cannot use: null, with the key of an earlier row of its list, or naming what
+    /// this build does not know. It is left out of play, and written back as it was read, at the end of its list.
+    struct KeptRow {
+        /// Such as "costume" or "idlereward/ghosts".
+        std::string ListPath;
+        Json Row;
+    };
+    std::vector<KeptRow> KeptRows;
 
     bool IsValid() const { return MetaData.IsValid(); }
 

@@ -59,8 +59,11 @@ std::optional<int> PlayerDBSetMetaData::BuildVersion() const {
 bool PlayerDBSetMetaData::IsFromNewerBuild() const {
     if (Version > Const_Values::USER_DBSET_VERSION) return true;
     if (AppVersion.empty()) return false;
+    // A version alone has no build number to weigh, and stands or falls by itself.
+    const std::size_t blank = AppVersion.rfind(' ');
+    if (blank == std::string::npos) return IsLaterVersion(AppVersion);
     const std::optional<int> build = BuildVersion();
-    return !build || *build > BuildSettings::BuildNumber || IsLaterVersion(AppVersion.substr(0, AppVersion.rfind(' ')));
+    return !build || *build > BuildSettings::BuildNumber || IsLaterVersion(AppVersion.substr(0, blank));
 }
 
 bool PlayerDBSetMetaData::IsNewerFormat(std::string_view versionText) {

@@ -24,7 +24,8 @@ struct PlayerDBSetMetaData {
     std::optional<int> BuildVersion() const;
     /// Such a game may hold keys that this build does not know, and would lose by saving it: one whose build number or
     /// version text is later than this build's, whatever the other says, or whose format is newer. So may one whose
-    /// AppVersion cannot be read, such as a version without its build number. A game without an AppVersion is not.
+    /// AppVersion cannot be read, such as a build number that is no number. A game without an AppVersion is not, nor is
+    /// one whose version, not later than this build's, has no build number beside it.
     bool IsFromNewerBuild() const;
     /// Whether the text of a format number names a newer format than this build's, or cannot be read.
     static bool IsNewerFormat(std::string_view versionText);

@@ -296,16 +296,20 @@ TEST(JsonMapper, AFailedReadKeepsTheMembersReadBeforeAndLeavesTheOneThatFailed) 
     ExpectKeptByAFailedRead(R"([{"count":9}, {"levels":"1~x"}])", std::vector<Reward>{{6, {0, 2}}});
 }
 
-TEST(JsonMapper, ReportsNumbersAndTruthsThatDoNotReadWhereTheyLie) {
+TEST(JsonMapper, ReportsNumbersTruthsAndMembersThatDoNotReadWhereTheyLie) {
     JsonReader::UnreadValues unread;
     Stage stage;
     JsonReader::LoadObject(Json::Parse(R"({"name":"x", "size":{"w":"12abc", "h":99999999999},
-        "first":{"count":"42924.5", "levels":"1~2"}, "prizes":[{"count":7}, {"count":"1e999"}], "score":""})"),
+        "first":{"count":"42924.5", "levels":"1~2"}, "prizes":[{"count":7}, {"count":"1e999"}], "score":"",
+        "shots":["Fan", "9", "2"]})"),
                            stage, nullptr, &unread);
-    EXPECT_THAT(unread, ElementsAre(JsonReader::UnreadValue{"size/w", "12abc"},
-                                    JsonReader::UnreadValue{"size/h", "99999999999"},
-                                    JsonReader::UnreadValue{"first/count", "42924.5"},
-                                    JsonReader::UnreadValue{"prizes[1]/count", "1e999"}));
+    EXPECT_THAT(
+        unread,
+        ElementsAre(JsonReader::UnreadValue{"size/w", "12abc"}, JsonReader::UnreadValue{"size/h", "99999999999"},
+                    JsonReader::UnreadValue{"first/count", "42924.5"},
+                    JsonReader::UnreadValue{"prizes[1]/count", "1e999"}, JsonReader::UnreadValue{"shots[1]", "9", true},
+                    JsonReader::UnreadValue{"score", ""}));
+    EXPECT_EQ(stage.Shots, (std::vector<Shot>{Shot::SEQUENCE_NWAY, Shot{9}, Shot::Untitled}));
     EXPECT_EQ(stage.Width, 0);
     EXPECT_EQ(stage.Height, 2147483647);
     EXPECT_EQ(stage.Prizes.at(1)->Count, 2147483647);
@@ -314,6 +318,12 @@ TEST(JsonMapper, ReportsNumbersAndTruthsThatDoNotReadWhereTheyLie) {
     JsonReader::LoadObject(Json::String("yes"), truth, nullptr, &unread);
     EXPECT_FALSE(truth);
     EXPECT_EQ(unread.back(), (JsonReader::UnreadValue{"", "yes"}));
+
+    LogCapture log;
+    DateTime when;
+    JsonReader::LoadObject(Json::String("tomorrow"), when, nullptr, &unread);
+    EXPECT_EQ(unread.back(), (JsonReader::UnreadValue{"", "tomorrow"}));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 TEST(JsonMapper, ReportsKeysThatNoFieldNames) {

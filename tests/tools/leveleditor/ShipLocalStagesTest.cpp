@@ -181,7 +181,7 @@ TEST_F(ShipStages, AListThatWouldLoseChaptersIsRefusedAndNoLocalFileIsTouched) {
         // The game takes the last of a key written twice, and the first list would be lost.
         {R"({"NormalChapters": [{"Number": 1, "MaxStage": 20}], )" + std::string(OtherModes) +
              R"(, "NormalChapters": []})",
-         R"(Bad JSON at line 3, column 73: The key "NormalChapters" comes twice.)"},
+         R"(The key "NormalChapters" comes twice)"},
         {ListWith("NormalChapters", R"([{"Number": 1, "MaxStage": 20}, {"Number": 2, "MaxStage": 5},
                                         {"Number": "1", "MaxStage": 3}])"),
          "NormalChapters[2]: chapter 1 is listed twice"},

@@ -114,7 +114,7 @@ void FightBossModePopupDialog::OnUpdateView() {
     remainCountText_->Value = Format("{0} / {1}", std::clamp(limit - record->TodayPlay, 0, limit), limit);
     remainAdCountText_->Value = Format("{0} / {1}", std::clamp(adLimit - record->TodayPlayAd, 0, adLimit), adLimit);
     if (const auto stage = tables.GetBossModeStageConfig(record->Chapter, record->Stage)) {
-        rewardCountText_->Value = Format("{0}", stage->Reward.Count);
+        rewardCountText_->Value = Format("{0:N0}", stage->Reward.Count);
     }
     hpGauge_->SetFillAmount(
         record->Hp != 0 && record->MaxHp > 0 ? static_cast<float>(static_cast<double>(record->Hp) / record->MaxHp) : 0);

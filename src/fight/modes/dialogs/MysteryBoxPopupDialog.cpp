@@ -42,7 +42,7 @@ void MysteryBoxCell::OnUpdateView(int phase, int index, int uniqueNum, bool isAc
     UniqueNum = uniqueNum;
     IsAcquire = isAcquire;
     const int price = Boxes().GetBoxPrice(uniqueNum, phase);
-    priceText_->Value = Format("{0}", price);
+    priceText_->Value = Format("{0:N0}", price);
     GameResources& resources = *AppContext::Resources();
     boxImage_->Sprite = resources.GetMysteryBoxIcon(uniqueNum);
     boxImage2_->Sprite = resources.GetMysteryBoxIcon(uniqueNum);

@@ -1,5 +1,6 @@
 #include "fight/world/drops/FightRewardObject.h"
 
+#include "base/Format.h"
 #include "engine/ui/Text.h"
 #include "fight/world/field/FightAttackObject.h"
 #include "fight/world/field/FightLayers.h"
@@ -15,7 +16,7 @@ void FightRewardObject::Describe(Fields<FightRewardObject>& fields) {
 void FightRewardObject::TryInit(const InGameRewardInfo& reward) {
     if (!reward.IsValid()) return;
     reward_ = reward;
-    valueText_->Value = std::to_string(reward.Count);
+    valueText_->Value = Format("{0:N0}", reward.Count);
 }
 
 void FightRewardObject::OnTriggerEnter(const Contact& contact) {

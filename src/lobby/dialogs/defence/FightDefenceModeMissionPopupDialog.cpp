@@ -42,7 +42,7 @@ void FightDefenceMissionBoxUi::SetClaimAction(Action claim) {
 
 void FightDefenceMissionBoxUi::Set(const DefenceModeMissionConfig& mission, int progress, bool isReceived) {
     const InGameRewardInfo reward = mission.Reward();
-    itemCount_->Value = std::to_string(reward.Count);
+    itemCount_->Value = Format("{0:N0}", reward.Count);
     itemImage_->Sprite = GameResources::Instance()->GetRewardIcon(reward);
     info_->Value = mission.DescText();
     completeMark_->SetActive(isReceived);

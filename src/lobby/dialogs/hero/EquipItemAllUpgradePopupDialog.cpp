@@ -126,7 +126,7 @@ Routine EquipItemAllUpgradePopupDialog::Reveal() {
         if (const std::optional<int> hammers = HammersFor(rowItems_[i])) {
             total += *hammers;
             Tweens::Kill(*regainHammerText_);
-            Tweens::Type(*regainHammerText_, Format("{0}", total), itemShowInterval_, true);
+            Tweens::Type(*regainHammerText_, Format("{0:N0}", total), itemShowInterval_, true);
         }
         rows_.GetAt(i)->Reveal();
         co_await WaitSeconds(itemShowInterval_);

@@ -22,9 +22,11 @@ GameResources& Art() {
 }
 
 std::string CountText(const UserEquipItemData& weapon, const EquipItemInfoBaseConfig& base, bool reached) {
-    if (base.Grade >= EquipItemGradePosition::Legendary) return TranslateFormat("weapon/card/owned"_key, weapon.Count);
-    const std::string counts =
-        Format(reached ? "<color=#FFFF00>{0} / {1}</color>" : "{0} / {1}", weapon.Count, base.UpgradeItemCount);
+    if (base.Grade >= EquipItemGradePosition::Legendary) {
+        return TranslateFormat("weapon/card/owned"_key, Format("{0:N0}", weapon.Count));
+    }
+    const std::string counts = Format(reached ? "<color=#FFFF00>{0:N0} / {1:N0}</color>" : "{0:N0} / {1:N0}",
+                                      weapon.Count, base.UpgradeItemCount);
     return TranslateFormat("weapon/card/owned"_key, counts);
 }
 
@@ -93,7 +95,7 @@ void AdvancePriceCell::Describe(Fields<AdvancePriceCell>& fields) {
 
 void AdvancePriceCell::Set(const InGamePriceInfo& price) {
     icon_->Sprite = Art().GetPossessionImage(price.AsPossession());
-    count_->Value = Format("{0}", price.Count);
+    count_->Value = Format("{0:N0}", price.Count);
 }
 
 void WeaponLevelInfoView::Describe(Fields<WeaponLevelInfoView>& fields) {

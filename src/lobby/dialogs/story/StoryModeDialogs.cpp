@@ -181,7 +181,7 @@ void StoryModeStartPopupDialog::TryInit(int chapter, int stage) {
 void StoryModeStartPopupDialog::OnUpdateView() {
     stageName_->Value = TranslateFormat("storymode/fmt/stage"_key, StoryChapterName(chapter_), chapter_, stage_);
     if (const auto row = Stories().GetStageConfig(chapter_, stage_)) {
-        rewardCount_->Value = Format("{0}", row->Reward.Count);
+        rewardCount_->Value = Format("{0:N0}", row->Reward.Count);
         if (rewardImage_) rewardImage_->Sprite = RewardIcon(row->Reward);
     }
     const int current = Logic().StoryModeInfo()->Stage;

@@ -23,9 +23,9 @@ bool HasUpgradeTarget(const EquipItemInfoBaseConfig& row) {
 
 std::string EquipItemCountText(const UserEquipItemData& item, bool reached) {
     const auto& row = *item.BaseConfig();
-    if (!HasUpgradeTarget(row)) return Format("{0}", item.Count);
-    if (reached) return Format("<color=#FFFF00>{0} / {1}</color>", item.Count, row.UpgradeItemCount);
-    return Format("{0} / {1}", item.Count, row.UpgradeItemCount);
+    if (!HasUpgradeTarget(row)) return Format("{0:N0}", item.Count);
+    if (reached) return Format("<color=#FFFF00>{0:N0} / {1:N0}</color>", item.Count, row.UpgradeItemCount);
+    return Format("{0:N0} / {1:N0}", item.Count, row.UpgradeItemCount);
 }
 
 void EquipItemPicture::Describe(Fields<EquipItemPicture>& fields) {

@@ -170,12 +170,14 @@ std::optional<std::string> StageProblem(FightPlayMode mode, int chapter, int num
 
 std::vector<std::string> ChapterListProblems(std::string_view text) {
     Json list;
+    std::vector<std::string> repeatedKeys;
     try {
-        // The game would take the last of a key written twice, and what the first held would be lost.
-        list = Json::Parse(text, RepeatedKey::Refused);
+        list = Json::Parse(text, &repeatedKeys);
     } catch (const JsonError& error) {
         return {error.what()};
     }
+    // The game would take the last of a key written twice, and what the first held would be lost.
+    if (!repeatedKeys.empty()) return {Format("The key {0} comes twice", Json::String(repeatedKeys.front()).Print())};
     if (list.Kind() != JsonKind::Object) return {"The chapter list is not a record of lists"};
     std::vector<std::string> problems;
     for (const std::string_view key : ModeListKeys()) {
