@@ -63,26 +63,52 @@ int CreateTemporary(const std::string& temporary) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<std::string> ReadFile(const fs::path& path, std::uintmax_t mostBytes) {
+    // A pipe would hold the opening up until something wrote to it; for a plain file the flag changes nothing.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
     if (file < 0) Fail("read", path);
     const ScopeExit closeFile([file] { close(file); });
+    struct stat found {};
+    if (fstat(file, &found) != 0) Fail("read", path);
+    if (!S_ISREG(found.st_mode)) throw FileError(Format("Cannot read {0}: it is not a plain file", path.native()));
 
+    // The size that the file gives is only a hint: some never say, and one may grow while it is read.
     std::string bytes;
+    bytes.reserve(std::min<std::uintmax_t>(found.st_size, mostBytes));
     char block[1 << 16];
     while (const ssize_t count = read(file, block, sizeof block)) {
         if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count > 0) bytes.append(block, count);
+        if (count < 0) continue;
+        if (bytes.size() + count > mostBytes) {
+            throw FileError(Format("Cannot read {0}: it holds more than {1} bytes", path.native(), mostBytes));
+        }
+        bytes.append(block, count);
     }
     return bytes;
 }
 
+void CreateFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        if (part.empty()) continue;
+        struct stat found {};
+        if (stat(made.c_str(), &found) == 0) {
+            if (!S_ISDIR(found.st_mode)) Fail("create", folder, ENOTDIR);
+            continue;
+        }
+        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("create", folder);
+    }
+}
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) Fail("write", path, error.value());
+    try {
+        CreateFolders(folder);
+    } catch (const FileError& error) {
+        Fail("write", path, error.Reason());
+    }
 
     const std::string temporary = path.native() + ".tmp";
     const int file = CreateTemporary(temporary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -20,13 +21,22 @@ private:
     int reason_;
 };
 
-/// All of a file's bytes; none when it does not exist. Any other failure raises FileError.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Far more than any file that the game reads holds.
+inline constexpr std::uintmax_t MaxFileBytes = 64 << 20;
+
+/// All of a file's bytes; none when it does not exist. A pipe, a device or a folder is refused unread, since its
+/// reading might never end, and so is a file that holds more than `mostBytes`, whatever size it gives for itself. These
+/// and any other failure raise FileError.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t mostBytes = MaxFileBytes);
+
+/// Makes the folder, and those above it that are missing, for the user alone to enter whatever the umask says. A folder
+/// that is there already keeps its rights. Raises FileError.
+void CreateFolders(const std::filesystem::path& folder);
 
 /// Writes a temporary file beside it (the name with ".tmp" added), syncs it and renames it over the old one, making
-/// folders as needed. Only the user may read the new file. Whatever stands where the temporary one goes, a link or a
-/// left-over file, is removed first and never written through, since that would change another file. A failure raises
-/// FileError and leaves the old file as it was.
+/// folders as needed (as CreateFolders does). Only the user may read the new file. Whatever stands where the temporary
+/// one goes, a link or a left-over file, is removed first and never written through, since that would change another
+/// file. A failure raises FileError and leaves the old file as it was.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Raises FileError when the path leads out of the folder, through a link to a folder or to a file.

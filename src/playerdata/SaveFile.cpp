@@ -68,7 +68,7 @@ std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
     state_ = State::Unclaimed;
     keepsCopy_ = false;
     if (IsTooLarge(PX::IO::AppDataFilePath(Name))) return nullptr;
-    const std::string json = PX::IO::DataFileManager::ReadFile(Name).value_or("");
+    const std::string json = PX::IO::DataFileManager::ReadFile(Name, MaxBytes).value_or("");
     state_ = WasWrittenByNewerBuild(json) ? State::Newer : State::Unclaimed;
     if (state_ == State::Newer) return nullptr;
 

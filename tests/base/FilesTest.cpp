@@ -8,6 +8,7 @@
 
 #include "base/Files.h"
 #include "base/ScopeExit.h"
+#include "support/PipeWriter.h"
 
 namespace Quondel {
 namespace {
@@ -16,6 +17,47 @@ TEST(Files, TellsAMissingFileFromAnUnreadableOne) {
     const TemporaryFolder folder;
     EXPECT_EQ(ReadFile(folder.Path() / "missing"), std::nullopt);
     EXPECT_THROW(ReadFile(folder.Path()), FileError);
+}
+
+TEST(Files, APipeOrADeviceIsRefusedUnread) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    PipeWriter writer(pipe);
+    EXPECT_THROW(ReadFile(pipe), FileError) << "a pipe that nothing writes to";
+    EXPECT_FALSE(writer.Finish()) << "the read waited for a writer";
+    // Devices that never end, behind the name of a file.
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        const fs::path link = folder.Path() / fs::path(device).filename();
+        fs::create_symlink(device, link);
+        try {
+            ReadFile(link);
+            ADD_FAILURE() << device << " was read";
+        } catch (const FileError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("not a plain file"));
+        }
+    }
+    EXPECT_TRUE(fs::exists(fs::symlink_status(pipe)));
+}
+
+TEST(Files, AReadStopsAtItsLimitWhateverSizeTheFileGivesForItself) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.Path() / "save";
+    ReplaceFile(path, std::string(100, 'x'));
+    EXPECT_EQ(ReadFile(path, 100), std::string(100, 'x'));
+    EXPECT_THROW(ReadFile(path, 99), FileError);
+
+    // The system's own files say that they hold nothing.
+    const std::filesystem::path status = "/proc/self/status";
+    ASSERT_EQ(std::filesystem::file_size(status), 0u);
+    EXPECT_THAT(ReadFile(status).value(), testing::HasSubstr("Name:"));
+    try {
+        ReadFile(status, 100);
+        ADD_FAILURE() << "more than the limit was read";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("more than 100 bytes"));
+    }
 }
 
 TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
@@ -79,6 +121,19 @@ TEST(Files, OnlyTheUserMayReadAWrittenFile) {
     chmod(path.c_str(), 0644);
     ReplaceFile(path, "second");
     EXPECT_EQ(RightsOf(path), 0600u);
+}
+
+TEST(Files, OnlyTheUserMayEnterTheFoldersThatAWriteMakes) {
+    const TemporaryFolder folder;
+    const mode_t mask = umask(0);
+    const ScopeExit restore([mask] { umask(mask); });
+    std::filesystem::create_directory(folder.Path() / "there");
+    chmod((folder.Path() / "there").c_str(), 0755);
+    ReplaceFile(folder.Path() / "there/data/Levels/Fight/list.txt", "{}");
+    for (const char* made : {"there/data", "there/data/Levels", "there/data/Levels/Fight"}) {
+        EXPECT_EQ(RightsOf(folder.Path() / made), 0700u) << made;
+    }
+    EXPECT_EQ(RightsOf(folder.Path() / "there"), 0755u) << "a folder that was there keeps its rights";
 }
 
 TEST(Files, AWriteNeverGoesThroughWhatStandsWhereTheTemporaryFileGoes) {

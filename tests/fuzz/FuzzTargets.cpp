@@ -62,14 +62,13 @@ void ReadStageFile(std::string_view input) {
 }
 
 /// The shipping tool's check of the editor's chapter list, and the copy that follows it into a content folder of its
-/// own. No stage is there to ship, so a list that passes names none or is refused for its missing stages.
+/// own. No stage is there to ship, so a list that passes is refused for its missing stages.
 void ShipChapterList(std::string_view input) {
     static const TemporaryFolder content;
     const std::filesystem::path list =
         Platform::Current().DataFolder() / FightStageConfigIOExtention::LocalChapterListPath;
     ReplaceFile(list, input);
     LocalStageFiles::ShipLocalStages(content.Path(), {});
-    std::filesystem::remove(list.string() + ".unreadable");
 }
 
 /// The game translates whatever the load left, and then shows the title's verdict.

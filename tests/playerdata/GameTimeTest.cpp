@@ -243,6 +243,58 @@ TEST_F(GameTime, AClockSetBackADayAndForwardAgainStartsNoDay) {
     EXPECT_EQ(game_.Logic().GetUserGhostCaptureRewardInfo()->CaptureCount, 0);
 }
 
+TEST_F(GameTime, AClockSetBackAndRightAgainAcrossStartsBeginsOnlyTheDaysThatCome) {
+    const auto claimAttendance = [&] {
+        bool isPaid = false;
+        game_.Logic().OnExecuteGetAttendanceReward([&](bool ok, int, int, const auto&) { isPaid = ok; });
+        return isPaid;
+    };
+    ASSERT_TRUE(claimAttendance());
+    const DateTime today = game_.Now();
+    // Each start, and whether it begins a day: the day's limits come again and so does the attendance gift.
+    const std::tuple<const char*, DateTime, bool> starts[] = {
+        {"a day back", today.AddDays(-1), false},
+        {"today again", today.AddHours(2), false},
+        {"tomorrow", today.AddDays(1), true},
+    };
+    for (const auto& [name, time, isNewDay] : starts) {
+        SCOPED_TRACE(name);
+        game_.SetAmount(SweepTicket, 0);
+        game_.Relaunch(time - game_.Now());
+        EXPECT_EQ(game_.Amount(SweepTicket), isNewDay ? Workbook().AppConfig().SweepTicketMaxAmount : 0);
+        EXPECT_EQ(claimAttendance(), isNewDay);
+    }
+}
+
+TEST_F(GameTime, AClockSetBackADayAndRightAgainPaysOnlyTheTimeReallyAway) {
+    const LobbyIdleRewardInfoConfig settings = *Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo;
+    const TimeSpan away = TimeSpan::FromSeconds(settings.DropInterval * 2.5);
+    game_.Relaunch(TimeSpan::FromDays(-1));
+    game_.SetAmount(Gold, 10);  // played while the clock is behind
+    game_.Relaunch(TimeSpan::FromDays(1) + away);
+    EXPECT_EQ(game_.Logic().GetIdleRewardStatus()->CurrentRewardCount(), 2);
+}
+
+TEST_F(GameTime, TheLastLoginNeverMovesBackForAClockThatIsAMonthBehindAtMost) {
+    const auto lastLogin = [&] { return game_.Db().Dbset().UserInfo.LastLoginDate; };
+    // Further back, the clock was wrong before: the stamp that it left is brought to now.
+    const std::pair<double, bool> cases[] = {{1, true}, {31, true}, {32, false}};
+    for (const auto& [days, isKept] : cases) {
+        SCOPED_TRACE(days);
+        game_.Relaunch();
+        const DateTime today = game_.Now();
+        const DateTime login = lastLogin();
+        game_.Relaunch(TimeSpan::FromDays(-days));
+        if (isKept) {
+            EXPECT_EQ(lastLogin(), login);
+        } else {
+            EXPECT_LE(lastLogin(), game_.Now());
+            EXPECT_GT(lastLogin(), game_.Now().AddMinutes(-1));
+        }
+        game_.Relaunch(today - game_.Now());
+    }
+}
+
 TEST_F(GameTime, AStartWithTheClockFarAheadHoldsNothingBackOnceTheClockIsRight) {
     const TimeSpan ahead = TimeSpan::FromDays(365.0 * 70);
     const auto claimAttendance = [&] {

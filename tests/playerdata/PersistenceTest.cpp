@@ -1,9 +1,11 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "framework/io/Security.h"
 #include "services/backend/BackendServiceLogic.h"
 #include "support/LogCapture.h"
+#include "support/PipeWriter.h"
 #include "support/TestPlayer.h"
 #include "support/TestScene.h"
 
@@ -160,6 +163,30 @@ TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
     // The game is gone, and what was set aside stays.
     EXPECT_FALSE(fs::exists(File()));
     for (int copy = 1; copy <= copies; ++copy) EXPECT_TRUE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+}
+
+TEST_F(Persistence, ASaveThatIsNoPlainFileHoldsNothingUpAndIsSetAside) {
+    // A pipe that nothing writes to, and a device that never ends.
+    const std::pair<fs::file_type, std::function<void()>> saves[] = {
+        {fs::file_type::fifo, [] { ASSERT_EQ(mkfifo(File().c_str(), 0600), 0); }},
+        {fs::file_type::symlink, [] { fs::create_symlink("/dev/zero", File()); }},
+    };
+    int copies = 0;
+    for (const auto& [type, plant] : saves) {
+        SCOPED_TRACE(++copies);
+        fs::remove(File());
+        plant();
+        PipeWriter writer(File());
+        game_.KillAndRelaunch();
+        EXPECT_FALSE(writer.Finish()) << "the start waited for a writer";
+        EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr(File().native())));
+        ASSERT_TRUE(game_.Logic().IsNewbiUser());
+
+        ASSERT_TRUE(game_.StartNewPlayer());
+        EXPECT_EQ(fs::symlink_status(File(Format("DbSet.damaged-{0}", copies))).type(), type);
+        EXPECT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);
+        EXPECT_EQ(SavedGold(), 0);
+    }
 }
 
 TEST_F(Persistence, AValueThatDoesNotReadIsNamedAndTheFileAsItWasIsKeptAside) {

@@ -59,19 +59,14 @@ void RefuseIfTooLarge(std::uintmax_t bytes) {
 
 /// None when there is no such document.
 std::optional<std::string> ReadText(std::string_view path, bool isLocal) {
-    if (isLocal) {
-        std::error_code error;
-        const std::uintmax_t bytes = fs::file_size(LocalFile(path), error);
-        if (!error) RefuseIfTooLarge(bytes);
-        return ReadFile(LocalFile(path));
-    }
+    if (isLocal) return ReadFile(LocalFile(path), MaxDocumentBytes);
     const auto resource = Resources::TryLoad<TextResource>(path);
     if (resource) RefuseIfTooLarge(resource->Text.size());
     return resource ? std::optional(resource->Text) : std::nullopt;
 }
 
 template <class Document>
-std::shared_ptr<Document> Read(std::string_view path, bool isLocal) {
+std::shared_ptr<Document> Read(std::string_view path, bool isLocal, Unreadable unreadable = Unreadable::SetAside) {
     std::shared_ptr<Document> document;
     bool isThere = true;
     const bool isSound = Log::Guard(
@@ -87,7 +82,7 @@ std::shared_ptr<Document> Read(std::string_view path, bool isLocal) {
         },
         Log::Inner::Named);
     if (isSound) return document;
-    if (isLocal && isThere) SetAside(LocalFile(path));
+    if (isLocal && isThere && unreadable == Unreadable::SetAside) SetAside(LocalFile(path));
     return nullptr;
 }
 
@@ -112,9 +107,9 @@ std::string LocalStagePath(FightPlayMode mode, int chapter, int stage) {
     return IsMode(mode) ? StageResourcePath(mode, chapter, stage) + ".txt" : "";
 }
 
-std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal) {
+std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal, Unreadable unreadable) {
     if (!isLocal && !Resources::Load<TextResource>(ChapterListResourcePath)) return nullptr;  // the game needs this one
-    return isLocal ? Read<FightCommonChapterConfigDirector>(LocalChapterListPath, true)
+    return isLocal ? Read<FightCommonChapterConfigDirector>(LocalChapterListPath, true, unreadable)
                    : Read<FightCommonChapterConfigDirector>(ChapterListResourcePath, false);
 }
 
@@ -129,9 +124,10 @@ bool IsExistsStageConfigFile(FightPlayMode mode, int chapter, int stage, bool is
                    : Resources::Exists<TextResource>(StageResourcePath(mode, chapter, stage));
 }
 
-std::shared_ptr<FightCommonStageConfig> ReadStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal) {
+std::shared_ptr<FightCommonStageConfig> ReadStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal,
+                                                            Unreadable unreadable) {
     if (!IsMode(mode)) return nullptr;
-    return isLocal ? Read<FightCommonStageConfig>(LocalStagePath(mode, chapter, stage), true)
+    return isLocal ? Read<FightCommonStageConfig>(LocalStagePath(mode, chapter, stage), true, unreadable)
                    : Read<FightCommonStageConfig>(StageResourcePath(mode, chapter, stage), false);
 }
 

@@ -15,9 +15,14 @@
 /// copy is no failure. Every read makes new records.
 ///
 /// A write goes through a temporary file, so that a failure (a full disk, a read-only folder) leaves the old file as it
-/// was. A local copy that is there but cannot be read is set aside under its name with ".unreadable" added (then
-/// ".unreadable2", ...) before the read answers null, so that the next write cannot replace what it held.
+/// was. A local copy that is there but cannot be read (a pipe or a device is never read) is set aside under its name
+/// with ".unreadable" added (then ".unreadable2", ...) before the read answers null, so that the next write cannot
+/// replace what it held.
 namespace Quondel::FightStageConfigIOExtention {
+
+/// What a read does with a local copy that cannot be read: sets it aside for the editor, or, for a tool that writes
+/// no local copy, leaves it as it is.
+enum class Unreadable { SetAside, Leave };
 
 /// A write's answer: true, or false with the reason, which a window may show.
 struct WriteResult {
@@ -29,11 +34,13 @@ struct WriteResult {
 /// Many times what the largest stage or chapter list takes. A read refuses a larger document without parsing it.
 inline constexpr std::uintmax_t MaxDocumentBytes = 1 << 20;
 
-std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal);
+std::shared_ptr<FightCommonChapterConfigDirector> ReadChapterConfigsFile(bool isLocal,
+                                                                         Unreadable unreadable = Unreadable::SetAside);
 WriteResult WriteChapterConfigsFile(const FightCommonChapterConfigDirector& chapters);
 
 bool IsExistsStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal);
-std::shared_ptr<FightCommonStageConfig> ReadStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal);
+std::shared_ptr<FightCommonStageConfig> ReadStageConfigFile(FightPlayMode mode, int chapter, int stage, bool isLocal,
+                                                            Unreadable unreadable = Unreadable::SetAside);
 /// The file is named after the stage's own number.
 WriteResult WriteLocalStageConfigFile(FightPlayMode mode, int chapter, const FightCommonStageConfig& config);
 /// Writes a stage under another number.

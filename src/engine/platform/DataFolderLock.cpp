@@ -12,12 +12,16 @@
 namespace Quondel {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    int reason = 0;
+    try {
+        CreateFolders(folder);
+    } catch (const FileError& error) {
+        reason = error.Reason();
+    }
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) {
-        const std::string reason = error ? error.message() : std::strerror(errno);
-        throw FileError("The data folder " + folder.string() + " cannot be used: " + reason);
+        throw FileError("The data folder " + folder.string() +
+                        " cannot be used: " + std::strerror(reason ? reason : errno));
     }
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);

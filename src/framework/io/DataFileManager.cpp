@@ -19,8 +19,8 @@ Security::EncryptionHelper Encryption() {
     return Security::EncryptionHelper(BuildSettings::PassPhrase);
 }
 
-std::optional<std::string> ReadDecrypted(const fs::path& path) {
-    const std::optional<std::string> bytes = Quondel::ReadFile(path);
+std::optional<std::string> ReadDecrypted(const fs::path& path, std::uintmax_t mostBytes = MaxFileBytes) {
+    const std::optional<std::string> bytes = Quondel::ReadFile(path, mostBytes);
     return bytes ? std::optional(Encryption().Decrypt(*bytes)) : std::nullopt;
 }
 
@@ -53,10 +53,10 @@ bool HasFile(std::string_view name) {
     return fs::is_regular_file(AppDataFilePath(name), ignored);
 }
 
-std::optional<std::string> ReadFile(std::string_view name) {
+std::optional<std::string> ReadFile(std::string_view name, std::uintmax_t mostBytes) {
     const fs::path path = AppDataFilePath(name);
     try {
-        return ReadDecrypted(path);
+        return ReadDecrypted(path, mostBytes);
     } catch (const std::runtime_error& error) {
         // The file is named before the failure, so that the log tells which of the game's files did not read.
         Log::Error("ReadFile failed! {0}: {1}", path.native(), error.what());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/Files.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonWriter.h"
 
@@ -13,8 +15,8 @@
 namespace Quondel::PX::IO::DataFileManager {
 
 bool HasFile(std::string_view name);
-/// None when the file is missing, or, with a logged error, when it cannot be read.
-std::optional<std::string> ReadFile(std::string_view name);
+/// None when the file is missing, or, with a logged error, when it cannot be read or holds more than `mostBytes`.
+std::optional<std::string> ReadFile(std::string_view name, std::uintmax_t mostBytes = MaxFileBytes);
 void WriteFile(std::string_view name, std::string_view text);
 /// A name with "*" in it is a pattern ("*", "?") for whole file names, extension included.
 void RemoveFile(std::string_view name);

@@ -58,7 +58,8 @@ void UserGameDbAccessor::AddMissingContent() {
 }
 
 void UserGameDbAccessor::SetDirty() {
-    db_->UserInfo.LastActiveDate = TimeManager::Now();
+    // A clock set back must not make the time away longer once it is right again: the idle rewards count from here.
+    db_->UserInfo.LastActiveDate = std::max(db_->UserInfo.LastActiveDate, TimeManager::Now());
     isDirty_ = true;
 }
 
@@ -160,8 +161,9 @@ void UserGameDbAccessor::OnPullBackStampsAhead() {
     const DateTime now = TimeManager::Now();
     PlayerGameDbSet& db = *db_;
     bool isPulled = false;
+    // A clock set back a little and right again must not begin the day, or give its claims, a second time.
     const auto pull = [&](DateTime& stamp, DateTime latest) {
-        if (stamp <= latest) return;
+        if (stamp <= latest + ClockSetBackAtMost) return;
         stamp = latest;
         isPulled = true;
     };

@@ -38,7 +38,7 @@ public:
     bool IsDirty() const { return isDirty_; }
     /// Whether the next save of a change also goes to the backend.
     bool IsRequireBackup() const { return isRequireBackup_; }
-    /// Also stamps the game as last active now.
+    /// Also stamps the game as last active now, unless a clock set back makes that earlier than the stamp.
     void SetDirty();
     void SetRequireBackup();
     void OnSaveData() { isDirty_ = false; }
@@ -70,8 +70,12 @@ public:
 
     // Days
 
-    /// Brings every stamp that lies ahead of the clock back to now, and every window that would end later than one
-    /// taken now. A clock that once ran ahead would otherwise hold the day's offers, claims and events back until then.
+    /// How far a clock may be behind the stamps of the last play, at a start, and still be taken for one set back: the
+    /// stamps stay, and the days, offers and claims that they hold back come only once the clock has passed them.
+    static constexpr TimeSpan ClockSetBackAtMost = TimeSpan::FromDays(31);
+    /// Brings every stamp that lies more than ClockSetBackAtMost ahead of the clock back to now, and every window that
+    /// would end that much later than one taken now. A clock that once ran far ahead would otherwise hold the day's
+    /// offers, claims and events back until then.
     void OnPullBackStampsAhead();
     /// Counts today's login. Answers whether it is the first of the day, which runs the daily resets.
     bool OnConfirmLastLoginDateTime();

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include "base/Files.h"
+#include "base/ScopeExit.h"
 #include "engine/EngineTime.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
 #include "support/LogCapture.h"
@@ -249,6 +253,18 @@ TEST_F(Lifecycle, CapsTheFrameAndTakesWholeFixedSteps) {
     EngineTime::SetScale(0);
     Game.Run(1);
     EXPECT_EQ(stepper->Steps, 16);
+}
+
+TEST(DataFolder, IsMadeForTheUserAloneWhateverTheUmask) {
+    const TemporaryFolder folder;
+    const mode_t mask = umask(0);
+    const ScopeExit restore([mask] { umask(mask); });
+    const DataFolderLock lock(folder.Path() / "share/quondel");
+    for (const char* made : {"share", "share/quondel"}) {
+        struct stat found {};
+        ASSERT_EQ(stat((folder.Path() / made).c_str(), &found), 0);
+        EXPECT_EQ(found.st_mode & 0777, 0700u) << made;
+    }
 }
 
 }  // namespace

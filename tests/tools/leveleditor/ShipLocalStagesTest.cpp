@@ -1,6 +1,10 @@
+#include <map>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "config/stages/FightStageConfigIOExtention.h"
+#include "support/PipeWriter.h"
 #include "tools/leveleditor/StageFixture.h"
 #include "tools/leveleditor/stages/LocalStageFiles.h"
 #include "tools/leveleditor/stages/ShipLocalStages.h"
@@ -103,10 +107,13 @@ TEST_F(ShipStages, WithoutAListThatCanBeShippedNothingIsCopied) {
     EXPECT_THAT(result.Refused, ElementsAre(HasSubstr("no readable local chapter list")));
 }
 
-/// The shipped list with one mode's list replaced.
+constexpr std::string_view OtherModes = R"("SelectPlayChapters": [{"Number": 1, "MaxStage": 5}],
+    "BossChapters": [{"Number": 1, "MaxStage": 3}], "StoryChapters": [{"Number": 1, "MaxStage": 3}],
+    "FightDefence": [{"Number": 1, "MaxStage": 2}])";
+
+/// A list of a chapter for each mode, with one mode's list replaced.
 std::string ListWith(std::string_view key, std::string_view value) {
-    std::string list = R"({"NormalChapters": [{"Number": 1, "MaxStage": 20}], "SelectPlayChapters": [],
-                          "BossChapters": [], "StoryChapters": [], "FightDefence": []})";
+    std::string list = R"({"NormalChapters": [{"Number": 1, "MaxStage": 20}], )" + std::string(OtherModes) + "}";
     const std::size_t at = list.find(std::string("\"") + std::string(key) + "\"");
     const std::size_t start = list.find('[', at);
     return list.replace(start, list.find(']', start) + 1 - start, value);
@@ -119,8 +126,7 @@ TEST_F(ShipStages, AListThatTheGameWouldMisreadStopsTheCopyAndIsNamed) {
         std::string Refused;
     };
     const Case cases[] = {
-        {R"({"SelectPlayChapters": [], "BossChapters": [], "StoryChapters": [], "FightDefence": []})",
-         "NormalChapters: is missing"},
+        {"{" + std::string(OtherModes) + "}", "NormalChapters: is missing"},
         {ListWith("BossChapters", R"({"Number": 1})"), "BossChapters: is not a list"},
         {ListWith("BossChapters", "[7]"), "BossChapters[0]: is not a chapter"},
         {ListWith("StoryChapters", R"([{"Number": 1, "MaxStage": 3}, {"Number": 2, "MaxStage": -5}])"),
@@ -156,6 +162,56 @@ TEST_F(ShipStages, AListThatTheGameWouldMisreadStopsTheCopyAndIsNamed) {
     WriteLocal(Files::LocalChapterListPath, ListWith("StoryChapters", R"([{"Number": "999", "MaxStage": "9999"}])"));
     EXPECT_THAT(LocalStageFiles::ChapterListProblems(ReadFile(Local(Files::LocalChapterListPath)).value()),
                 ElementsAre());
+}
+
+/// Every file below the data folder's stages, with what it holds.
+std::map<std::string, std::string> LocalStagesAsTheyAre() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Platform::Current().DataFolder() / "Levels")) {
+        if (entry.is_regular_file()) files[entry.path().generic_string()] = ReadFile(entry.path()).value_or("");
+        if (entry.is_fifo()) files[entry.path().generic_string()] = "a pipe";
+    }
+    return files;
+}
+
+TEST_F(ShipStages, AListThatWouldLoseChaptersIsRefusedAndNoLocalFileIsTouched) {
+    const std::string before = Shipped("Levels/Fight/ChapterConfg.json");
+    const std::pair<std::string, std::string> cases[] = {
+        {ListWith("NormalChapters", "[]"), "NormalChapters: is empty"},
+        // The game takes the last of a key written twice, and the first list would be lost.
+        {R"({"NormalChapters": [{"Number": 1, "MaxStage": 20}], )" + std::string(OtherModes) +
+             R"(, "NormalChapters": []})",
+         R"(The key "NormalChapters" comes twice)"},
+        {ListWith("NormalChapters", R"([{"Number": 1, "MaxStage": 20}, {"Number": 2, "MaxStage": 5},
+                                        {"Number": "1", "MaxStage": 3}])"),
+         "NormalChapters[2]: chapter 1 is listed twice"},
+    };
+    for (const auto& [list, refused] : cases) {
+        WriteLocal(Files::LocalChapterListPath, list);
+        const auto local = LocalStagesAsTheyAre();
+        const auto result = Ship();
+        EXPECT_THAT(result.Refused, ElementsAre(std::string(Files::LocalChapterListPath) + ": " + refused)) << list;
+        EXPECT_TRUE(result.Written.empty());
+        EXPECT_EQ(LocalStagesAsTheyAre(), local) << list;
+    }
+    EXPECT_EQ(Shipped("Levels/Fight/ChapterConfg.json"), before);
+}
+
+TEST_F(ShipStages, AStageThatCannotBeReadIsRefusedAndLeftWhereItIs) {
+    WriteLocal(Files::LocalStagePath(FightBoss, 1, 2), "{");
+    const fs::path pipe = Local(Files::LocalStagePath(FightDefence, 1, 1));
+    fs::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto local = LocalStagesAsTheyAre();
+    PipeWriter writer(pipe);
+    const auto result = Ship();
+    EXPECT_FALSE(writer.Finish()) << "the copy waited for a writer";
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("ShootingBoss/Chapter/001/0002.txt"),
+                                               HasSubstr("Defence/Chapter/001/0001.txt: it is not a plain file")));
+    EXPECT_THAT(result.Refused,
+                ElementsAre("Levels/Fight/ShootingBoss/Chapter/001/0002.txt: 스테이지 파일이 없거나 읽을 수 없습니다.",
+                            "Levels/Fight/Defence/Chapter/001/0001.txt: 스테이지 파일이 없거나 읽을 수 없습니다."));
+    EXPECT_EQ(LocalStagesAsTheyAre(), local);
 }
 
 TEST_F(ShipStages, AStageFarLargerThanAnyStageNeedsIsRefusedUnread) {

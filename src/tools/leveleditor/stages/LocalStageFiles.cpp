@@ -31,9 +31,11 @@ bool CopyResource(std::string_view resource, std::string_view local, CopyResult&
 }  // namespace
 
 void EnsureLocalFolder() {
-    std::error_code error;
-    std::filesystem::create_directories(PX::IO::FilePath("Levels/Fight"), error);
-    if (error) Log::Error("Cannot make {0}: {1}", PX::IO::FilePath("Levels/Fight").native(), error.message());
+    try {
+        CreateFolders(PX::IO::FilePath("Levels/Fight"));
+    } catch (const FileError& error) {
+        Log::Error("{0}", error.what());
+    }
 }
 
 CopyResult CopyShippedStagesWhenNoLocalList() {

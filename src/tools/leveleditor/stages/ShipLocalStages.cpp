@@ -130,6 +130,15 @@ std::optional<std::string> ChapterProblem(const Json& chapter) {
     return OutOfRange(chapter.Find("MaxStage"), "stage count", FightStageValidation::MaxStageNumber);
 }
 
+/// Why a mode's list would not be read as that mode's chapters.
+std::optional<std::string_view> ListProblem(const Json* chapters) {
+    if (!chapters) return "is missing";
+    if (chapters->Kind() != JsonKind::Array) return "is not a list";
+    // A mode without chapters would lose every stage it has.
+    if (chapters->Children().empty()) return "is empty";
+    return std::nullopt;
+}
+
 /// The lists of the modes, in the order of the chapter list's table.
 std::vector<std::string_view> ModeListKeys() {
     std::vector<std::string_view> keys;
@@ -150,7 +159,7 @@ std::optional<std::string> SizeProblem(const std::string& path) {
 std::optional<std::string> StageProblem(FightPlayMode mode, int chapter, int number, const MonsterAnimNameTable& names,
                                         std::shared_ptr<FightCommonStageConfig>& stage) {
     if (auto tooLarge = SizeProblem(Files::LocalStagePath(mode, chapter, number))) return tooLarge;
-    stage = Files::ReadStageConfigFile(mode, chapter, number, true);
+    stage = Files::ReadStageConfigFile(mode, chapter, number, true, Files::Unreadable::Leave);
     if (!stage) return std::string(FightStageValidation::MissingStageMessage);
     if (stage->StageNumber != number)
         return Format("The file of stage {0} holds stage {1}", number, stage->StageNumber);
@@ -161,22 +170,30 @@ std::optional<std::string> StageProblem(FightPlayMode mode, int chapter, int num
 
 std::vector<std::string> ChapterListProblems(std::string_view text) {
     Json list;
+    std::vector<std::string> repeatedKeys;
     try {
-        list = Json::Parse(text);
+        list = Json::Parse(text, &repeatedKeys);
     } catch (const JsonError& error) {
         return {error.what()};
     }
+    // The game would take the last of a key written twice, and what the first held would be lost.
+    if (!repeatedKeys.empty()) return {Format("The key {0} comes twice", Json::String(repeatedKeys.front()).Print())};
     if (list.Kind() != JsonKind::Object) return {"The chapter list is not a record of lists"};
     std::vector<std::string> problems;
     for (const std::string_view key : ModeListKeys()) {
         const Json* chapters = list.Find(key);
-        if (!chapters || chapters->Kind() != JsonKind::Array) {
-            problems.push_back(Format("{0}: {1}", key, chapters ? "is not a list" : "is missing"));
+        if (const auto problem = ListProblem(chapters)) {
+            problems.push_back(Format("{0}: {1}", key, *problem));
             continue;
         }
+        std::set<int> numbers;
         for (std::size_t i = 0; i < chapters->Children().size(); ++i) {
-            if (auto problem = ChapterProblem(chapters->Children()[i].Value))
+            const Json& chapter = chapters->Children()[i].Value;
+            if (auto problem = ChapterProblem(chapter)) {
                 problems.push_back(Format("{0}[{1}]: {2}", key, i, *problem));
+            } else if (const int number = *ParseInt(chapter.Find("Number")->Text()); !numbers.insert(number).second) {
+                problems.push_back(Format("{0}[{1}]: chapter {2} is listed twice", key, i, number));
+            }
         }
     }
     return problems;
@@ -185,12 +202,20 @@ std::vector<std::string> ChapterListProblems(std::string_view text) {
 ShipResult ShipLocalStages(const fs::path& contentFolder, const MonsterAnimNameTable& names) {
     ShipResult result;
     // The game reads a list that is missing, or a number that is not one, as none or as 0; that must not ship.
-    if (const auto text = ReadFile(PX::IO::FilePath(Files::LocalChapterListPath))) {
+    std::optional<std::string> text;
+    try {
+        text = ReadFile(PX::IO::FilePath(Files::LocalChapterListPath), Files::MaxDocumentBytes);
+    } catch (const FileError& error) {
+        result.Refused.emplace_back(error.what());
+        return result;
+    }
+    if (text) {
         result.Refused = ChapterListProblems(*text);
         for (std::string& problem : result.Refused) problem = Format("{0}: {1}", Files::LocalChapterListPath, problem);
         if (!result.IsShipped()) return result;
     }
-    const auto chapters = Files::ReadChapterConfigsFile(true);
+    // The designer's files stay as they are, whatever they hold.
+    const auto chapters = Files::ReadChapterConfigsFile(true, Files::Unreadable::Leave);
     if (!chapters) {
         result.Refused.emplace_back(
             Format("There is no readable local chapter list, {0}", Files::LocalChapterListPath));

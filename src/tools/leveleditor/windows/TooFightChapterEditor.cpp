@@ -13,6 +13,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "framework/io/AppData.h"
 #include "tools/leveleditor/base/ToolPropertyPanel.h"
+#include "tools/leveleditor/stages/LocalStageFiles.h"
 #include "tools/leveleditor/windows/TooFightStageEditor.h"
 
 namespace Quondel {
@@ -90,8 +91,7 @@ void TooFightChapterEditor::OnWillCloseEditor() {
 }
 
 void TooFightChapterEditor::ReadChapters() {
-    std::error_code ignored;
-    std::filesystem::create_directories(PX::IO::FilePath("Levels/Fight"), ignored);
+    LocalStageFiles::EnsureLocalFolder();
     chapters_ = IO::ReadChapterConfigsFile(true);
     if (!chapters_) chapters_ = std::make_shared<FightCommonChapterConfigDirector>();
 }
