@@ -107,6 +107,18 @@ constexpr std::string_view SignScene = R"(<Node><Node name="Sign"><Has.Canvas/>
         <Node name="Small" size="100,60"><Has.Text Value="Too long for its box" Wrap="false"/></Node>
     </Node>
     <Node name="Shade" pos="0,-600" size="1000,300"><Has.Image Color="#000000"/></Node>
+    <Node name="Breezy" pos="0,870" size="300,60"><Has.Text Value="Breezy"/></Node>
+    <Node name="Pennant" pos="0,940"><SkeletonRenderer Data="Pennant"/></Node>
+    <Node name="Warm" pos="-300,-820" size="300,60"><Has.Text Value="Warm"/>
+        <Node name="Ring" anchor="fill" inset="-20"><Has.Image Sprite="Ring"/></Node>
+    </Node>
+    <Node name="Crumbs" pos="-300,-720"><ParticleEmitter Burst="5" Area="100,20" Size="10" Gravity="0,-200"/></Node>
+    <Node name="Cool" pos="300,-820" size="300,60"><Has.Text Value="Cool"/>
+        <Node name="Tight" size="20,60"><Has.Image Sprite="Ring"/></Node>
+    </Node>
+    <Node name="Steam" pos="300,-720">
+        <ParticleEmitter Burst="5" Area="100,20" Size="10" Speed="0,80" Spread="0" Delay="5"/>
+    </Node>
 </Node></Node>)";
 
 /// What the script printed, and then why it failed, if it did.
@@ -122,6 +134,13 @@ std::string Play(const std::string& script, std::uint64_t seed = 1) {
     engine.AddContent("Scenes/Stall.xml", StallScene);
     engine.AddContent("Scenes/Desk.xml", DeskScene);
     engine.AddContent("Scenes/Sign.xml", SignScene);
+    engine.AddContent("Pennant.svg",
+                      R"(<svg width="100" height="20"><g id="cloth"><rect width="100" height="20"/></g></svg>)");
+    engine.AddContent("Pennant.skeleton", R"(<Skeleton art="Pennant" origin="50,10" unit="1">
+        <Bone name="cloth" pivot="50,10"/><Slot name="cloth" bone="cloth"/>
+        <Animation name="droop" duration="2"><Move bone="cloth" keys="0: 0,0; 1: 0,60; 2: 0,0"/></Animation></Skeleton>)");
+    engine.AddContent("Ring.svg", R"(<svg width="60" height="60" data-border="20">
+        <rect x="2" y="2" width="56" height="56" fill="none" stroke="#FFFFFF" stroke-width="4"/></svg>)");
     Scenes::Load(script.starts_with("scene Desk") ? "Desk" : script.starts_with("scene Sign") ? "Sign" : "Stall");
 
     std::ostringstream out;
@@ -248,6 +267,15 @@ TEST(ScriptRunner, TheLayoutCheckNamesEachTextThatRunsOutOfItsBoxOrMeetsAnotherG
     EXPECT_THAT(all, testing::Not(HasSubstr("Title")));
     EXPECT_THAT(all, testing::Not(HasSubstr("Small")));
     EXPECT_THAT(all, testing::Not(HasSubstr("Dim")));
+    // Particles count where they can fly and fall in a whole life, not only where they are now: the crumbs have not
+    // fallen yet, and the steam that rises never comes down to its text. A ring hides nothing of what it rings, and
+    // meets only what crosses its line.
+    EXPECT_THAT(all, HasSubstr("Sign/Warm \"Warm\" lies under Sign/Crumbs"));
+    EXPECT_THAT(all, testing::Not(HasSubstr("Sign/Steam")));
+    EXPECT_THAT(all, testing::Not(HasSubstr("Sign/Warm/Ring")));
+    EXPECT_THAT(all, HasSubstr("Sign/Cool \"Cool\" lies under Sign/Cool/Tight"));
+    // So does a skeleton, at every pose of its animation: the pennant droops onto its text only later.
+    EXPECT_THAT(all, HasSubstr("Sign/Breezy \"Breezy\" lies under Sign/Pennant"));
     // Each fault once: two texts that meet are named together only once.
     EXPECT_THAT(all, testing::Not(HasSubstr("Price \"2,000\" runs into Sign/Caption")));
     EXPECT_THAT(Play("scene Sign\ntidy Till"), HasSubstr("it is not visible"));

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/animation/ParticleEmitter.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,9 +29,16 @@ constexpr float Slack = 2;
 
 /// A graphic as it shows on screen.
 struct Shown {
-    const Graphic* What = nullptr;
+    const Renderer* What = nullptr;
     const Text* AsText = nullptr;
-    /// In screen points, clipped: the ink of a text, the drawn rectangle of anything else.
+    /// Particles and skeletons are no backing and no layer: they only ever lie over a text, since what they leave
+    /// clear changes from frame to frame.
+    bool Moves = false;
+    /// In screen points: the middle that a frame leaves clear, empty for anything else. A frame is no backing and no
+    /// layer either, and meets only the texts that cross its band.
+    Rect Hollow;
+    /// In screen points, clipped: the ink of a text, where particles and skeletons can draw, the drawn rectangle of
+    /// anything else.
     Rect Area;
     /// The part of the screen that its camera shows.
     Rect Viewport;
@@ -73,6 +83,59 @@ Rect InkedShare(const Sprite& sprite) {
     return entry->second = {raster.Covers.At(inImage.Min), raster.Covers.At(inImage.Max)};
 }
 
+/// How far in from each edge a sliced sprite's ink reaches along its middle lines, in its pixels, when it leaves its
+/// middle clear as an outline does; nothing for any other.
+std::optional<SpriteBorder> FrameOf(const Sprite& sprite) {
+    static std::unordered_map<std::uint64_t, std::optional<SpriteBorder>> known;
+    const auto [entry, isNew] = known.try_emplace(sprite.Id());
+    if (!isNew || sprite.Border().IsEmpty() || sprite.Size().x <= 0 || sprite.Size().y <= 0) return entry->second;
+    const Sprite::Raster raster = sprite.Rasterise(64 / std::max(sprite.Size().x, sprite.Size().y));
+    const Texture& image = raster.Image;
+    const int width = image.Width();
+    const int height = image.Height();
+    if (width <= 0 || height <= 0) return entry->second;
+    const auto inked = [&](int x, int y) { return image.Pixels()[y * width + x].A >= 26; };
+    if (inked(width / 2, height / 2)) return entry->second;
+
+    // The first inked pixel from the middle outwards, as a fraction of the image from that edge.
+    const auto reach = [](int from, int to, int step, const auto& isInked) {
+        for (int at = from; at != to; at += step) {
+            if (isInked(at)) return at;
+        }
+        return to;
+    };
+    const int left = reach(width / 2, -1, -1, [&](int x) { return inked(x, height / 2); }) + 1;
+    const int right = width - reach(width / 2, width, 1, [&](int x) { return inked(x, height / 2); });
+    const int top = reach(height / 2, -1, -1, [&](int y) { return inked(width / 2, y); }) + 1;
+    const int bottom = height - reach(height / 2, height, 1, [&](int y) { return inked(width / 2, y); });
+    // Rows go from the top, and the image may leave out clear margins of the sprite.
+    const Rect& covers = raster.Covers;
+    const Vec2 size = sprite.Size();
+    const Vec2 share = covers.Size() / Vec2(width, height);
+    const SpriteBorder& border = sprite.Border();
+    return entry->second = SpriteBorder{.Left = std::min(border.Left, (covers.Min.x + left * share.x) * size.x),
+                                        .Top = std::min(border.Top, (1 - covers.Max.y + top * share.y) * size.y),
+                                        .Right = std::min(border.Right, (1 - covers.Max.x + right * share.x) * size.x),
+                                        .Bottom = std::min(border.Bottom, (covers.Min.y + bottom * share.y) * size.y)};
+}
+
+/// The middle of a frame that it leaves clear, in its node's space: inside the ink of its edges, with borders shrunk
+/// as drawing shrinks them where they have no room. Round corners bend into it a little. Empty for what is no frame.
+Rect HollowOf(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || !image->Sprite || image->Tiled || image->Fill != ImageFill::None) return {};
+    const std::optional<SpriteBorder> frame = FrameOf(*image->Sprite);
+    if (!frame) return {};
+    const SpriteBorder& border = image->Sprite->Border();
+    const Rect target = image->Target();
+    const Vec2 margins(border.Left + border.Right, border.Top + border.Bottom);
+    float scale = image->PixelScale;
+    for (const int axis : {0, 1}) {
+        if (margins[axis] > 0) scale = std::min(scale, target.Size()[axis] / margins[axis]);
+    }
+    return {target.Min + Vec2(frame->Left, frame->Bottom) * scale, target.Max - Vec2(frame->Right, frame->Top) * scale};
+}
+
 /// What an image draws over, in its node's space.
 Rect DrawnArea(const Image& image) {
     Rect drawn = image.Target();
@@ -97,7 +160,18 @@ Rect DrawnArea(const Graphic& graphic) {
     return graphic.GetNode().LocalRect();
 }
 
-/// Every graphic of a canvas that shows, back to front.
+/// What a renderer of a canvas draws over, in its node's space; empty when it draws nothing or is not checked.
+Rect DrawnArea(const Renderer& renderer) {
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&renderer)) return DrawnArea(*graphic);
+    // Where particles are at this moment depends on the frame and on luck, so an effect is taken at the whole area
+    // that it can draw in, while it plays or rests between rounds: the result is the same in every frame.
+    if (const auto* particles = dynamic_cast<const ParticleEmitter*>(&renderer)) return particles->Reach();
+    // So is a skeleton, at every pose of the animation that it plays.
+    if (const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(&renderer)) return skeleton->Reach();
+    return {};
+}
+
+/// Every graphic and effect of a canvas that shows, back to front.
 std::vector<Shown> ShownGraphics() {
     DrawOrder order;
     order.Collect();
@@ -107,7 +181,7 @@ std::vector<Shown> ShownGraphics() {
         for (const DrawOrder::Item& item : order.Items()) {
             if (!pass.Draws(item)) continue;
             ++rank;
-            const auto* graphic = dynamic_cast<const Graphic*>(item.What);
+            const Renderer* graphic = item.What;
             if (!item.Context.CanvasOrder || !graphic) continue;
             const Node& node = graphic->GetNode();
             const float alpha = item.Context.Alpha * graphic->Color.A;
@@ -117,9 +191,12 @@ std::vector<Shown> ShownGraphics() {
             const Rect area = (pass.ToScreen * node.ToWorld()).Bounds(local).Intersection(pass.ClipOf(item));
             if (area.IsEmpty()) continue;
 
+            const auto* asGraphic = dynamic_cast<const Graphic*>(graphic);
+            const Rect hollow = asGraphic ? HollowOf(*asGraphic) : Rect{};
             const Ref<MayCoverText> excuse = node.GetInParents<MayCoverText>();
-            shown.push_back({graphic, dynamic_cast<const Text*>(graphic), area, pass.Viewport, alpha, rank,
-                             excuse && excuse->IsLive() ? excuse.Get() : nullptr});
+            shown.push_back({graphic, dynamic_cast<const Text*>(graphic), !asGraphic,
+                             hollow.IsEmpty() ? Rect{} : (pass.ToScreen * node.ToWorld()).Bounds(hollow), area,
+                             pass.Viewport, alpha, rank, excuse && excuse->IsLive() ? excuse.Get() : nullptr});
         }
     }
     return shown;
@@ -158,7 +235,7 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
         return within.empty() ||
                std::ranges::any_of(within, [&](const Ref<Node>& root) { return node.IsWithin(*root); });
     };
-    std::set<std::pair<const Graphic*, const Graphic*>> told;
+    std::set<std::pair<const Renderer*, const Renderer*>> told;
 
     for (const Shown& subject : shown) {
         if (!subject.AsText || !isChecked(subject.What->GetNode())) continue;
@@ -168,7 +245,9 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
         int floor = 0;
         for (const Shown& other : shown) {
             if (other.Rank >= subject.Rank) break;
-            if (other.AsText || !Holds(other.Area, subject.Area)) continue;
+            if (other.AsText || other.Moves || !other.Hollow.IsEmpty() || !Holds(other.Area, subject.Area)) {
+                continue;
+            }
             backing = &other;
             if (other.Alpha >= OpaqueAlpha) floor = other.Rank;
         }
@@ -183,7 +262,8 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
             return subject.What->GetNode().IsWithin(marked.Parent() ? *marked.Parent() : marked);
         };
         const auto isLayerOver = [&](const Shown& other) {
-            return other.Rank > subject.Rank && !other.AsText && !isExcused(other) && Holds(other.Area, sheet);
+            return other.Rank > subject.Rank && !other.AsText && !other.Moves && other.Hollow.IsEmpty() &&
+                   !isExcused(other) && Holds(other.Area, sheet);
         };
         const auto isCover = [&](const Shown& other) {
             return isLayerOver(other) && (other.Alpha >= OpaqueAlpha || Holds(other.Area, other.Viewport));
@@ -192,7 +272,8 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
 
         CheckOwnBox(*subject.AsText, faults);
         for (const Shown& other : shown) {
-            if (&other == &subject || other.Rank <= floor || isLayerOver(other) || !Meets(other.Area, subject.Area)) {
+            if (&other == &subject || other.Rank <= floor || isLayerOver(other) || !Meets(other.Area, subject.Area) ||
+                (!other.Hollow.IsEmpty() && Holds(other.Hollow, subject.Area))) {
                 continue;
             }
             if (isExcused(other)) {
@@ -203,6 +284,8 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
                 continue;
             }
             const bool above = other.Rank > subject.Rank;
+            // Particles and skeletons beneath a text leave it to be read.
+            if (!above && other.Moves) continue;
             if (!above && !other.AsText && Holds(other.Area, subject.Area)) continue;
             if (other.AsText && !told.insert(std::minmax(other.What, subject.What)).second) continue;
             faults.push_back(

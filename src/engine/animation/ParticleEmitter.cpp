@@ -1,5 +1,8 @@
 #include "engine/animation/ParticleEmitter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/EngineTime.h"
 #include "engine/render/DrawList.h"
 
@@ -123,6 +126,50 @@ Affine ParticleEmitter::PoseAt(const Particle& particle, float age) const {
         angle += Degrees(std::atan2(-velocity.x, velocity.y));
     }
     return Affine::Of(position, angle, Vec2(particle.Size * OverLife(SizeOverLife, age / particle.Lifetime, 1.0f)));
+}
+
+Rect ParticleEmitter::Reach() const {
+    const float longest = std::max(Lifetime.x, Lifetime.y);
+    if (longest <= 0) return {};
+    const auto grow = [](Rect& rect, Vec2 point) { rect = {glm::min(rect.Min, point), glm::max(rect.Max, point)}; };
+
+    // A disc or a ring of this area lies inside it, as a box does.
+    const Vec2 born = glm::abs(Area) / 2.0f;
+
+    // Each heading times each speed flies straight along it, so the farthest points are at the least and the
+    // greatest speed, on the edges of the fan or where it crosses an axis. Radial particles may head anywhere.
+    Rect flight{Vec2(0), Vec2(0)};
+    const bool anyHeading = Radial || Spread >= 360;
+    std::vector<float> headings{0, 90, 180, 270};
+    if (!anyHeading) {
+        const float first = Direction - Spread / 2;
+        std::erase_if(headings, [&](float heading) {
+            return std::fmod(std::fmod(heading - first, 360.0f) + 360.0f, 360.0f) > Spread;
+        });
+        headings.push_back(first);
+        headings.push_back(Direction + Spread / 2);
+    }
+    const bool drags = Drag > 0.01f;
+    const float coasted = drags ? -std::expm1(-Drag * longest) / Drag : longest;
+    const float fallen = drags ? (longest - coasted) / Drag : longest * longest / 2;
+    for (const float heading : headings) {
+        for (const float speed : {Speed.x, Speed.y}) grow(flight, Rotated({0, 1}, heading) * speed * coasted);
+    }
+    // Both grow with age, so gravity adds its own full fall.
+    Rect fall{Vec2(0), Vec2(0)};
+    grow(fall, Gravity * fallen);
+
+    const float grown = SizeOverLife.empty() ? 1 : std::max(0.0f, std::ranges::max(SizeOverLife));
+    const float largest = std::max(std::abs(Size.x), std::abs(Size.y)) * grown;
+    float tallest = 1;
+    for (const std::shared_ptr<Sprite>& sprite : Sprites) {
+        if (sprite && sprite->Size().x > 0) tallest = std::max(tallest, sprite->Size().y / sprite->Size().x);
+    }
+    // A particle is as wide as its size, and may be turned any way when it spins or is turned at all.
+    const bool turns = AlignToFlight || Angle != Vec2() || Spin != Vec2();
+    const Vec2 half = turns ? Vec2(glm::length(Vec2(1, tallest)) / 2) * largest : Vec2(0.5f, tallest / 2) * largest;
+
+    return {-born + flight.Min + fall.Min - half, born + flight.Max + fall.Max + half};
 }
 
 void ParticleEmitter::Draw(DrawList& list) const {

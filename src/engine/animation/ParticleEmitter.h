@@ -68,6 +68,10 @@ public:
     /// Lets the particles that are out live on.
     void Stop() { emitting_ = false; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    /// In its node's space, the rectangle that its particles can draw in over their whole lives, whenever they are
+    /// born: the area they are born in, grown by the furthest that one can fly and fall in the longest life, and by
+    /// half the largest particle. Particles left in the world are taken where the node is now.
+    Rect Reach() const;
 
     void WhenCreated() override;
     void WhenEnabled() override { Play(); }

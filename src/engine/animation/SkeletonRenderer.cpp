@@ -1,5 +1,7 @@
 #include "engine/animation/SkeletonRenderer.h"
 
+#include <optional>
+
 #include "base/Log.h"
 #include "engine/EngineTime.h"
 #include "engine/render/DrawList.h"
@@ -103,6 +105,25 @@ void SkeletonRenderer::EachAnimationStep() {
     time_ = loop_ ? std::fmod(time_, animation_->Duration) : animation_->Duration;
     const std::shared_ptr<SkeletonData> ownerOfName = data_;  // a handler may swap the skeleton
     Completed.Fire(animation_->Name);
+}
+
+Rect SkeletonRenderer::Reach() const {
+    const SkeletonData::Skin* skin = ChosenSkin();
+    if (!skin) return {};
+    // Poses a little apart, which a part's quick sweep between them may leave out.
+    constexpr float Step = 1.0f / 30;
+    const Affine flip = Affine::Of({}, 0, Vec2(FlipX ? -1 : 1, FlipY ? -1 : 1) * UnitSize);
+    std::optional<Rect> reach;
+    const float length = animation_ ? animation_->Duration : 0;
+    for (float time = 0;; time = std::min(time + Step, length)) {
+        data_->Pose(*skin, animation_, time, [&](const Sprite& part, const Affine& place, float alpha) {
+            if (alpha <= 0) return;
+            const Rect drawn = (flip * place).Bounds({Vec2(0), part.Size()});
+            reach = reach ? Rect{glm::min(reach->Min, drawn.Min), glm::max(reach->Max, drawn.Max)} : drawn;
+        });
+        if (time >= length) break;
+    }
+    return reach.value_or(Rect{});
 }
 
 void SkeletonRenderer::Draw(DrawList& list) const {

@@ -50,6 +50,9 @@ public:
     /// A missing one is a logged error.
     void SetSkin(std::string_view name);
 
+    /// In its node's space, the rectangle that the animation playing draws in over its whole length, at any moment.
+    Rect Reach() const;
+
     void WhenCreated() override;
     void EachAnimationStep() override;
     void Draw(DrawList& list) const override;
