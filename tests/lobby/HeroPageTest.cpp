@@ -281,7 +281,7 @@ TEST_F(HeroPage, EachCostumeShowsItsState) {
     EXPECT_THAT(names, ElementsAre("Night Hood", "Black Cat", "Pond Frog", "Star Wizard"));
     EXPECT_TRUE(Shows("CostumeCell/Actions/Worn"));
     EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Text"), "Defeat 1,000 ghosts");
-    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Count"), "0 / 1000");
+    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Count"), "0 / 1,000");
     EXPECT_EQ(TextAt("CostumeCell[3]/Actions/Product/Buy/Price/Amount"), "900");
     EXPECT_TRUE(Shows("CostumeCell[4]/Actions/Event/Text"));
     EXPECT_FALSE(Shows("CostumeCell[4]/Actions/Product"));
