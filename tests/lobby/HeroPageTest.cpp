@@ -26,6 +26,7 @@ namespace Quondel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class HeroPage : public testing::Test, public TestPlayer {
 protected:
@@ -117,6 +118,19 @@ TEST_F(HeroPage, ShowsTheNumbersThatTheFightWillUse) {
     EXPECT_EQ(TextAt("CriticalDamage/Value"), Format("{0:N0}%", fight->CriticalMultiplePer() + 100));
     EXPECT_EQ(TextAt("Level"), "Lv.23");
     EXPECT_EQ(page_->FightInfo().NormalDamage(), fight->NormalDamage());
+}
+
+TEST_F(HeroPage, TheDetailedNumbersGroupTheirThousandsAsTheNumbersAboveThem) {
+    FightHeroLevelConfig& row = LevelRow(1);
+    const int kept = std::exchange(row.HitDamage, 1234);
+    Open();
+    const std::string total = TextAt("Damage/Value");
+    Tap("DetailButton");
+    const std::string detail = TextAt("DetailText");
+    row.HitDamage = kept;
+
+    EXPECT_THAT(detail, HasSubstr(Format("Attack: {0}\nHero 1,234\n", total)));
+    EXPECT_NE(total.find(','), std::string::npos);
 }
 
 TEST_F(HeroPage, ListsWornWeaponsFirstThenByGradeKeepingTheSavedOrder) {
@@ -281,7 +295,7 @@ TEST_F(HeroPage, EachCostumeShowsItsState) {
     EXPECT_THAT(names, ElementsAre("Night Hood", "Black Cat", "Pond Frog", "Star Wizard"));
     EXPECT_TRUE(Shows("CostumeCell/Actions/Worn"));
     EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Text"), "Defeat 1,000 ghosts");
-    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Count"), "0 / 1000");
+    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Count"), "0 / 1,000");
     EXPECT_EQ(TextAt("CostumeCell[3]/Actions/Product/Buy/Price/Amount"), "900");
     EXPECT_TRUE(Shows("CostumeCell[4]/Actions/Event/Text"));
     EXPECT_FALSE(Shows("CostumeCell[4]/Actions/Product"));
