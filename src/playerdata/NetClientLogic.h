@@ -312,6 +312,12 @@ public:
     /// Whether a press on the board opens the box at all: it costs keys in this phase, and the player keeps a record
     /// of them. A box without a price, or a free one, is not opened from the board.
     bool IsMysteryBoxSoldForKeys(int position) const;
+    /// Whether the board marks the box at that position as new: it is shut and the keys held reach its price in this
+    /// phase, so that a box with no price there is marked too.
+    bool IsMysteryBoxMarked(int position) const;
+    /// Whether the box at that position makes the lobby and the boss dialog mark the board: it is shut, it has a price
+    /// in this phase, and the keys held reach it.
+    bool IsMysteryBoxAffordable(int position) const;
 
     // Entering a fight. A refused start stage is -1.
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "playerdata/rules/RuleSteps.h"
 
@@ -18,6 +19,25 @@ Int2 NextAttendanceDay(const UserAttendanceRewardInfo& last) {
 
 bool IsIndexOf(int index, const std::vector<int>& list) {
     return index >= 0 && index < std::ssize(list);
+}
+
+/// A box of the board that is still shut: its price in this phase, -1 for none, and the keys held.
+struct ShutBox {
+    int Price = -1;
+    int Keys = 0;
+};
+
+/// Nothing for a box that is open or beyond the board, or for a player without a record of the keys. The record of a
+/// key item that the workbook lacks is left out of play, as every unknown record is, so that it marks no box.
+std::optional<ShutBox> FindShutBox(const NetClientLogic& logic, int position) {
+    const MysteryBoxConfigManagement& tables = Workbook().MysteryBoxConfigs();
+    const auto board = logic.MysteryBoxInfo();
+    if (!board || !tables.SystemConfig || !IsIndexOf(position, board->BoxList) || board->IsAcquired(position)) {
+        return std::nullopt;
+    }
+    const auto keys = logic.GetUserCommonItemInfo(tables.SystemConfig->Item);
+    if (!keys) return std::nullopt;
+    return ShutBox{tables.GetBoxPrice(board->BoxList[position], board->Phase), keys->Count};
 }
 
 /// A claim that is reached and not yet taken.
@@ -117,6 +137,16 @@ Offer NetClientLogic::MysteryBoxOffer(int position) const {
 bool NetClientLogic::IsMysteryBoxSoldForKeys(int position) const {
     const Offer offer = MysteryBoxOffer(position);
     return offer.Price && offer.Price->Count > 0 && GetUserCommonItemInfo(offer.Price->Identity);
+}
+
+bool NetClientLogic::IsMysteryBoxMarked(int position) const {
+    const auto box = FindShutBox(*this, position);
+    return box && box->Keys >= box->Price;
+}
+
+bool NetClientLogic::IsMysteryBoxAffordable(int position) const {
+    const auto box = FindShutBox(*this, position);
+    return box && box->Price != -1 && box->Keys >= box->Price;
 }
 
 void NetClientLogic::OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done) {
