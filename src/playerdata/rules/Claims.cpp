@@ -246,6 +246,7 @@ void NetClientLogic::OnExecuteMysteryBoxGetReward(int position, Delegate<void(co
     const auto board = MysteryBoxInfo();
     const auto box = tables.FindBoxConfig(board->BoxList[position]);
     const Rewards rewards = tables.GetBoxReward(box->Type, GetUserHigiestHeroLevel());
+    // A box that the tables fill with nothing keeps the player's keys, and stays shut.
     if (rewards.empty()) return done({}, false);
 
     OnUseUserCommonItem(offer.Price->Identity, -offer.Price->Count);
