@@ -141,6 +141,9 @@ public:
     View<PlayerInfo> UserPlayerInfo() const;
     std::string UserBackendID() const;
     bool IsClearTutorial(TutorialDefFlags flag) const;
+    /// While the clock stands behind the latest day that the game has seen, the first day that will begin a day again,
+    /// with its gifts and limits; none while the clock is right, and without a game.
+    std::optional<DateTime> NextDayWhileClockIsBehind() const;
     bool IsUserSimpleBooleanTrue(SimpleBooleanFlags flag) const;
     void OnUserUpdateSimpleBoolean(SimpleBooleanFlags flag, bool value);
 
