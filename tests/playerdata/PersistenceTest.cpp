@@ -256,9 +256,18 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
 TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
     game_.Logic().SaveUserIngameData(false);
     const Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
-    const auto append = [](Json& root, std::string_view list, std::string_view row) {
-        Json* rows = root.Find(list);
-        if (!rows || rows->IsNull()) rows = &root.Set(list, Json::Array());
+    // A list such as "idlereward/ghosts".
+    const auto find = [](const Json& root, std::string_view list) {
+        const Json* node = &root;
+        for (const std::string_view key : Split(list, '/')) node = node ? node->Find(key) : nullptr;
+        return node;
+    };
+    const auto append = [&](Json& root, std::string_view list, std::string_view row) {
+        const std::size_t slash = list.rfind('/');
+        Json& record = slash == std::string_view::npos ? root : *const_cast<Json*>(find(root, list.substr(0, slash)));
+        const std::string_view key = list.substr(slash + 1);
+        Json* rows = record.Find(key);
+        if (!rows || rows->IsNull()) rows = &record.Set(key, Json::Array());
         rows->Append(Json::Parse(row));
     };
     const int level = game_.Logic().GetUserCostumeInfo(1)->Level;
@@ -278,6 +287,13 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
         {"null", "equipItem", "at equipItem[", [&] { EXPECT_EQ(game_.Db().Dbset().EquipItems.size(), weapons); }},
         {R"({"productId":"p", "reward":{"reward":"99", "count":"5"}})", "logbuyshopnonecash", "logbuyshopnonecash[",
          [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
+        // Rows that are no records.
+        {"null", "logbuyshopnonecash", "logbuyshopnonecash[0] that is empty",
+         [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
+        {"null", "idlereward/ghosts", "idlereward/ghosts[0] that is empty",
+         [&] { EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty()); }},
+        {R"("5")", "idlereward/ghosts", "idlereward/ghosts[0] that is no record",
+         [&] { EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty()); }},
     };
     for (const Case& leftOut : cases) {
         SCOPED_TRACE(leftOut.Row);
@@ -294,7 +310,7 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
             game_.SetAmount(Gold, 10 + load);
             game_.Logic().SaveUserIngameData(false);
             const Json saved = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
-            const Json* rows = saved.Find(leftOut.List);
+            const Json* rows = find(saved, leftOut.List);
             ASSERT_TRUE(rows);
             EXPECT_EQ(
                 std::ranges::count(rows->Children(), kept, [](const JsonChild& row) { return row.Value.Print(); }), 1);

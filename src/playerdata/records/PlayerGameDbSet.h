@@ -62,8 +62,9 @@ struct PlayerGameDbSet {
     UserFightDefenceLeaderboardInfo FightDefenceLeaderBoard;
     Rows<UserFightInstantBuffInfo> FightInstantBuffInfo;
 
-    /// A row of the file that the game cannot use: null, with the key of an earlier row of its list, or naming what
-    /// this build does not know. It is left out of play, and written back as it was read, at the end of its list.
+    /// A row of the file that the game cannot use: null or no record, with the key of an earlier row of its list, or
+    /// naming what this build does not know. It is left out of play, and written back as it was read, at the end of its
+    /// list.
     struct KeptRow {
         /// Such as "costume" or "idlereward/ghosts".
         std::string ListPath;
