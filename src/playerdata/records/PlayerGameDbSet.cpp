@@ -44,6 +44,10 @@ void LogEach(const std::vector<Item>& items, std::string_view source, Describe d
 void LogMendedValues(const UnreadValues& unread, const UnknownKeys& unknownKeys,
                      const std::vector<std::string>& repeatedKeys, std::string_view source) {
     LogEach(unread, source, [&](const UnreadValue& value) {
+        if (!value.KindWanted.empty())
+            return Format(
+                "The saved game {0} holds {1} at {2}, where {3} belongs: it is played as it would be without it",
+                source, Excerpt(value.Text), value.Path, value.KindWanted);
         return value.NamesNoMember
                    ? Format(
                          "The saved game {0} holds '{1}' at {2}, which names nothing that this build knows: it is "
@@ -191,37 +195,39 @@ Json* FindByPath(Json& root, std::string_view path) {
 
 /// Takes out of a list of records each one that is no record or repeats the key of one before it, and keeps its text.
 template <class Record>
-void TakeOutUnusableRows(Rows<Record>& rows, Json& list, std::string_view listPath,
+void TakeOutUnusableRows(Rows<Record>& rows, Json& root, std::string_view listPath,
                          std::vector<PlayerGameDbSet::KeptRow>& kept, LeftOutRows& leftOut) {
+    Json* list = FindByPath(root, listPath);
+    if (!list || list->Children().size() != rows.size()) return;
     std::unordered_set<decltype(std::declval<const Record&>().Key())> keys;
     std::vector<bool> isUnusable(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!IsNoRecord(list, listPath, i, leftOut)) {
+        if (!IsNoRecord(*list, listPath, i, leftOut)) {
             if (keys.insert(rows[i]->Key()).second) continue;
             leftOut.Tell(Format("{0}[{1}]", listPath, i), Format("has the key {0} of an earlier row", rows[i]->Key()));
         }
         isUnusable[i] = true;
     }
-    TakeOut(rows, list, listPath, isUnusable, kept);
+    TakeOut(rows, *list, listPath, isUnusable, kept);
 }
 
 /// The same for a list whose records are held as values, which has no keys to repeat.
 template <class Record>
-void TakeOutUnusableRows(std::vector<Record>& rows, Json& list, std::string_view listPath,
+void TakeOutUnusableRows(std::vector<Record>& rows, Json& root, std::string_view listPath,
                          std::vector<PlayerGameDbSet::KeptRow>& kept, LeftOutRows& leftOut) {
+    Json* list = FindByPath(root, listPath);
+    if (!list || list->Children().size() != rows.size()) return;
     std::vector<bool> isNoRecord(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) isNoRecord[i] = IsNoRecord(list, listPath, i, leftOut);
-    TakeOut(rows, list, listPath, isNoRecord, kept);
+    for (std::size_t i = 0; i < rows.size(); ++i) isNoRecord[i] = IsNoRecord(*list, listPath, i, leftOut);
+    TakeOut(rows, *list, listPath, isNoRecord, kept);
 }
 
 void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, LeftOutRows& leftOut) {
-    const auto takeOut = [&](auto& rows, std::string_view listPath) {
-        Json* list = FindByPath(root, listPath);
-        if (list && list->Children().size() == rows.size())
-            TakeOutUnusableRows(rows, *list, listPath, db.KeptRows, leftOut);
+    const auto takeOut = [&](auto& rows, std::string_view key) {
+        TakeOutUnusableRows(rows, root, key, db.KeptRows, leftOut);
     };
-    takeOut(db.LogBuyNoneCashShopProducts, "logbuyshopnonecash");
     takeOut(db.BuyShopProducts, "buyshopproduct");
+    takeOut(db.LogBuyNoneCashShopProducts, "logbuyshopnonecash");
     takeOut(db.ActiveItems, "activeitem");
     takeOut(db.BuyTimeLimitProducts, "buytimelimitproduct");
     takeOut(db.DailyAdsRewardsInfos, "dailyadsrewards");
