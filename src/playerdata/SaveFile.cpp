@@ -74,11 +74,11 @@ std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
 
     // A damaged block decrypts to noise. Inside a key that is still JSON, and the key's data would quietly be lost.
     if (WellFormedUtf8(json) != json) {
-        Log::Error("The saved game {0} is garbled", PX::IO::AppDataFilePath(Name).native());
+        Log::Error("The saved game {0} is garbled", Source());
         return nullptr;
     }
     bool isMended = false;
-    auto db = ConvertUserDataFromJson(json, PX::IO::AppDataFilePath(Name).native(), &isMended);
+    auto db = ConvertUserDataFromJson(json, Source(), &isMended);
     // The first save would put the mended values over the only copy of what the player had.
     keepsCopy_ = db && isMended;
     return db;
@@ -97,6 +97,10 @@ void SaveFile::Write(std::string_view json) {
 std::optional<fs::path> SaveFile::CopyOfUnusedFile() const {
     if (state_ != State::Unclaimed || !Exists(PX::IO::AppDataFilePath(Name))) return std::nullopt;
     return FreeCopyPath();
+}
+
+std::string SaveFile::Source() {
+    return PX::IO::AppDataFilePath(Name).native();
 }
 
 void SaveFile::Remove() {

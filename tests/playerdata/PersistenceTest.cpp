@@ -253,6 +253,58 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
     }
 }
 
+TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsItWasIsKeptAsideOnce) {
+    ASSERT_TRUE(game_.Logic().TryGetBossModeInfo());
+    game_.Logic().SaveUserIngameData(false);
+    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    const auto set = [&](std::string_view record, std::string_view key, std::string_view text) {
+        Json root = Json::Parse(good);
+        root.Find(record)->Set(key, Json::String(std::string(text)));
+        return root.Print();
+    };
+    const int stages =
+        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightNormal, 1)->MaxStageCount;
+    const auto normal = [&] {
+        return Format("{0}-{1}", game_.Logic().FightNormalInfo()->ChapterNumber,
+                      game_.Logic().FightNormalInfo()->StageNumber);
+    };
+    const auto story = [&] {
+        return Format("{0}-{1}", game_.Logic().StoryModeInfo()->Chapter, game_.Logic().StoryModeInfo()->Stage);
+    };
+    const auto boss = [&] {
+        return Format("{0} of {1}", game_.Logic().BossModeInfo()->Hp, game_.Logic().BossModeInfo()->MaxHp);
+    };
+    const std::int64_t bossHp = game_.Logic().BossModeInfo()->MaxHp;
+    const struct {
+        std::string Json;
+        const char* Logged;
+        std::function<std::string()> Shown;
+        std::string Expected;
+    } cases[] = {
+        {set("fightnormal", "stage", Format("{0}", stages + 1)), "at normal stage 1-", normal, "2-1"},
+        {set("storymode", "chapter", "0"), "at story stage 0-1", story, "1-1"},
+        {set("storymode", "stage", "99"), "at story stage 1-99", story, "1-3"},
+        {set("bossmode", "hp", "0"), "at boss stage", boss, Format("{0} of {0}", bossHp)},
+    };
+    for (int copy = 1; const auto& [json, logged, shown, expected] : cases) {
+        SCOPED_TRACE(logged);
+        const std::string bytes = Encrypted(json);
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), ElementsAre(AllOf(HasSubstr(File().native()), HasSubstr(logged))));
+        EXPECT_EQ(shown(), expected);
+
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        log_.TakeWarnings();
+        game_.Relaunch();
+        EXPECT_EQ(shown(), expected);
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+        EXPECT_TRUE(log_.TakeWarnings().empty());
+    }
+}
+
 TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
     game_.Logic().SaveUserIngameData(false);
     const Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
