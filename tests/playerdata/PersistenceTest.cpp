@@ -281,9 +281,11 @@ TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsI
         std::function<std::string()> Shown;
         std::string Expected;
     } cases[] = {
+        {set("fightnormal", "chapter", "0"), "at chapter 0, stage 1", normal, "1-1"},
         {set("fightnormal", "stage", Format("{0}", stages + 1)), "at normal stage 1-", normal, "2-1"},
         {set("storymode", "chapter", "0"), "at story stage 0-1", story, "1-1"},
-        {set("storymode", "stage", "99"), "at story stage 1-99", story, "1-3"},
+        {set("storymode", "stage", "99"), "at story stage 1-99", story,
+         Format("1-{0}", *Workbook().StoryModeConfigs().StoryModeStageCounts.Find(1))},
         {set("bossmode", "hp", "0"), "at boss stage", boss, Format("{0} of {0}", bossHp)},
     };
     for (int copy = 1; const auto& [json, logged, shown, expected] : cases) {
