@@ -30,6 +30,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Persistence : public testing::Test {
 protected:
@@ -376,6 +377,51 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
     game_.Logic().SaveUserIngameData(true);
     EXPECT_EQ(ReadFile(File("DbSet.damaged-1")), bytes);
     EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(R"("reward":"-1")"));
+}
+
+TEST_F(Persistence, WhatLiesInARowLeftOutOfPlayIsNoFreshDamageAtAnyStart) {
+    game_.Logic().SaveUserIngameData(false);
+    Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    // A key outside any row, which the first save drops, sets the file aside once.
+    good.Find("userGame")->Set("pocket", Json::String("5"));
+    const struct {
+        std::string_view List;
+        std::vector<std::string_view> Rows;
+        const char* Inside;
+    } cases[] = {
+        {"costume", {R"({"id":"1", "lock":"True", "lv":"7", "colour":"red"})"}, "colour"},
+        {"costume", {R"({"id":"1", "lock":"True", "lv":"7abc"})"}, "7abc"},
+        {"buytimelimitproduct",
+         {R"({"product":"5", "time":"2027-03-01 10:00"})", R"({"product":"5", "time":"garbage"})"},
+         "garbage"},
+        {"logbuyshopnonecash",
+         {R"({"time":"garbage", "productId":"p", "reward":{"reward":"99", "count":"5"}})"},
+         "garbage"},
+    };
+    for (int copy = 1; const auto& [list, rows, inside] : cases) {
+        SCOPED_TRACE(rows.back());
+        Json root = good;
+        Json* found = root.Find(list);
+        Json& into = found && !found->IsNull() ? *found : root.Set(list, Json::Array());
+        for (const std::string_view row : rows) into.Append(Json::Parse(row));
+        const std::string bytes = Encrypted(root.Print());
+        log_.TakeWarnings();
+        RelaunchWith(bytes);
+        for (int start = 0; start < 3; ++start) {
+            ASSERT_TRUE(game_.Logic().HasGame());
+            const std::vector<std::string> warnings = log_.TakeWarnings();
+            EXPECT_THAT(warnings, Contains(HasSubstr("left out of play")));
+            EXPECT_THAT(warnings, Not(Contains(HasSubstr(inside))));
+            EXPECT_THAT(log_.TakeErrors(), ElementsAre()) << "start " << start;
+            game_.SetAmount(Gold, start + 1);
+            game_.Logic().SaveUserIngameData(true);
+            log_.TakeWarnings();
+            game_.Relaunch();
+        }
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+        EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(inside));
+    }
 }
 
 TEST_F(Persistence, AMalformedNameDoesNotSpoilTheSave) {
