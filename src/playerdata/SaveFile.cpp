@@ -20,13 +20,10 @@ bool WasWrittenByNewerBuild(std::string_view json) {
         const Json root = Json::Parse(json);
         const Json* meta = root.Find("meta");
         if (!meta) return false;
-        // Read as it stands: the mapper would take an unreadable number for 0, which looks like no newer format.
         const Json* format = meta->Find("version");
         if (format && !format->IsNull() && PlayerDBSetMetaData::IsNewerFormat(format->Text())) return true;
-        // A game without the key is an old one; one with an empty text was written by something else.
         const Json* version = meta->Find("app-version");
-        if (!version || version->IsNull()) return false;
-        return version->Text().empty() || PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
+        return version && !version->IsNull() && PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
     } catch (const JsonError&) {
         return false;
     }

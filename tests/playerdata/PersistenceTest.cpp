@@ -441,19 +441,15 @@ TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
     EXPECT_FALSE(LoadFromCloud(header + "}"));
     EXPECT_FALSE(LoadFromCloud(R"({"meta": {"version": "2"}})"));
 
-    // A build or format number that cannot be read may be a newer one too.
     const std::string headers[] = {
         header + "}",
         header + R"(, "activehero": "AHeroOfTheFuture"})",
-        R"({"meta": {"app-version": "1.2.3 99999999999"}})",
-        Format(R"({{"meta": {{"app-version": "1.2.3 {0}b"}}}})", BuildSettings::BuildNumber),
+        Format(R"({{"meta": {{"app-version": "{0} 99999999999"}}}})", BuildSettings::Version),
         // A later version is newer whatever its build.
         Format(R"({{"meta": {{"app-version": "99.0.00 {0}"}}}})", BuildSettings::BuildNumber),
         R"({"meta": {"app-version": "99.0.00"}})",
-        R"({"meta": {"app-version": ""}})",
         R"({"meta": {"version": "2"}})",
-        R"({"meta": {"version": "1.5"}})",
-        R"({"meta": {"version": "next"}})",
+        R"({"meta": {"version": "99999999999"}})",
     };
     for (const std::string& json : headers) {
         SCOPED_TRACE(json);
@@ -478,6 +474,53 @@ TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
         EXPECT_EQ(game_.Amount(Gold), 321);
         EXPECT_TRUE(LoadFromCloud(ReplaceAll(json, "321", "654")));
         EXPECT_EQ(game_.Amount(Gold), 654);
+    }
+}
+
+TEST_F(Persistence, AVersionThatCannotBeReadIsNoNewerOneOnDiskOrFromTheCloudAndAFormatThatCannotBeReadIsOne) {
+    const std::string ours(BuildSettings::Version);
+    const struct {
+        std::string Meta;
+        bool Loads;
+        const char* Logged;
+    } cases[] = {
+        {Format(R"("app-version": "{0} x")", ours), true, nullptr},
+        {Format(R"("app-version": "{0} ")", ours), true, nullptr},
+        {R"("app-version": "")", true, nullptr},
+        {Format(R"("app-version": "{0}-beta {1}")", ours, BuildSettings::BuildNumber), true, nullptr},
+        {R"("version": "abc")", true, "'abc' at meta/version"},
+        {R"("version": "")", true, "'' at meta/version"},
+        {R"("app-version": "1.0.01 30")", false, nullptr},
+        {R"("app-version": "2.0.00")", false, nullptr},
+    };
+    for (int copy = 1; const auto& [meta, loads, logged] : cases) {
+        SCOPED_TRACE(meta);
+        const std::string json =
+            Format(R"({{"meta": {{{0}}}, "userGame": {{"possessions": {{"possessions": [0, 0, 0, 0, 321]}}}}}})", meta);
+        game_.Relaunch();
+        game_.SetAmount(Gold, 5);
+        EXPECT_EQ(LoadFromCloud(json), loads);
+        EXPECT_EQ(PX::SceneLogic::IsFatalError(), !loads);
+        EXPECT_EQ(game_.Amount(Gold), loads ? 321 : 5);
+
+        const std::string bytes = Encrypted(json);
+        RelaunchWith(bytes);
+        EXPECT_EQ(PX::SceneLogic::IsFatalError(), !loads);
+        ASSERT_EQ(game_.Logic().HasGame(), loads);
+        const std::vector<std::string> warnings = log_.TakeWarnings();
+        if (!loads) {
+            EXPECT_EQ(ReadFile(File()), bytes);
+            EXPECT_FALSE(game_.StartNewPlayer());
+            ReplaceFile(File(), Encrypted("{}"));
+            continue;
+        }
+        EXPECT_EQ(game_.Amount(Gold), 321);
+        game_.Logic().SaveUserIngameData(true);
+        if (logged) {
+            EXPECT_THAT(warnings, Contains(HasSubstr(logged)));
+            EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        }
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
     }
 }
 

@@ -350,6 +350,10 @@ std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, 
         db->OnAfterDeserialize();
     });
     if (!isRead) return nullptr;
+    // A format number that does not read is no sign of a newer format, nor of no saved game: it is taken for the one
+    // that a game without it has.
+    const bool isFormatUnread = std::ranges::find(unread, "meta/version", &UnreadValue::Path) != unread.end();
+    if (isFormatUnread && db->MetaData.Version == 0) db->MetaData.Version = PlayerDBSetMetaData().Version;
     LogMendedValues(unread, unknownKeys, repeatedKeys, source);
     const bool isOutOfRange = BringProgressIntoRange(db->FightNormalInfo, source);
     if (isMended) *isMended = !unread.empty() || !unknownKeys.empty() || !repeatedKeys.empty() || isOutOfRange;
