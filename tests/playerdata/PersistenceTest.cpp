@@ -379,6 +379,37 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
     EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(R"("reward":"-1")"));
 }
 
+TEST_F(Persistence, ARepeatedRowComesIntoPlayOnceTheRowBeforeItIsGone) {
+    constexpr int Key = 10001;
+    game_.Logic().SaveUserIngameData(false);
+    Json root = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    root.Set("commonitems", Json::Parse(Format(R"([{{"num":"{0}", "cnt":"3"}}, {{"num":"{0}", "cnt":"7"}}])", Key)));
+    RelaunchWith(Encrypted(root.Print()));
+    EXPECT_EQ(game_.Logic().GetUserCommonItemInfo(Key)->Count, 3);
+    log_.TakeWarnings();
+
+    game_.Db().OnUpdateCommonItem(Key, -3);
+    EXPECT_FALSE(game_.Logic().GetUserCommonItemInfo(Key));
+    game_.Relaunch();
+    EXPECT_EQ(game_.Logic().GetUserCommonItemInfo(Key)->Count, 7);
+    EXPECT_TRUE(log_.TakeWarnings().empty());
+}
+
+TEST_F(Persistence, ASaveThatIsALinkIsPlayedAndTheFirstSaveLeavesAPlainFileInItsPlace) {
+    SaveWithGold(100);
+    const fs::path elsewhere = File().parent_path() / "elsewhere";
+    fs::rename(File(), elsewhere);
+    fs::create_symlink(elsewhere, File());
+    const std::optional<std::string> linked = ReadFile(elsewhere);
+    game_.KillAndRelaunch();
+    EXPECT_EQ(game_.Amount(Gold), 100);
+
+    SaveWithGold(200);
+    EXPECT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);
+    EXPECT_EQ(SavedGold(), 200);
+    EXPECT_EQ(ReadFile(elsewhere), linked);
+}
+
 TEST_F(Persistence, WhatLiesInARowLeftOutOfPlayIsNoFreshDamageAtAnyStart) {
     game_.Logic().SaveUserIngameData(false);
     Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
