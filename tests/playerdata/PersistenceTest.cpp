@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -102,8 +103,21 @@ TEST_F(Persistence, AFullDiskKeepsTheOldSaveAndTheChange) {
     EXPECT_EQ(SavedGold(), 200);
 }
 
+/// The names in the data folder that begin with the saved game's, each with a mark for a folder.
+std::vector<std::string> FilesOfTheSave() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(PX::IO::AppDataFilePath("DbSet").parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("DbSet")) names.push_back(name + (entry.is_directory() ? "/" : ""));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 TEST_F(Persistence, AProcessKilledWhileSavingLeavesAWholeSave) {
     SaveWithGold(100);
+    // What is not the game's own, at the name that its temporary file once had, holds no save up and stays.
+    fs::create_directories(File().native() + ".tmp/kept");
     for (const rlim_t bytesWritten : {0, 8, 1000}) {
         const pid_t child = fork();
         if (child == 0) {
@@ -118,8 +132,11 @@ TEST_F(Persistence, AProcessKilledWhileSavingLeavesAWholeSave) {
         game_.KillAndRelaunch();
         EXPECT_EQ(game_.Amount(Gold), 100);
     }
+    EXPECT_THAT(FilesOfTheSave(), Contains(testing::StartsWith("DbSet.appdata.tmp-")));
     SaveWithGold(300);
     EXPECT_EQ(SavedGold(), 300);
+    EXPECT_THAT(FilesOfTheSave(), ElementsAre("DbSet.appdata", "DbSet.appdata.tmp/"));
+    EXPECT_TRUE(fs::is_directory(File().native() + ".tmp/kept"));
 }
 
 TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
