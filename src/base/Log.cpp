@@ -9,6 +9,7 @@ namespace {
 
 Level consoleLevel = Level::Warning;
 thread_local std::source_location writing;
+thread_local Hold* holding = nullptr;
 
 std::vector<Sink*>& Sinks() {
     static std::vector<Sink*> sinks;
@@ -23,6 +24,7 @@ void Print(Level level, std::string_view message) {
 }  // namespace
 
 void Write(Level level, std::string_view message, const std::source_location& where) {
+    if (holding) return holding->kept_.push_back({level, std::string(message), where});
     const std::source_location outer = std::exchange(writing, where);
     bool print = level >= consoleLevel;
     for (std::size_t i = 0; i < Sinks().size(); ++i) {
@@ -77,6 +79,18 @@ Sink::Sink(Receiver receiver, Console console) : receiver_(std::move(receiver)),
 
 Sink::~Sink() {
     std::erase(Sinks(), this);
+}
+
+Hold::~Hold() {
+    for (const Message& message : kept_) Write(message.Severity, message.Text, message.Where);
+}
+
+void Hold::Keep(FunctionRef<void()> work) {
+    struct Restore {
+        Hold* Outer;
+        ~Restore() { holding = Outer; }
+    } restore{std::exchange(holding, this)};
+    work();
 }
 
 }  // namespace Quondel::Log

@@ -3,11 +3,14 @@
 #include <concepts>
 #include <exception>
 #include <source_location>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Delegate.h"
 #include "base/Format.h"
+#include "base/FunctionRef.h"
 
 namespace Quondel::Log {
 
@@ -96,6 +99,30 @@ private:
 
     Receiver receiver_;
     Console console_;
+};
+
+/// Keeps back what the work given to it logs, and logs it when it ends; unless it was dropped first, as when the work
+/// is done again and only the last time is to be heard.
+class Hold {
+public:
+    Hold() = default;
+    Hold(const Hold&) = delete;
+    ~Hold();
+
+    /// Runs the work, keeping back what it logs.
+    void Keep(FunctionRef<void()> work);
+    /// Forgets what it has kept.
+    void Drop() { kept_.clear(); }
+
+private:
+    friend void Write(Level, std::string_view, const std::source_location&);
+
+    struct Message {
+        Level Severity;
+        std::string Text;
+        std::source_location Where;
+    };
+    std::vector<Message> kept_;
 };
 
 }  // namespace Quondel::Log

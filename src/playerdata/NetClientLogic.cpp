@@ -1,5 +1,6 @@
 #include "playerdata/NetClientLogic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/AppContext.h"
@@ -15,6 +16,7 @@
 #include "playerdata/accessor/UserGameDbAccessor.h"
 #include "playerdata/records/KnownRecords.h"
 #include "playerdata/records/Workbook.h"
+#include "playerdata/rules/RuleSteps.h"
 #include "playerdata/time/TimeManager.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/backend/BackendServiceLogic.h"
@@ -37,6 +39,53 @@ void SwitchLanguage(InGameLanguage language) {
 
 void RefuseNewerGame() {
     PX::SceneLogic::OnFireFatalError(Translate("error/invaildversion"_key));
+}
+
+/// Progress that the rules could never have made, and that would lock its mode for good, brought into what the content
+/// holds: a normal stage past its chapter's last goes on to the next chapter, a story chapter or stage that the story
+/// lacks becomes the nearest that it has, and a boss stage past its chapter's last becomes the last, with the boss at
+/// full health, as is a boss left with no health before the last stage. Answers whether it changed any.
+bool BringProgressIntoContent(PlayerGameDbSet& db, std::string_view source) {
+    bool isChanged = false;
+    const auto tell = [&](std::string_view mode, const std::string& was, const std::string& now) {
+        Log::Warning("The saved game {0} stands at {1} {2}, which the game never reaches: it goes on from {1} {3}",
+                     source, mode, was, now);
+        isChanged = true;
+    };
+
+    UserFightNormalInfo& normal = db.FightNormalInfo;
+    const std::string normalWas = Format("{0}-{1}", normal.ChapterNumber, normal.StageNumber);
+    if (normal.CheckInvalid())
+        tell("normal stage", normalWas, Format("{0}-{1}", normal.ChapterNumber, normal.StageNumber));
+
+    UserStoryModeInfo& story = db.StoryModeInfo;
+    const StoryModeConfigManagement& stories = Workbook().StoryModeConfigs();
+    if (const std::vector<int> chapters = stories.GetChapterList(); !chapters.empty()) {
+        const auto [first, last] = std::ranges::minmax(chapters);
+        const int chapter = std::clamp(story.Chapter, first, last);
+        const int* stages = stories.StoryModeStageCounts.Find(chapter);
+        const int stage = stages ? std::clamp(story.Stage, 1, *stages) : story.Stage;
+        if (chapter != story.Chapter || stage != story.Stage) {
+            tell("story stage", Format("{0}-{1}", story.Chapter, story.Stage), Format("{0}-{1}", chapter, stage));
+            story.Chapter = chapter;
+            story.Stage = stage;
+        }
+    }
+
+    UserBossModeInfo& boss = db.BossModeInfo;
+    const auto bossChapter =
+        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightBoss, boss.Chapter);
+    if (boss.IsActive() && bossChapter) {
+        const int stage = std::min(boss.Stage, bossChapter->MaxStageCount);
+        const bool isBeaten = boss.Hp <= 0 && Workbook().BossModeConfigs().IsLastStage(boss.Chapter, stage);
+        if (stage != boss.Stage || (boss.Hp <= 0 && !isBeaten)) {
+            const std::int64_t maxHp = Rules::BossMaxHp(boss.Chapter, stage).value_or(boss.MaxHp);
+            tell("boss stage", Format("{0}-{1} with {2} of {3} health", boss.Chapter, boss.Stage, boss.Hp, boss.MaxHp),
+                 Format("{0}-{1} with {2} of {2} health", boss.Chapter, stage, maxHp));
+            boss.OnUpdatePlay(boss.Chapter, stage, maxHp, maxHp);
+        }
+    }
+    return isChanged;
 }
 
 }  // namespace
@@ -137,12 +186,15 @@ bool NetClientLogic::StartGame(std::shared_ptr<PlayerGameDbSet> db, Origin origi
         return false;
     }
 
+    const bool isOutOfRange =
+        BringProgressIntoContent(*db, origin == Origin::File ? SaveFile::Source() : std::string("the cloud save"));
     const bool isNewDay = TimeManager::IsOneDayPasses(db->UserInfo.LastLoginDate);
     if (!OnExecuteAttachLoadUserData(std::move(db))) return false;
     if (isNewDay) TodayFightNormalPlayCount = 0;
     isNewbiUser_ = false;
 
     if (origin == Origin::File) file_.Adopt();
+    if (origin == Origin::File && isOutOfRange) file_.KeepAside();
     if (origin == Origin::Elsewhere || isNewDay) SaveUserIngameData(true);
     CheckInit();
     isOnStartupGame_ = true;

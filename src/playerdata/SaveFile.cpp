@@ -20,13 +20,10 @@ bool WasWrittenByNewerBuild(std::string_view json) {
         const Json root = Json::Parse(json);
         const Json* meta = root.Find("meta");
         if (!meta) return false;
-        // Read as it stands: the mapper would take an unreadable number for 0, which looks like no newer format.
         const Json* format = meta->Find("version");
         if (format && !format->IsNull() && PlayerDBSetMetaData::IsNewerFormat(format->Text())) return true;
-        // A game without the key is an old one; one with an empty text was written by something else.
         const Json* version = meta->Find("app-version");
-        if (!version || version->IsNull()) return false;
-        return version->Text().empty() || PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
+        return version && !version->IsNull() && PlayerDBSetMetaData{.AppVersion = version->Text()}.IsFromNewerBuild();
     } catch (const JsonError&) {
         return false;
     }
@@ -74,11 +71,11 @@ std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
 
     // A damaged block decrypts to noise. Inside a key that is still JSON, and the key's data would quietly be lost.
     if (WellFormedUtf8(json) != json) {
-        Log::Error("The saved game {0} is garbled", PX::IO::AppDataFilePath(Name).native());
+        Log::Error("The saved game {0} is garbled", Source());
         return nullptr;
     }
     bool isMended = false;
-    auto db = ConvertUserDataFromJson(json, PX::IO::AppDataFilePath(Name).native(), &isMended);
+    auto db = ConvertUserDataFromJson(json, Source(), &isMended);
     // The first save would put the mended values over the only copy of what the player had.
     keepsCopy_ = db && isMended;
     return db;
@@ -97,6 +94,10 @@ void SaveFile::Write(std::string_view json) {
 std::optional<fs::path> SaveFile::CopyOfUnusedFile() const {
     if (state_ != State::Unclaimed || !Exists(PX::IO::AppDataFilePath(Name))) return std::nullopt;
     return FreeCopyPath();
+}
+
+std::string SaveFile::Source() {
+    return PX::IO::AppDataFilePath(Name).native();
 }
 
 void SaveFile::Remove() {

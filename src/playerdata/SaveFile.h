@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Quondel {
@@ -26,6 +27,11 @@ public:
     std::shared_ptr<PlayerGameDbSet> Load();
     /// Says that the loaded game is the one being played, so that saves may replace it.
     void Adopt() { state_ = State::Ours; }
+    /// Says that the game taken up differs from its file in what the load could not see, so that the first write moves
+    /// the file aside, as it does one whose values did not read.
+    void KeepAside() { keepsCopy_ = true; }
+    /// What the log calls the file.
+    static std::string Source();
     bool IsFromNewerBuild() const { return state_ == State::Newer; }
     /// Where a file that has not been taken up will be kept when the first write moves it aside; none when there is no
     /// such file.

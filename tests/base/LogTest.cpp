@@ -27,5 +27,24 @@ TEST(Log, AFailureIsOneLineThatSaysWhatFailedWhereAndWhatItCameFrom) {
                                                        "msg=[the wave], trace=[the sweep] inner= [monster 7]"));
 }
 
+TEST(Log, AHoldLogsWhatItKeptWhenItEndsUnlessItWasDroppedEvenWhenTheWorkFails) {
+    LogCapture log;
+    {
+        Log::Hold hold;
+        hold.Keep([] { Log::Warning("first try"); });
+        hold.Drop();
+        EXPECT_FALSE(Log::Guard("the second try", [&] {
+            hold.Keep([] {
+                Log::Warning("second try");
+                throw std::runtime_error("broken");
+            });
+        }));
+        Log::Warning("beside it");
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("msg=[broken], trace=[the second try]"));
+        EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre("beside it"));
+    }
+    EXPECT_THAT(log.TakeWarnings(), testing::ElementsAre("second try"));
+}
+
 }  // namespace
 }  // namespace Quondel

@@ -250,11 +250,15 @@ TEST_F(LobbyDialogs, TheCloudSummaryAnswersOnceAndRefusesANewerBuildsGame) {
     save->MetaData.AppVersion = BuildSettings::Version;
     open();
     Tap("Yes");
+    // Nor has one whose build number cannot be read.
+    save->MetaData.AppVersion = Format("{0} x", BuildSettings::Version);
+    open();
+    Tap("Yes");
     save->MetaData.AppVersion = "9.0.00 9999";
     open();
     EXPECT_FALSE(CanTap("Yes"));
     Tap("Cancel");
-    EXPECT_THAT(answers, ElementsAre(true, true, false));
+    EXPECT_THAT(answers, ElementsAre(true, true, true, false));
 }
 
 TEST_F(LobbyDialogs, TheCloudSummaryEndsEachLineAndShowsTheSavesChapterBesideItsStage) {

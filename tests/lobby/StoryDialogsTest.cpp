@@ -4,6 +4,7 @@
 #include "lobby/dialogs/story/StoryModeDialogs.h"
 #include "lobby/pages/MainPageContentsModeView.h"
 #include "playerdata/records/FightProgressRecords.h"
+#include "playerdata/records/PlayerGameDbSet.h"
 #include "playerdata/records/Workbook.h"
 #include "support/TestScene.h"
 
@@ -170,6 +171,44 @@ TEST_F(StoryDialogs, TheModesPageOffersTheStoryOnceItIsOpenAndTheChallengeAlways
         ElementsAre(TranslateFormat("contents/fmt/challengeprogress"_key, Translate("progress/mode/challengemode"_key),
                                     Translate("common/msg/part"_key), "01", "01")));
     EXPECT_TRUE(Sight::Find("Challenge").at(0)->Get<ButtonControl>()->IsInteractable());
+}
+
+TEST_F(StoryDialogs, AStoryChapterOrStageThatTheStoryLacksIsTakenUpAsTheNearestThatItHas) {
+    Place(R"(<Use template="Prefab/Lobby/ContentsPage"/>)");
+    auto& page = *Scenes::FindAll<MainPageContentsModeView>().at(0);
+    game_.Db().OnUpdateClearTutorial(TutorialDefFlags::ContentsView);
+    ReachNormal(2, 1);
+    const struct {
+        const char* Chapter;
+        const char* Stage;
+        int OpenChapter, OpenStage;
+    } cases[] = {{"0", "2", 1, 2}, {"-4", "1", 1, 1}, {"abc", "1", 1, 1}, {"3", "2", 2, 2},
+                 {"1", "0", 1, 1}, {"2", "-1", 2, 1}, {"2", "9", 2, 3}};
+    for (std::size_t loads = 1; const auto& [chapter, stage, openChapter, openStage] : cases) {
+        SCOPED_TRACE(Format("{0}-{1}", chapter, stage));
+        Json root = Json::Parse(game_.Db().ConvertUserDataToJsonOrNull().value());
+        Json& story = *root.Find("storymode");
+        story.Set("chapter", Json::String(chapter));
+        story.Set("stage", Json::String(stage));
+        story.Set("clear", Json::String("0"));
+        bool isLoaded = false;
+        game_.Logic().OnExecuteExtraLoadUserData(ConvertUserDataFromJson(root.Print()),
+                                                 [&](bool ok) { isLoaded = ok; });
+        ASSERT_TRUE(isLoaded);
+        EXPECT_THAT(log_.TakeWarnings(), testing::Contains(testing::HasSubstr(
+                                             Format("it goes on from story stage {0}-{1}", openChapter, openStage))));
+
+        for (const auto& dialog : Scenes::FindAll<StoryModeMainPopupDialog>()) dialog->GetNode().Destroy();
+        page.OnFireOpenPage();
+        game_.Run(0.6f);
+        Tap("Story");
+        const std::string episode = Format("StoryModeMainPopupDialog_{0:D2}", openChapter);
+        ASSERT_TRUE(Shows(episode));
+        Tap(Format("{0}/Stage{1:D2}/GoBtn", episode, openStage));
+        Tap("StoryModeStartPopupDialog/Start");
+        EXPECT_EQ(loads_.size(), loads++);
+        Tap("StoryModeStartPopupDialog/Close");
+    }
 }
 
 TEST_F(StoryDialogs, TheModesPageOpensTheBossEntryByProgressAloneAndSaysWhenItsDialogWaitsForItsDate) {

@@ -32,6 +32,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Persistence : public testing::Test {
 protected:
@@ -397,6 +398,60 @@ TEST_F(Persistence, ANameThatNamesNothingIsPlayedAsANumberThatNamesNothingIs) {
     }
 }
 
+TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsItWasIsKeptAsideOnce) {
+    ASSERT_TRUE(game_.Logic().TryGetBossModeInfo());
+    game_.Logic().SaveUserIngameData(false);
+    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    const auto set = [&](std::string_view record, std::string_view key, std::string_view text) {
+        Json root = Json::Parse(good);
+        root.Find(record)->Set(key, Json::String(std::string(text)));
+        return root.Print();
+    };
+    const int stages =
+        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightNormal, 1)->MaxStageCount;
+    const auto normal = [&] {
+        return Format("{0}-{1}", game_.Logic().FightNormalInfo()->ChapterNumber,
+                      game_.Logic().FightNormalInfo()->StageNumber);
+    };
+    const auto story = [&] {
+        return Format("{0}-{1}", game_.Logic().StoryModeInfo()->Chapter, game_.Logic().StoryModeInfo()->Stage);
+    };
+    const auto boss = [&] {
+        return Format("{0} of {1}", game_.Logic().BossModeInfo()->Hp, game_.Logic().BossModeInfo()->MaxHp);
+    };
+    const std::int64_t bossHp = game_.Logic().BossModeInfo()->MaxHp;
+    const struct {
+        std::string Json;
+        const char* Logged;
+        std::function<std::string()> Shown;
+        std::string Expected;
+    } cases[] = {
+        {set("fightnormal", "chapter", "0"), "at chapter 0, stage 1", normal, "1-1"},
+        {set("fightnormal", "stage", Format("{0}", stages + 1)), "at normal stage 1-", normal, "2-1"},
+        {set("storymode", "chapter", "0"), "at story stage 0-1", story, "1-1"},
+        {set("storymode", "stage", "99"), "at story stage 1-99", story,
+         Format("1-{0}", *Workbook().StoryModeConfigs().StoryModeStageCounts.Find(1))},
+        {set("bossmode", "hp", "0"), "at boss stage", boss, Format("{0} of {0}", bossHp)},
+    };
+    for (int copy = 1; const auto& [json, logged, shown, expected] : cases) {
+        SCOPED_TRACE(logged);
+        const std::string bytes = Encrypted(json);
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), ElementsAre(AllOf(HasSubstr(File().native()), HasSubstr(logged))));
+        EXPECT_EQ(shown(), expected);
+
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        log_.TakeWarnings();
+        game_.Relaunch();
+        EXPECT_EQ(shown(), expected);
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+        EXPECT_TRUE(log_.TakeWarnings().empty());
+    }
+}
+
 TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
     game_.Logic().SaveUserIngameData(false);
     const Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
@@ -486,6 +541,82 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
     EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(R"("reward":"-1")"));
 }
 
+TEST_F(Persistence, ARepeatedRowComesIntoPlayOnceTheRowBeforeItIsGone) {
+    constexpr int Key = 10001;
+    game_.Logic().SaveUserIngameData(false);
+    Json root = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    root.Set("commonitems", Json::Parse(Format(R"([{{"num":"{0}", "cnt":"3"}}, {{"num":"{0}", "cnt":"7"}}])", Key)));
+    RelaunchWith(Encrypted(root.Print()));
+    EXPECT_EQ(game_.Logic().GetUserCommonItemInfo(Key)->Count, 3);
+    log_.TakeWarnings();
+
+    game_.Db().OnUpdateCommonItem(Key, -3);
+    EXPECT_FALSE(game_.Logic().GetUserCommonItemInfo(Key));
+    game_.Relaunch();
+    EXPECT_EQ(game_.Logic().GetUserCommonItemInfo(Key)->Count, 7);
+    EXPECT_TRUE(log_.TakeWarnings().empty());
+}
+
+TEST_F(Persistence, ASaveThatIsALinkIsPlayedAndTheFirstSaveLeavesAPlainFileInItsPlace) {
+    SaveWithGold(100);
+    const fs::path elsewhere = File().parent_path() / "elsewhere";
+    fs::rename(File(), elsewhere);
+    fs::create_symlink(elsewhere, File());
+    const std::optional<std::string> linked = ReadFile(elsewhere);
+    game_.KillAndRelaunch();
+    EXPECT_EQ(game_.Amount(Gold), 100);
+
+    SaveWithGold(200);
+    EXPECT_EQ(fs::symlink_status(File()).type(), fs::file_type::regular);
+    EXPECT_EQ(SavedGold(), 200);
+    EXPECT_EQ(ReadFile(elsewhere), linked);
+}
+
+TEST_F(Persistence, WhatLiesInARowLeftOutOfPlayIsNoFreshDamageAtAnyStart) {
+    game_.Logic().SaveUserIngameData(false);
+    Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
+    // A key outside any row, which the first save drops, sets the file aside once.
+    good.Find("userGame")->Set("pocket", Json::String("5"));
+    const struct {
+        std::string_view List;
+        std::vector<std::string_view> Rows;
+        const char* Inside;
+    } cases[] = {
+        {"costume", {R"({"id":"1", "lock":"True", "lv":"7", "colour":"red"})"}, "colour"},
+        {"costume", {R"({"id":"1", "lock":"True", "lv":"7abc"})"}, "7abc"},
+        {"buytimelimitproduct",
+         {R"({"product":"5", "time":"2027-03-01 10:00"})", R"({"product":"5", "time":"garbage"})"},
+         "garbage"},
+        {"logbuyshopnonecash",
+         {R"({"time":"garbage", "productId":"p", "reward":{"reward":"99", "count":"5"}})"},
+         "garbage"},
+    };
+    for (int copy = 1; const auto& [list, rows, inside] : cases) {
+        SCOPED_TRACE(rows.back());
+        Json root = good;
+        Json* found = root.Find(list);
+        Json& into = found && !found->IsNull() ? *found : root.Set(list, Json::Array());
+        for (const std::string_view row : rows) into.Append(Json::Parse(row));
+        const std::string bytes = Encrypted(root.Print());
+        log_.TakeWarnings();
+        RelaunchWith(bytes);
+        for (int start = 0; start < 3; ++start) {
+            ASSERT_TRUE(game_.Logic().HasGame());
+            const std::vector<std::string> warnings = log_.TakeWarnings();
+            EXPECT_THAT(warnings, Contains(HasSubstr("left out of play")));
+            EXPECT_THAT(warnings, Not(Contains(HasSubstr(inside))));
+            EXPECT_THAT(log_.TakeErrors(), ElementsAre()) << "start " << start;
+            game_.SetAmount(Gold, start + 1);
+            game_.Logic().SaveUserIngameData(true);
+            log_.TakeWarnings();
+            game_.Relaunch();
+        }
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+        EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(inside));
+    }
+}
+
 TEST_F(Persistence, AMalformedNameDoesNotSpoilTheSave) {
     for (const char* name : {"cut \xE1\x84", "half \xED\xA0\x80", "past \xF4\x90\x80\x80"}) {
         SCOPED_TRACE(name);
@@ -503,19 +634,15 @@ TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
     EXPECT_FALSE(LoadFromCloud(header + "}"));
     EXPECT_FALSE(LoadFromCloud(R"({"meta": {"version": "2"}})"));
 
-    // A build or format number that cannot be read may be a newer one too.
     const std::string headers[] = {
         header + "}",
         header + R"(, "activehero": "AHeroOfTheFuture"})",
-        R"({"meta": {"app-version": "1.2.3 99999999999"}})",
-        Format(R"({{"meta": {{"app-version": "1.2.3 {0}b"}}}})", BuildSettings::BuildNumber),
+        Format(R"({{"meta": {{"app-version": "{0} 99999999999"}}}})", BuildSettings::Version),
         // A later version is newer whatever its build.
         Format(R"({{"meta": {{"app-version": "99.0.00 {0}"}}}})", BuildSettings::BuildNumber),
         R"({"meta": {"app-version": "99.0.00"}})",
-        R"({"meta": {"app-version": ""}})",
         R"({"meta": {"version": "2"}})",
-        R"({"meta": {"version": "1.5"}})",
-        R"({"meta": {"version": "next"}})",
+        R"({"meta": {"version": "99999999999"}})",
     };
     for (const std::string& json : headers) {
         SCOPED_TRACE(json);
@@ -540,6 +667,53 @@ TEST_F(Persistence, ANewerBuildsSaveIsNeverTouched) {
         EXPECT_EQ(game_.Amount(Gold), 321);
         EXPECT_TRUE(LoadFromCloud(ReplaceAll(json, "321", "654")));
         EXPECT_EQ(game_.Amount(Gold), 654);
+    }
+}
+
+TEST_F(Persistence, AVersionThatCannotBeReadIsNoNewerOneOnDiskOrFromTheCloudAndAFormatThatCannotBeReadIsOne) {
+    const std::string ours(BuildSettings::Version);
+    const struct {
+        std::string Meta;
+        bool Loads;
+        const char* Logged;
+    } cases[] = {
+        {Format(R"("app-version": "{0} x")", ours), true, nullptr},
+        {Format(R"("app-version": "{0} ")", ours), true, nullptr},
+        {R"("app-version": "")", true, nullptr},
+        {Format(R"("app-version": "{0}-beta {1}")", ours, BuildSettings::BuildNumber), true, nullptr},
+        {R"("version": "abc")", true, "'abc' at meta/version"},
+        {R"("version": "")", true, "'' at meta/version"},
+        {R"("app-version": "1.0.01 30")", false, nullptr},
+        {R"("app-version": "2.0.00")", false, nullptr},
+    };
+    for (int copy = 1; const auto& [meta, loads, logged] : cases) {
+        SCOPED_TRACE(meta);
+        const std::string json =
+            Format(R"({{"meta": {{{0}}}, "userGame": {{"possessions": {{"possessions": [0, 0, 0, 0, 321]}}}}}})", meta);
+        game_.Relaunch();
+        game_.SetAmount(Gold, 5);
+        EXPECT_EQ(LoadFromCloud(json), loads);
+        EXPECT_EQ(PX::SceneLogic::IsFatalError(), !loads);
+        EXPECT_EQ(game_.Amount(Gold), loads ? 321 : 5);
+
+        const std::string bytes = Encrypted(json);
+        RelaunchWith(bytes);
+        EXPECT_EQ(PX::SceneLogic::IsFatalError(), !loads);
+        ASSERT_EQ(game_.Logic().HasGame(), loads);
+        const std::vector<std::string> warnings = log_.TakeWarnings();
+        if (!loads) {
+            EXPECT_EQ(ReadFile(File()), bytes);
+            EXPECT_FALSE(game_.StartNewPlayer());
+            ReplaceFile(File(), Encrypted("{}"));
+            continue;
+        }
+        EXPECT_EQ(game_.Amount(Gold), 321);
+        game_.Logic().SaveUserIngameData(true);
+        if (logged) {
+            EXPECT_THAT(warnings, Contains(HasSubstr(logged)));
+            EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        }
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
     }
 }
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -142,36 +143,54 @@ TEST_F(SavedGameFormat, TheShopLogKeepsItsNewestForty) {
     EXPECT_EQ(lines.front().Reward.Count, 18);
 }
 
-TEST(SavedGameHeader, ALaterBuildOrVersionOrOneThatCannotBeReadIsNewerAndAVersionAloneIsWeighedByItself) {
+TEST(SavedGameHeader, ABuildNumberThatCannotBeReadIsZeroAndOnlyALaterBuildVersionOrFormatIsNewer) {
     const std::string ours(BuildSettings::Version);
     const int build = BuildSettings::BuildNumber;
-    const std::pair<std::string, bool> cases[] = {
-        {Format("{0} {1}", ours, build), false},
-        {Format("{0} {1}", ours, build - 1), false},
-        {Format("{0}.0 {1}", ours, build), false},
-        {Format("0.9.12 {0}", build - 1), false},
-        {"", false},
-        {Format("{0} {1}", ours, build + 1), true},
-        {Format("0.9.12 {0}", build + 1), true},
-        {Format("99.0.00 {0}", build), true},
-        {Format("99.0.00 {0}", build - 1), true},
-        {Format("{0}.1 {1}", ours, build - 1), true},
-        {"99.0.00", true},
-        {"2.0.00", true},
-        {ours, false},
-        {"0.9.12", false},
-        {"57", true},
-        {Format("{0} x", ours), true},
-        {Format("{0} {1}b", ours, build), true},
-        {Format("{0} ", ours), true},
-        {Format("{0} 99999999999", ours), true},
-        {Format("{0}-beta {1}", ours, build), true},
-        {Format("2.0 beta {0}", build), true},
-        {Format(".1 {0}", build), true},
+    const struct {
+        std::string AppVersion;
+        int Build;
+        bool IsNewer;
+    } cases[] = {
+        {Format("{0} {1}", ours, build), build, false},
+        {Format("{0} {1}", ours, build - 1), build - 1, false},
+        {Format("{0}.0 {1}", ours, build), build, false},
+        {Format("0.9.12 {0}", build - 1), build - 1, false},
+        {"", 0, false},
+        {Format("{0} {1}", ours, build + 1), build + 1, true},
+        {Format("0.9.12 {0}", build + 1), build + 1, true},
+        {Format("{0} 99999999999", ours), std::numeric_limits<int>::max(), true},
+        // A later version is newer whatever its build.
+        {Format("99.0.00 {0}", build), build, true},
+        {Format("{0}.1 {1}", ours, build - 1), build - 1, true},
+        {"1.0.01 30", 30, true},
+        {"99.0.00", 0, true},
+        {"2.0.00", 0, true},
+        {"57", 0, true},
+        // A version alone that is not later has no build number to refuse it by.
+        {ours, 0, false},
+        {"0.9.12", 0, false},
+        // A build number that cannot be read is 0, and a version that cannot be read is no later one.
+        {Format("{0} x", ours), 0, false},
+        {Format("{0} ", ours), 0, false},
+        {Format("{0} {1}b", ours, build), 0, false},
+        {Format("{0}-beta {1}", ours, build), build, false},
+        {Format("2.0 beta {0}", build), build, false},
+        {Format(".1 {0}", build), build, false},
+        {"beta", 0, false},
     };
-    for (const auto& [text, isNewer] : cases) {
+    for (const auto& [text, buildNumber, isNewer] : cases) {
         const PlayerDBSetMetaData meta{.AppVersion = text};
+        EXPECT_EQ(meta.BuildVersion(), buildNumber) << text;
         EXPECT_EQ(meta.IsFromNewerBuild(), isNewer) << text;
+    }
+    for (const auto& [format, isNewer] : {std::pair{"1", false},
+                                          {"0", false},
+                                          {"2", true},
+                                          {"99999999999", true},
+                                          {"abc", false},
+                                          {"", false},
+                                          {"1.5", false}}) {
+        EXPECT_EQ(PlayerDBSetMetaData::IsNewerFormat(format), isNewer) << format;
     }
 }
 

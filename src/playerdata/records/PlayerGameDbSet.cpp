@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -222,10 +223,9 @@ void TakeOutUnusableRows(std::vector<Record>& rows, Json& root, std::string_view
     TakeOut(rows, *list, listPath, isNoRecord, kept);
 }
 
-void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, LeftOutRows& leftOut) {
-    const auto takeOut = [&](auto& rows, std::string_view key) {
-        TakeOutUnusableRows(rows, root, key, db.KeptRows, leftOut);
-    };
+void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, std::vector<PlayerGameDbSet::KeptRow>& kept,
+                         LeftOutRows& leftOut) {
+    const auto takeOut = [&](auto& rows, std::string_view key) { TakeOutUnusableRows(rows, root, key, kept, leftOut); };
     takeOut(db.BuyShopProducts, "buyshopproduct");
     takeOut(db.LogBuyNoneCashShopProducts, "logbuyshopnonecash");
     takeOut(db.ActiveItems, "activeitem");
@@ -359,26 +359,39 @@ std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, 
             Json root = Json::Parse(json, &repeatedKeys);
             // The mapper would make a blank game of any other value.
             if (root.Kind() != JsonKind::Object) throw JsonError("A saved game must be a JSON object");
-            PX::JsonIO::JsonReader::LoadObject(root, *db, &unknownKeys, &unread);
+            // What lies inside a row left out of play stays in the file as it was read: it mends nothing, and is
+            // not logged as if it did. So once rows are taken out the game is read again, and only that read is heard.
+            Log::Hold read;
+            UnreadValues alone;
+            const auto readGame = [&] {
+                read.Drop();
+                unknownKeys.clear();
+                unread = alone;
+                db = std::make_shared<PlayerGameDbSet>();
+                read.Keep([&] { PX::JsonIO::JsonReader::LoadObject(root, *db, &unknownKeys, &unread); });
+            };
+            readGame();
             std::vector<PlayerGameDbSet::KeptRow> kept;
             LeftOutRows leftOut(source);
             if (std::ranges::any_of(unread, &UnreadValue::NamesNoMember)) {
                 TakeOutWhatNamesNothing(root, unread, kept, leftOut);
-                std::erase_if(unread, [](const UnreadValue& value) { return !value.NamesNoMember; });
-                std::erase_if(unread,
-                              [&](const UnreadValue& value) { return value.Path.find('[') != std::string::npos; });
-                UnreadValues reread;
-                unknownKeys.clear();
-                db = std::make_shared<PlayerGameDbSet>();
-                PX::JsonIO::JsonReader::LoadObject(root, *db, &unknownKeys, &reread);
-                unread.insert(unread.end(), reread.begin(), reread.end());
+                std::ranges::copy_if(unread, std::back_inserter(alone), [](const UnreadValue& value) {
+                    return value.NamesNoMember && value.Path.find('[') == std::string::npos;
+                });
+                readGame();
             }
+            const std::size_t namedNothing = kept.size();
+            TakeOutUnusableRows(*db, root, kept, leftOut);
+            if (kept.size() > namedNothing) readGame();
             db->KeptRows = std::move(kept);
-            TakeOutUnusableRows(*db, root, leftOut);
         });
         db->OnAfterDeserialize();
     });
     if (!isRead) return nullptr;
+    // A format number that does not read is no sign of a newer format, nor of no saved game: it is taken for the one
+    // that a game without it has.
+    const bool isFormatUnread = std::ranges::find(unread, "meta/version", &UnreadValue::Path) != unread.end();
+    if (isFormatUnread && db->MetaData.Version == 0) db->MetaData.Version = PlayerDBSetMetaData().Version;
     LogMendedValues(unread, unknownKeys, repeatedKeys, source);
     const bool isOutOfRange = BringProgressIntoRange(db->FightNormalInfo, source);
     if (isMended) *isMended = !unread.empty() || !unknownKeys.empty() || !repeatedKeys.empty() || isOutOfRange;

@@ -34,12 +34,12 @@ std::optional<std::vector<int>> VersionNumbers(std::string_view text) {
     return numbers;
 }
 
-/// Whether the version text is later than this build's, "1.0.1" and "1.0.01" being the same; true when it cannot be
-/// read.
+/// Whether the version text is later than this build's, "1.0.1" and "1.0.01" being the same. One that cannot be read is
+/// not: it says nothing of the build that wrote it.
 bool IsLaterVersion(std::string_view text) {
     const std::optional<std::vector<int>> theirs = VersionNumbers(text);
     const std::optional<std::vector<int>> ours = VersionNumbers(BuildSettings::Version);
-    if (!theirs || !ours) return true;
+    if (!theirs || !ours) return false;
     const std::size_t length = std::max(theirs->size(), ours->size());
     for (std::size_t i = 0; i < length; ++i) {
         const int their = i < theirs->size() ? (*theirs)[i] : 0;
@@ -51,9 +51,10 @@ bool IsLaterVersion(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> PlayerDBSetMetaData::BuildVersion() const {
+int PlayerDBSetMetaData::BuildVersion() const {
     const std::size_t blank = AppVersion.rfind(' ');
-    return blank == std::string::npos ? std::nullopt : ParseInt(AppVersion.substr(blank + 1));
+    if (blank == std::string::npos) return 0;
+    return ParseNumberClamped<int>(AppVersion.substr(blank + 1), NumberStyle::Integer).value_or(0);
 }
 
 bool PlayerDBSetMetaData::IsFromNewerBuild() const {
@@ -62,13 +63,12 @@ bool PlayerDBSetMetaData::IsFromNewerBuild() const {
     // A version alone has no build number to weigh, and stands or falls by itself.
     const std::size_t blank = AppVersion.rfind(' ');
     if (blank == std::string::npos) return IsLaterVersion(AppVersion);
-    const std::optional<int> build = BuildVersion();
-    return !build || *build > BuildSettings::BuildNumber || IsLaterVersion(AppVersion.substr(0, blank));
+    return BuildVersion() > BuildSettings::BuildNumber || IsLaterVersion(AppVersion.substr(0, blank));
 }
 
 bool PlayerDBSetMetaData::IsNewerFormat(std::string_view versionText) {
-    const std::optional<int> version = ParseInt(versionText);
-    return !version || *version > Const_Values::USER_DBSET_VERSION;
+    const std::optional<int> version = ParseNumberClamped<int>(versionText, NumberStyle::Integer);
+    return version && *version > Const_Values::USER_DBSET_VERSION;
 }
 
 void PlayerDBSetMetaData::Describe(Fields<PlayerDBSetMetaData>& fields) {

@@ -20,14 +20,14 @@ struct PlayerDBSetMetaData {
     AppEnvironment Environment = AppEnvironment::Production;
 
     bool IsValid() const { return Version > 0; }
-    /// The number after the last blank of AppVersion; none when there is none or it cannot be read.
-    std::optional<int> BuildVersion() const;
+    /// The number after the last blank of AppVersion; 0 when there is none or it cannot be read, and the nearest that
+    /// an int holds for one beyond.
+    int BuildVersion() const;
     /// Such a game may hold keys that this build does not know, and would lose by saving it: one whose build number or
-    /// version text is later than this build's, whatever the other says, or whose format is newer. So may one whose
-    /// AppVersion cannot be read, such as a build number that is no number. A game without an AppVersion is not, nor is
-    /// one whose version, not later than this build's, has no build number beside it.
+    /// version text is later than this build's, whatever the other says, or whose format is newer. A game without an
+    /// AppVersion is not, nor is one whose build number is 0 and whose version is not later, or cannot be read.
     bool IsFromNewerBuild() const;
-    /// Whether the text of a format number names a newer format than this build's, or cannot be read.
+    /// Whether the text of a format number names a newer format than this build's. One that cannot be read does not.
     static bool IsNewerFormat(std::string_view versionText);
 
     static void Describe(Fields<PlayerDBSetMetaData>& fields);

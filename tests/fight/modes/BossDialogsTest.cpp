@@ -1,7 +1,9 @@
 #include "fight/modes/dialogs/FightBossModePopupDialog.h"
 #include "fight/modes/dialogs/MysteryBoxPopupDialog.h"
 #include "framework/dialogs/DialogUISystem.h"
+#include "playerdata/records/PlayerGameDbSet.h"
 #include "playerdata/records/Workbook.h"
+#include "playerdata/rules/RuleSteps.h"
 #include "support/TestScene.h"
 
 namespace Quondel {
@@ -98,6 +100,44 @@ TEST_F(BossDialogs, ABeatenBossOffersNoAttack) {
     ASSERT_TRUE(Open());
     Tap("Start");
     EXPECT_TRUE(loadedScenes.empty());
+}
+
+TEST_F(BossDialogs, ABossStagePastItsChaptersLastOrABossWithNoHealthBeforeTheLastIsTakenUpAtFullHealth) {
+    const int chapter = Saved().Chapter;
+    const std::int64_t savedMaxHp = Saved().MaxHp;
+    const int last =
+        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightBoss, chapter)->MaxStageCount;
+    const struct {
+        int Stage;
+        std::int64_t Hp;
+        int TakenStage;
+        bool IsFull;
+    } cases[] = {{last + 1, 500, last, true}, {99, 0, last, true},   {1, 0, 1, true}, {1, -5, 1, true},
+                 {1, 500, 1, false},          {last, 0, last, false}};
+    for (const auto& [stage, hp, takenStage, isFull] : cases) {
+        SCOPED_TRACE(Format("{0} at {1}", hp, stage));
+        Json root = Json::Parse(game_.Db().ConvertUserDataToJsonOrNull().value());
+        Json& boss = *root.Find("bossmode");
+        boss.Set("stage", Json::String(Format("{0}", stage)));
+        boss.Set("hp", Json::String(Format("{0}", hp)));
+        boss.Set("maxhp", Json::String(Format("{0}", savedMaxHp)));
+        boss.Set("today", Json::String("0"));
+        bool isLoaded = false;
+        game_.Logic().OnExecuteExtraLoadUserData(ConvertUserDataFromJson(root.Print()),
+                                                 [&](bool ok) { isLoaded = ok; });
+        ASSERT_TRUE(isLoaded);
+
+        ASSERT_TRUE(Open());
+        EXPECT_THAT(TextsOf("StageName"), ElementsAre(Format("Lv.{0}", takenStage)));
+        const std::int64_t full = Rules::BossMaxHp(chapter, takenStage).value();
+        EXPECT_THAT(TextsOf("Hp/Label"),
+                    ElementsAre(isFull ? Format("{0:N0} / {0:N0}", full) : Format("{0:N0} / {1:N0}", hp, savedMaxHp)));
+        // Only the last stage's boss, beaten, offers no attack.
+        const std::size_t fights = loadedScenes.size();
+        if (Shows("Start")) Tap("Start");
+        EXPECT_EQ(loadedScenes.size(), fights + (hp == 0 && !isFull ? 0 : 1));
+        Tap("Close");
+    }
 }
 
 TEST_F(BossDialogs, KeysOpenEveryBoxOfTheBoardAndThenANewBoardComesIn) {
