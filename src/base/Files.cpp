@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,18 +48,36 @@ void SyncFolder(const fs::path& folder) {
     close(file);
 }
 
-int CreateNew(const std::string& path) {
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+/// The names of the game's own temporary files: the file's name, this, and six letters or digits.
+constexpr std::string_view TemporaryInfix = ".tmp-";
+constexpr std::size_t TemporaryLetters = 6;
+
+/// Opens a new file of its own beside the path, for the user alone, and answers its name. The name is new, and made
+/// exclusively, so whatever stands at another name, a link or a folder, is never written through or in the way.
+int CreateTemporary(const fs::path& path, std::string& temporary) {
+    temporary = path.native() + std::string(TemporaryInfix) + std::string(TemporaryLetters, 'X');
+    // The letters come from the system, which opens the file with O_CREAT | O_EXCL and only the user's rights.
+    return mkostemp(temporary.data(), O_CLOEXEC);
 }
 
-/// Opens a new file there. Whatever stands in its place is taken away first: a file that an interrupted write left
-/// behind, or a link, which is removed itself and never followed. Removing a name never changes what another name of
-/// the same file holds, and a link planted after the removal makes the creation fail.
-int CreateTemporary(const std::string& temporary) {
-    const int file = CreateNew(temporary);
-    if (file >= 0 || errno != EEXIST) return file;
-    if (unlink(temporary.c_str()) != 0 && !(errno == EISDIR && rmdir(temporary.c_str()) == 0)) return -1;
-    return CreateNew(temporary);
+bool IsTemporaryOf(std::string_view file, std::string_view name) {
+    if (!name.starts_with(file)) return false;
+    name.remove_prefix(file.size());
+    if (!name.starts_with(TemporaryInfix)) return false;
+    name.remove_prefix(TemporaryInfix.size());
+    return name.size() == TemporaryLetters &&
+           std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// Removes what interrupted writes of that file left: plain files of the game's own temporary names, and nothing else.
+void RemoveLeftTemporaries(const fs::path& folder, const fs::path& path) {
+    const std::string file = path.filename().native();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (!IsTemporaryOf(file, entry.path().filename().native())) continue;
+        struct stat found {};
+        if (lstat(entry.path().c_str(), &found) == 0 && S_ISREG(found.st_mode)) unlink(entry.path().c_str());
+    }
 }
 
 }  // namespace
@@ -110,8 +129,8 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         Fail("write", path, error.Reason());
     }
 
-    const std::string temporary = path.native() + ".tmp";
-    const int file = CreateTemporary(temporary);
+    std::string temporary;
+    const int file = CreateTemporary(path, temporary);
     if (file < 0) Fail("write", path);
     const ScopeExit closeFile([file] { close(file); });
 
@@ -121,6 +140,7 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
         Fail("write", path, reason);
     }
     SyncFolder(folder);
+    RemoveLeftTemporaries(folder, path);
 }
 
 void RequireInside(const fs::path& folder, const fs::path& path) {

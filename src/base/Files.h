@@ -33,10 +33,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 /// that is there already keeps its rights. Raises FileError.
 void CreateFolders(const std::filesystem::path& folder);
 
-/// Writes a temporary file beside it (the name with ".tmp" added), syncs it and renames it over the old one, making
-/// folders as needed (as CreateFolders does). Only the user may read the new file. Whatever stands where the temporary
-/// one goes, a link or a left-over file, is removed first and never written through, since that would change another
-/// file. A failure raises FileError and leaves the old file as it was.
+/// Writes a temporary file beside it, syncs it and renames it over the old one, making folders as needed (as
+/// CreateFolders does). Only the user may read the new file. The temporary file is made anew under a name of its own
+/// (the name with ".tmp-" and six letters or digits added), so nothing that stands beside it is written through or in
+/// the way; once the file is replaced, the plain files of such names that interrupted writes left are removed. A
+/// failure raises FileError and leaves the old file as it was.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Raises FileError when the path leads out of the folder, through a link to a folder or to a file.

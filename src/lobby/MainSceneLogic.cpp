@@ -31,6 +31,8 @@ constexpr std::string_view NoticeTimePattern = "yyyy-MM-dd HH:mm:ss";
 
 /// What the scene before asked of the next lobby.
 EngineLocal<MainSceneLogic::Return> reservation;
+/// The player has been told in this run that the clock stands behind the days seen.
+EngineLocal<bool> isClockBehindTold;
 
 /// Opens a notice that is running now, unless it has had its turns for today.
 void OpenScheduledNotice(const std::shared_ptr<const NoticePopupOpenSystemConfig>& notice) {
@@ -100,11 +102,20 @@ void AnnounceWhatOpened(NetClientLogic& logic) {
         NoticePopupDialog::OnFireOpenCheck(UnlockCostume, ToString(logic.HasOpenedCostumeNumber.front()));
 }
 
+/// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day.
+void TellOfAClockBehind(const NetClientLogic& logic) {
+    const std::optional<DateTime> nextDay = logic.NextDayWhileClockIsBehind();
+    if (!nextDay || std::exchange(*isClockBehindTold, true)) return;
+    MessageBox::ShowOKMessage(
+        TranslateFormat("common/msg/clockbehind"_key, nextDay->Year(), nextDay->Month(), nextDay->Day()));
+}
+
 void GreetPlayer(NetClientLogic& logic) {
     if (!logic.IsClearTutorial(TutorialDefFlags::FirstLobby)) {
         AppContext::TutorialLogic()->TryExecMainScene();
         return;
     }
+    TellOfAClockBehind(logic);
     OpenReservedDialog();
     if (logic.IsClearTutorial(TutorialDefFlags::WeaponViewFirst)) {
         for (const auto& notice : Workbook().GetNoticePopupSystemConfigList()) OpenScheduledNotice(notice);

@@ -141,6 +141,9 @@ public:
     View<PlayerInfo> UserPlayerInfo() const;
     std::string UserBackendID() const;
     bool IsClearTutorial(TutorialDefFlags flag) const;
+    /// While the clock stands behind the latest day that the game has seen, the first day that will begin a day again,
+    /// with its gifts and limits; none while the clock is right, and without a game.
+    std::optional<DateTime> NextDayWhileClockIsBehind() const;
     bool IsUserSimpleBooleanTrue(SimpleBooleanFlags flag) const;
     void OnUserUpdateSimpleBoolean(SimpleBooleanFlags flag, bool value);
 
@@ -316,6 +319,12 @@ public:
     /// Whether a press on the board opens the box at all: it costs keys in this phase, and the player keeps a record
     /// of them. A box without a price, or a free one, is not opened from the board.
     bool IsMysteryBoxSoldForKeys(int position) const;
+    /// Whether the board marks the box at that position as new: it is shut and the keys held reach its price in this
+    /// phase, so that a box with no price there is marked too.
+    bool IsMysteryBoxMarked(int position) const;
+    /// Whether the box at that position makes the lobby and the boss dialog mark the board: it is shut, it has a price
+    /// in this phase, and the keys held reach it.
+    bool IsMysteryBoxAffordable(int position) const;
 
     // Entering a fight. A refused start stage is -1.
 
@@ -450,10 +459,13 @@ public:
     Offer WeaponLevelUpOffer(int id) const;
     /// Composing the weapon's copies into one of the next grade, which costs the copies and nothing else.
     Offer ComposeOffer(int id) const;
-    /// Whether the weapon's count shows as reached, in yellow: its row counts copies to compose (neither of its
+    /// Whether a weapon's cell shows its count as reached, in yellow: its row counts copies to compose (neither of its
     /// upgrade fields is negative) and at least that many are held. Composing may still be refused, as for a count of
     /// 0 or a weapon to compose into that the workbook lacks.
     bool IsEquipItemCountReached(int id) const;
+    /// Whether the weapon's card, in its dialog and in the guide that equips it, shows its count in yellow: a grade
+    /// below Legendary with at least the copies that its row counts, whatever the sign of its upgrade fields.
+    bool IsEquipItemCardCountReached(int id) const;
     /// Whether the hero page marks the weapon as one to upgrade: its row names a weapon to compose into, and the copies
     /// that it asks for are held.
     bool IsEquipItemUpgradeable(int id) const;

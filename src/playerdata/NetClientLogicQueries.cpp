@@ -54,6 +54,14 @@ std::string NetClientLogic::UserBackendID() const {
     return HasGame() ? UserPlayerInfo()->UserBackend.UserID : "";
 }
 
+std::optional<DateTime> NetClientLogic::NextDayWhileClockIsBehind() const {
+    if (!HasGame()) return std::nullopt;
+    // The last login is the latest day that began, and the next one begins the day after it.
+    const DateTime latest = accessor_->Dbset().UserInfo.LastLoginDate.Date();
+    if (TimeManager::Now().Date() >= latest) return std::nullopt;
+    return latest.AddDays(1);
+}
+
 bool NetClientLogic::IsClearTutorial(TutorialDefFlags flag) const {
     return HasGame() && accessor_->Dbset().UserGameInfo.IsClearTutorial(flag);
 }

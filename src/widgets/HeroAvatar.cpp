@@ -17,7 +17,7 @@ void HeroAvatar::Describe(Fields<HeroAvatar>& fields) {
 
 bool HeroAvatar::IsVaild() const {
     if (!AppContext::IsAvailable() || !Logic().IsActiveLogic()) return false;
-    // The game says so once, when it is taken up.
+    // A missing hero is logged once, when the game is taken up, rather than at every view of the avatar.
     if (!Logic().FindUserActiveHeroChar()) return false;
     if (!HeroGraphic) {
         Log::Error("HeroGraphicController : Hero Graphic is null!");

@@ -136,44 +136,41 @@ TEST(Files, OnlyTheUserMayEnterTheFoldersThatAWriteMakes) {
     EXPECT_EQ(RightsOf(folder.Path() / "there"), 0755u) << "a folder that was there keeps its rights";
 }
 
-TEST(Files, AWriteNeverGoesThroughWhatStandsWhereTheTemporaryFileGoes) {
+/// The names in the folder, each with a mark for a folder or a link.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string mark = entry.is_symlink() ? "@" : entry.is_directory() ? "/" : "";
+        names.push_back(entry.path().filename().string() + mark);
+    }
+    return names;
+}
+
+TEST(Files, AWriteMakesItsOwnTemporaryFileAndClearsOnlyWhatEarlierWritesLeft) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
     const fs::path path = folder.Path() / "save";
-    const fs::path temporary = folder.Path() / "save.tmp";
     const fs::path other = folder.Path() / "other";
     ReplaceFile(other, "someone else's");
+    ReplaceFile(path, "old");
 
-    // A link, to a file, to nothing or to a folder, is taken away unfollowed, and so is what an interrupted write
-    // left, even when it is another name of a file.
-    const std::pair<const char*, std::function<void()>> plants[] = {
-        {"a link to a file", [&] { fs::create_symlink(other, temporary); }},
-        {"a link to nothing", [&] { fs::create_symlink(folder.Path() / "missing", temporary); }},
-        {"a link to a folder", [&] { fs::create_directory_symlink(folder.Path(), temporary); }},
-        {"another name of a file", [&] { fs::create_hard_link(other, temporary); }},
-        {"an empty folder", [&] { fs::create_directory(temporary); }},
-    };
-    for (const auto& [name, plant] : plants) {
-        SCOPED_TRACE(name);
-        ReplaceFile(path, "old");
-        plant();
-        ReplaceFile(path, "new");
-        EXPECT_EQ(ReadFile(path), "new");
-        EXPECT_EQ(ReadFile(other), "someone else's");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
-        EXPECT_FALSE(fs::exists(folder.Path() / "missing"));
+    // Nothing that stands beside the file is written through or holds the write up, not even a full folder at the
+    // name that the temporary file once had. Of the names that the write itself makes, only plain files are its own.
+    fs::create_directories(folder.Path() / "save.tmp/inside");
+    fs::create_symlink(other, folder.Path() / "save.tmp-link01");
+    fs::create_directory_symlink(folder.Path(), folder.Path() / "save.tmp-link02");
+    fs::create_directory(folder.Path() / "save.tmp-fold03");
+    for (const char* left : {"save.tmp-Ab12cd", "save.tmp-zz9900", "save.tmp-short", "other.tmp-Ab12cd"}) {
+        ReplaceFile(folder.Path() / left, "left by a write that was cut short");
     }
 
-    // What cannot be taken away is named with the system's reason, and the old file stays.
-    fs::create_directories(temporary / "inside");
-    try {
-        ReplaceFile(path, "newer");
-        ADD_FAILURE() << "the write went through";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.Reason(), ENOTEMPTY);
-        EXPECT_THAT(error.what(), testing::HasSubstr(std::generic_category().message(ENOTEMPTY)));
-    }
+    ReplaceFile(path, "new");
     EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(ReadFile(other), "someone else's");
+    EXPECT_THAT(NamesIn(folder.Path()),
+                testing::UnorderedElementsAre("other", "other.tmp-Ab12cd", "save", "save.tmp/", "save.tmp-fold03/",
+                                              "save.tmp-link01@", "save.tmp-link02@", "save.tmp-short"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "save.tmp/inside"));
 }
 
 }  // namespace

@@ -15,35 +15,51 @@
 namespace Quondel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
+// Each refusal is logged as an error with its reason, and a text that does not parse on one line with the file that it
+// was read from, as the other readers log theirs; an empty text logs nothing.
 TEST(GameConfigLoader, SaysWhyAWorkbookIsRefused) {
+    using Lines = testing::Matcher<std::vector<std::string>>;
+    const Lines unparsed =
+        ElementsAre(AllOf(StartsWith("msg=[data/gameconfig: "), EndsWith("], trace=[data/gameconfig]")));
+    const auto reason = [](std::string text) -> Lines { return ElementsAre(std::move(text)); };
     const struct {
         std::string Text;
         std::string Error;
+        Lines Logged;
         bool HasDigest = false;
     } cases[] = {
-        {"", "null text!"},
-        {"{", "error! data/gameconfig"},
-        {"null", "Parsing error!"},
-        {R"({"meta": {}})", "GameConfigLoader: ConfigInfo is Null !! "},
-        {R"({"ConfigInfo": {}})", "GameConfigLoader: model version is not correct! 0"},
-        {R"({"ConfigInfo": {"Version": 2}})", "GameConfigLoader: model version is not correct! 2"},
-        {WorkbookWith(R"("ShopProductConfig": [{"PriceUnit": "Shells"}])"), "ShopProductConfig"},
-        {WorkbookWith(R"("ShopProductConfig": [{}, null])"), "ShopProductConfig[1] is null"},
+        {"", "null text!", IsEmpty()},
+        {"{", "error! data/gameconfig: ", unparsed},
+        {R"({"ConfigInfo": {"Version": 1}} x)", "error! data/gameconfig: ", unparsed},
+        {"null", "Parsing error!", reason("Parsing error!")},
+        {R"({"meta": {}})", "GameConfigLoader: ConfigInfo is Null !! ",
+         reason("GameConfigLoader: ConfigInfo is Null !! ")},
+        {R"({"ConfigInfo": {}})", "GameConfigLoader: model version is not correct! 0",
+         reason("GameConfigLoader: model version is not correct! 0")},
+        {R"({"ConfigInfo": {"Version": 2}})", "GameConfigLoader: model version is not correct! 2",
+         reason("GameConfigLoader: model version is not correct! 2")},
+        {WorkbookWith(R"("ShopProductConfig": [{"PriceUnit": "Shells"}])"), "ShopProductConfig",
+         ElementsAre(HasSubstr("ShopProductConfig"))},
+        {WorkbookWith(R"("ShopProductConfig": [{}, null])"), "ShopProductConfig[1] is null",
+         ElementsAre(HasSubstr("ShopProductConfig[1] is null"))},
         {WorkbookWith(R"("InGameActiveItemConfig": [{"ItemNumber": 3}, {"ItemNumber": 3}])"), "InGameActiveItemConfig",
-         true},
+         ElementsAre(HasSubstr("InGameActiveItemConfig")), true},
     };
-    for (const auto& [text, error, hasDigest] : cases) {
+    for (const auto& [text, error, logged, hasDigest] : cases) {
         SCOPED_TRACE(text);
         LogCapture log;
         GameConfigs configs;
         EXPECT_FALSE(GameConfigLoader::LoadFromString(text, configs));
         EXPECT_THAT(configs.LoadingError, HasSubstr(error));
         EXPECT_EQ(configs.ConfigsHash.size(), hasDigest ? 32u : 0u);
-        EXPECT_EQ(log.TakeErrors().size(), text.empty() ? 0u : 1u);
+        EXPECT_THAT(log.TakeErrors(), logged);
     }
 }
 

@@ -77,10 +77,11 @@ protected:
 };
 
 TEST_F(GhostPage, ACollectionNotYetMetShowsWhatItsFirstLevelTakesInGrey) {
-    Db().OnUpdateGhostChar(FirstCollection()->Ghosts[0]->UniqueNumber, 1);
+    // The count has its thousands grouped, as the top bar's have.
+    Db().OnUpdateGhostChar(FirstCollection()->Ghosts[0]->UniqueNumber, 1500);
     Open();
 
-    EXPECT_EQ(TextAt("Card[1]/G1/Count/Value"), "<color=#00ffff>1</color>/1");
+    EXPECT_EQ(TextAt("Card[1]/G1/Count/Value"), "<color=#00ffff>1,500</color>/1");
     for (const char* unmet : {"Card[1]/G2", "Card[1]/G3", "Card[1]/G4"}) {
         EXPECT_TRUE(Shows(Format("{0}/Lock", unmet)));
         EXPECT_FALSE(Shows(Format("{0}/Count", unmet)));

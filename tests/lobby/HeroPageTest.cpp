@@ -26,6 +26,7 @@ namespace Quondel {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class HeroPage : public testing::Test, public TestPlayer {
 protected:
@@ -86,6 +87,28 @@ protected:
         return names;
     }
 
+    /// A weapon row whose grade and upgrade fields a test sets, and which is put back as it was shipped.
+    class UpgradeFields {
+    public:
+        explicit UpgradeFields(int uniqueId)
+            : row_(const_cast<EquipItemInfoBaseConfig&>(
+                  Require(Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(uniqueId)))),
+              shipped_(row_) {}
+        ~UpgradeFields() { Set(shipped_.Grade, shipped_.UpgradeItemId, shipped_.UpgradeItemCount); }
+        UpgradeFields(const UpgradeFields&) = delete;
+        UpgradeFields& operator=(const UpgradeFields&) = delete;
+
+        void Set(EquipItemGradePosition grade, int upgradeItemId, int upgradeItemCount) {
+            row_.Grade = grade;
+            row_.UpgradeItemId = upgradeItemId;
+            row_.UpgradeItemCount = upgradeItemCount;
+        }
+
+    private:
+        EquipItemInfoBaseConfig& row_;
+        const EquipItemInfoBaseConfig shipped_;
+    };
+
     static FightHeroLevelConfig& LevelRow(int level) {
         return const_cast<FightHeroLevelConfig&>(*Workbook().FindHeroLevelConfig(1, level));
     }
@@ -117,6 +140,19 @@ TEST_F(HeroPage, ShowsTheNumbersThatTheFightWillUse) {
     EXPECT_EQ(TextAt("CriticalDamage/Value"), Format("{0:N0}%", fight->CriticalMultiplePer() + 100));
     EXPECT_EQ(TextAt("Level"), "Lv.23");
     EXPECT_EQ(page_->FightInfo().NormalDamage(), fight->NormalDamage());
+}
+
+TEST_F(HeroPage, TheDetailedNumbersGroupTheirThousandsAsTheNumbersAboveThem) {
+    FightHeroLevelConfig& row = LevelRow(1);
+    const int kept = std::exchange(row.HitDamage, 1234);
+    Open();
+    const std::string total = TextAt("Damage/Value");
+    Tap("DetailButton");
+    const std::string detail = TextAt("DetailText");
+    row.HitDamage = kept;
+
+    EXPECT_THAT(detail, HasSubstr(Format("Attack: {0}\nHero 1,234\n", total)));
+    EXPECT_NE(total.find(','), std::string::npos);
 }
 
 TEST_F(HeroPage, ListsWornWeaponsFirstThenByGradeKeepingTheSavedOrder) {
@@ -152,35 +188,27 @@ TEST_F(HeroPage, EachWeaponCellShowsItsWeaponAsItChangesAndAsTheListMoves) {
     EXPECT_NE(Sight::Find("WeaponCell").at(1)->At<Text>("Count").Value, "<color=#FFFF00>3 / 3</color>");
 }
 
-// The count turns yellow, and the cell is marked, once the copies reach the count that the row names; the page marks
-// the weapons as ones to upgrade when the row also names a weapon to compose into. Composing is refused, as before,
-// without a weapon to compose into or a count of copies.
+// In the list, the count turns yellow and the cell is marked once the copies reach the count that the row names
+// while neither upgrade field is negative; the page marks the weapons as ones to upgrade when the row also names a
+// weapon to compose into. Composing is refused, as before, without a weapon to compose into or a count of copies.
 TEST_F(HeroPage, AWeaponsCountAndMarksFollowItsRowWhateverComposingAllows) {
-    auto& row =
-        const_cast<EquipItemInfoBaseConfig&>(Require(Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(101)));
-    const struct Restore {
-        EquipItemInfoBaseConfig& Row;
-        std::pair<int, int> Kept{Row.UpgradeItemId, Row.UpgradeItemCount};
-        ~Restore() { std::tie(Row.UpgradeItemId, Row.UpgradeItemCount) = Kept; }
-    } restore{row};
+    UpgradeFields row(101);
     const auto weapon = Own(101);
     Open();
     const std::string yellow20 = "<color=#FFFF00>2 / 0</color>";
     const std::string yellow33 = "<color=#FFFF00>3 / 3</color>";
     const struct {
         int UpgradeItemId, UpgradeItemCount, Copies;
-        std::string Count;  // in the list's cell, and after "Owned : " in the weapon's dialog
-        std::string Owned;
+        std::string Count;
         bool IsCellMarked, IsPageMarked, Composes;
     } cases[] = {
-        {0, 3, 2, "2 / 3", "2 / 3", false, false, false},   {0, 3, 3, yellow33, yellow33, true, false, false},
-        {102, 0, 2, yellow20, yellow20, true, true, false}, {102, 3, 3, yellow33, yellow33, true, true, true},
-        {-1, 0, 2, "2", "2 / 0", false, false, false},      {102, -1, 2, "2", "2 / -1", false, true, false},
+        {0, 3, 2, "2 / 3", false, false, false},  {0, 3, 3, yellow33, true, false, false},
+        {102, 0, 2, yellow20, true, true, false}, {102, 3, 3, yellow33, true, true, true},
+        {-1, 0, 2, "2", false, false, false},     {102, -1, 2, "2", false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Format("{0} of {1} copies for {2}", c.Copies, c.UpgradeItemCount, c.UpgradeItemId));
-        row.UpgradeItemId = c.UpgradeItemId;
-        row.UpgradeItemCount = c.UpgradeItemCount;
+        row.Set(EquipItemGradePosition::Common, c.UpgradeItemId, c.UpgradeItemCount);
         const_cast<UserEquipItemData&>(*weapon).Count = c.Copies;
         Logic().HasNewEquipItem = false;
         page_->OnFireOpenPage();
@@ -198,11 +226,58 @@ TEST_F(HeroPage, AWeaponsCountAndMarksFollowItsRowWhateverComposingAllows) {
 
         HeroEquipItemBoxInfoPopupDialog::OpenPopup(*page_, weapon);
         Run(0.6f);
-        EXPECT_EQ(TextAt("WeaponSlotPopup02/Count"), "Owned : " + c.Owned);
         EXPECT_EQ(Shows("WeaponSlotPopup02/Compose"), c.Composes);
         EXPECT_EQ(Logic().ComposeOffer(weapon->Id).IsAllowed(), c.Composes);
         CloseTheOpenDialogs();
         Run(0.6f);
+    }
+}
+
+// A weapon's card, in its dialog and in the guide that equips the first weapon, writes its count in yellow once the
+// copies reach the count that its row names, for any grade below Legendary and whatever the sign of the upgrade
+// fields; a Legendary weapon's card shows only the copies held.
+TEST_F(HeroPage, AWeaponsCardShowsItsCountInYellowOnceTheCopiesReachItsRowBelowLegendary) {
+    using enum EquipItemGradePosition;
+    const auto weapon = Logic().GetUserEquipItemList().at(0);
+    UpgradeFields row(weapon->ItemUniqueId);
+    Open();
+    const auto yellow = [](std::string_view counts) { return Format("<color=#FFFF00>{0}</color>", counts); };
+    const struct {
+        EquipItemGradePosition Grade;
+        int UpgradeItemId, UpgradeItemCount, Copies;
+        std::string Count;  // after "Owned : "
+    } cases[] = {
+        {Common, 102, 3, 2, "2 / 3"},
+        {Common, 102, 3, 3, yellow("3 / 3")},
+        {Common, 102, 3, 4, yellow("4 / 3")},
+        {Common, 0, 3, 2, "2 / 3"},
+        {Common, 0, 3, 3, yellow("3 / 3")},
+        {Common, -1, 3, 2, "2 / 3"},
+        {Common, -1, 3, 3, yellow("3 / 3")},
+        {Common, 102, 0, 1, yellow("1 / 0")},
+        {Common, 102, -1, 1, yellow("1 / -1")},
+        {EpicPlus, -1, 0, 2, yellow("2 / 0")},
+        {EpicPlus, -1, -1, 1, yellow("1 / -1")},
+        {Legendary, 102, 3, 2, "2"},
+        {Legendary, 102, 3, 3, "3"},
+        {Legendary, -1, 0, 4, "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("grade {0}, {1} of {2} copies for {3}", ToNumber(c.Grade), c.Copies, c.UpgradeItemCount,
+                            c.UpgradeItemId));
+        row.Set(c.Grade, c.UpgradeItemId, c.UpgradeItemCount);
+        const_cast<UserEquipItemData&>(*weapon).Count = c.Copies;
+
+        HeroEquipItemBoxInfoPopupDialog::OpenPopup(*page_, weapon);
+        Run(0.6f);
+        EXPECT_EQ(TextAt("WeaponSlotPopup02/Count"), "Owned : " + c.Count);
+        CloseTheOpenDialogs();
+
+        ASSERT_TRUE(AppContext::TutorialLogic()->ExecTutorial(TutorialDefFlags::WeaponEquipFirst));
+        Run(0.5f);
+        EXPECT_EQ(TextAt("WeaponEquipFirst/Count"), "Owned : " + c.Count);
+        Sight::Find("WeaponEquipFirst").at(0)->Destroy();
+        Run(0.1f);
     }
 }
 
@@ -281,7 +356,7 @@ TEST_F(HeroPage, EachCostumeShowsItsState) {
     EXPECT_THAT(names, ElementsAre("Night Hood", "Black Cat", "Pond Frog", "Star Wizard"));
     EXPECT_TRUE(Shows("CostumeCell/Actions/Worn"));
     EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Text"), "Defeat 1,000 ghosts");
-    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Count"), "0 / 1000");
+    EXPECT_EQ(TextAt("CostumeCell[2]/Actions/Quest/Count"), "0 / 1,000");
     EXPECT_EQ(TextAt("CostumeCell[3]/Actions/Product/Buy/Price/Amount"), "900");
     EXPECT_TRUE(Shows("CostumeCell[4]/Actions/Event/Text"));
     EXPECT_FALSE(Shows("CostumeCell[4]/Actions/Product"));

@@ -449,6 +449,38 @@ TEST_F(Lobby, ANoticeOpensOnlyAsOftenADayAsItsRowAllows) {
     EXPECT_TRUE(Shown("NewsPopup"));
 }
 
+TEST_F(Lobby, AClockBehindTheDaysSeenIsToldOnceAStartWithTheDayTheyComeAgain) {
+    const auto told = [] {
+        std::string texts;
+        if (const Ref<Node> box = Shown("OkMessageBox")) {
+            box->ForEachInTree([&](Node& node) {
+                if (const auto text = node.Get<Text>(); text && node.IsActiveInHierarchy()) texts += text->Value;
+            });
+        }
+        return texts;
+    };
+    Reach(1, 1);
+    Enter();
+    EXPECT_EQ(told(), "");
+    const DateTime tomorrow = Now().Date().AddDays(1);
+
+    for (const TimeSpan back : {TimeSpan::FromHours(-20), TimeSpan{}}) {
+        Relaunch(back);
+        Enter();
+        EXPECT_THAT(
+            told(),
+            AllOf(HasSubstr("before the last day you played"),
+                  HasSubstr(Format("start again on {0}/{1}/{2}.", tomorrow.Month(), tomorrow.Day(), tomorrow.Year()))));
+        Click("ok");
+        Run(1);
+        Enter();
+        EXPECT_EQ(told(), "") << "once a start";
+    }
+    Relaunch(tomorrow - Now());
+    Enter();
+    EXPECT_EQ(told(), "");
+}
+
 TEST_F(Lobby, TellsWhereThePassRewardsLie) {
     Reach(1, 4);
     EXPECT_EQ(NormalChapter::NextRewardText(1), "Next reward at stage 6");

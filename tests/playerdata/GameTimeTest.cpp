@@ -26,6 +26,12 @@ protected:
 
     void Wait(TimeSpan span) { game_.SetClock(game_.Now() + span); }
 
+    bool ClaimAttendance() {
+        bool isPaid = false;
+        game_.Logic().OnExecuteGetAttendanceReward([&](bool ok, int, int, const auto&) { isPaid = ok; });
+        return isPaid;
+    }
+
     LogCapture log_;
     TestPlayer game_;
 };
@@ -244,12 +250,7 @@ TEST_F(GameTime, AClockSetBackADayAndForwardAgainStartsNoDay) {
 }
 
 TEST_F(GameTime, AClockSetBackAndRightAgainAcrossStartsBeginsOnlyTheDaysThatCome) {
-    const auto claimAttendance = [&] {
-        bool isPaid = false;
-        game_.Logic().OnExecuteGetAttendanceReward([&](bool ok, int, int, const auto&) { isPaid = ok; });
-        return isPaid;
-    };
-    ASSERT_TRUE(claimAttendance());
+    ASSERT_TRUE(ClaimAttendance());
     const DateTime today = game_.Now();
     // Each start, and whether it begins a day: the day's limits come again and so does the attendance gift.
     const std::tuple<const char*, DateTime, bool> starts[] = {
@@ -262,7 +263,7 @@ TEST_F(GameTime, AClockSetBackAndRightAgainAcrossStartsBeginsOnlyTheDaysThatCome
         game_.SetAmount(SweepTicket, 0);
         game_.Relaunch(time - game_.Now());
         EXPECT_EQ(game_.Amount(SweepTicket), isNewDay ? Workbook().AppConfig().SweepTicketMaxAmount : 0);
-        EXPECT_EQ(claimAttendance(), isNewDay);
+        EXPECT_EQ(ClaimAttendance(), isNewDay);
     }
 }
 
@@ -275,35 +276,53 @@ TEST_F(GameTime, AClockSetBackADayAndRightAgainPaysOnlyTheTimeReallyAway) {
     EXPECT_EQ(game_.Logic().GetIdleRewardStatus()->CurrentRewardCount(), 2);
 }
 
-TEST_F(GameTime, TheLastLoginNeverMovesBackForAClockThatIsAMonthBehindAtMost) {
-    const auto lastLogin = [&] { return game_.Db().Dbset().UserInfo.LastLoginDate; };
-    // Further back, the clock was wrong before: the stamp that it left is brought to now.
-    const std::pair<double, bool> cases[] = {{1, true}, {31, true}, {32, false}};
-    for (const auto& [days, isKept] : cases) {
-        SCOPED_TRACE(days);
-        game_.Relaunch();
-        const DateTime today = game_.Now();
-        const DateTime login = lastLogin();
-        game_.Relaunch(TimeSpan::FromDays(-days));
-        if (isKept) {
-            EXPECT_EQ(lastLogin(), login);
-        } else {
-            EXPECT_LE(lastLogin(), game_.Now());
-            EXPECT_GT(lastLogin(), game_.Now().AddMinutes(-1));
-        }
-        game_.Relaunch(today - game_.Now());
+TEST_F(GameTime, AStartWithTheClockUpToTwoDaysAheadHoldsItsDaysBackAndOneFurtherAheadIsForgotten) {
+    const LobbyIdleRewardInfoConfig settings = *Workbook().FightModeConfigsManagement().LobbyIdleRewardInfo;
+    // How far ahead the clock was at one start, and whether the next day on the right clock is still held back.
+    const std::pair<double, bool> cases[] = {{1, true}, {2, true}, {3, false}, {31, false}};
+    for (const auto& [daysAhead, isHeldBack] : cases) {
+        SCOPED_TRACE(daysAhead);
+        const TimeSpan ahead = TimeSpan::FromDays(daysAhead);
+        game_.Relaunch(ahead);
+        ASSERT_TRUE(ClaimAttendance());
+        game_.Relaunch(-ahead);
+        game_.SetAmount(SweepTicket, 0);
+        game_.Logic().TryGetUserIdleReward(nullptr);
+        EXPECT_EQ(game_.Logic().NextDayWhileClockIsBehind(),
+                  isHeldBack ? std::optional(game_.Now().Date().AddDays(daysAhead + 1)) : std::nullopt);
+
+        game_.Relaunch(TimeSpan::FromDays(1));
+        EXPECT_EQ(game_.Amount(SweepTicket), isHeldBack ? 0 : Workbook().AppConfig().SweepTicketMaxAmount);
+        EXPECT_EQ(ClaimAttendance(), !isHeldBack);
+        EXPECT_EQ(game_.Logic().GetIdleRewardStatus()->CurrentRewardCount(), isHeldBack ? 0 : settings.MaxRewardsCount);
+        game_.Relaunch(TimeSpan::FromDays(40));
     }
+}
+
+TEST_F(GameTime, WithinOneRunOnlyADayLaterThanAnySeenBeginsADay) {
+    std::vector<DateTime> daysBegun;
+    TimeManager::Instance().OnChangeUpdateDateDay.Add([&](DateTime now) { daysBegun.push_back(now.Date()); });
+    ASSERT_TRUE(ClaimAttendance());
+    const DateTime today = game_.Now();
+    const std::tuple<const char*, DateTime, bool> clocks[] = {
+        {"a day back", today.AddDays(-1), false},
+        {"today again", today.AddHours(2), false},
+        {"tomorrow", today.AddDays(1), true},
+    };
+    for (const auto& [name, time, isNewDay] : clocks) {
+        SCOPED_TRACE(name);
+        game_.SetAmount(SweepTicket, 0);
+        game_.SetClock(time);
+        EXPECT_EQ(game_.Amount(SweepTicket), isNewDay ? Workbook().AppConfig().SweepTicketMaxAmount : 0);
+        EXPECT_EQ(ClaimAttendance(), isNewDay);
+    }
+    EXPECT_THAT(daysBegun, testing::ElementsAre(today.AddDays(1).Date()));
 }
 
 TEST_F(GameTime, AStartWithTheClockFarAheadHoldsNothingBackOnceTheClockIsRight) {
     const TimeSpan ahead = TimeSpan::FromDays(365.0 * 70);
-    const auto claimAttendance = [&] {
-        bool isPaid = false;
-        game_.Logic().OnExecuteGetAttendanceReward([&](bool ok, int, int, const auto&) { isPaid = ok; });
-        return isPaid;
-    };
     game_.Relaunch(ahead);
-    EXPECT_TRUE(claimAttendance());
+    EXPECT_TRUE(ClaimAttendance());
     game_.Logic().OnExecuteGetDailyRewards(1, nullptr);
 
     game_.Relaunch(-ahead);
@@ -311,7 +330,7 @@ TEST_F(GameTime, AStartWithTheClockFarAheadHoldsNothingBackOnceTheClockIsRight) 
     EXPECT_LE(game_.Logic().GetUserDailyAdsRewardsInfo(1)->RefreshTime - game_.Now(), window)
         << "the shop counts down to the next free gift";
     game_.SetClock(game_.Now().AddDays(1));
-    EXPECT_TRUE(claimAttendance());
+    EXPECT_TRUE(ClaimAttendance());
     game_.Db().OnApplyUserEventGaugeStatus(EventQuestCondition::KillMonster, 9);
     EXPECT_EQ(Progress(DailyEvent, EventQuestCondition::KillMonster), 9);
     EXPECT_EQ(Progress(WeeklyEvent, EventQuestCondition::DailyLogin), 2);

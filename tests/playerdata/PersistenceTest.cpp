@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -45,6 +47,32 @@ protected:
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = std::min(bytes, limit.rlim_max);
         setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    /// The text with a part at a path of keys, such as "userGame/possessions", given as it stands.
+    static std::string WithPart(std::string_view json, std::string_view path, std::string_view part) {
+        Json root = Json::Parse(json);
+        Json* record = &root;
+        const std::vector<std::string_view> keys = Split(path, '/');
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i) record = &Require(record->Find(keys[i]));
+        record->Set(keys.back(), Json::Parse(part));
+        return root.Print();
+    }
+
+    /// What a damaged part of the file could take with it.
+    std::tuple<int, int, std::size_t> Played() {
+        return {game_.Amount(Gold), game_.Logic().FightNormalInfo()->ChapterNumber,
+                game_.Db().Dbset().EquipItems.size()};
+    }
+
+    /// A game with 50,000 gold, in the third chapter, with every weapon.
+    std::string SavedGameWithProgress() {
+        game_.SetAmount(Gold, 50'000);
+        game_.Db().OnDevUpdateForceFightNormal(3, 1);
+        for (const auto& weapon : Workbook().GameItemDirector().EquipItemInfoBaseConfigs)
+            game_.Db().OnExecuteAddUserEquipItem(weapon->Id, 1);
+        game_.Logic().SaveUserIngameData(true);
+        return PX::IO::DataFileManager::ReadFile("DbSet").value();
     }
 
     void SaveWithGold(int gold) {
@@ -101,8 +129,21 @@ TEST_F(Persistence, AFullDiskKeepsTheOldSaveAndTheChange) {
     EXPECT_EQ(SavedGold(), 200);
 }
 
+/// The names in the data folder that begin with the saved game's, each with a mark for a folder.
+std::vector<std::string> FilesOfTheSave() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(PX::IO::AppDataFilePath("DbSet").parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("DbSet")) names.push_back(name + (entry.is_directory() ? "/" : ""));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 TEST_F(Persistence, AProcessKilledWhileSavingLeavesAWholeSave) {
     SaveWithGold(100);
+    // What is not the game's own, at the name that its temporary file once had, holds no save up and stays.
+    fs::create_directories(File().native() + ".tmp/kept");
     for (const rlim_t bytesWritten : {0, 8, 1000}) {
         const pid_t child = fork();
         if (child == 0) {
@@ -117,8 +158,11 @@ TEST_F(Persistence, AProcessKilledWhileSavingLeavesAWholeSave) {
         game_.KillAndRelaunch();
         EXPECT_EQ(game_.Amount(Gold), 100);
     }
+    EXPECT_THAT(FilesOfTheSave(), Contains(testing::StartsWith("DbSet.appdata.tmp-")));
     SaveWithGold(300);
     EXPECT_EQ(SavedGold(), 300);
+    EXPECT_THAT(FilesOfTheSave(), ElementsAre("DbSet.appdata", "DbSet.appdata.tmp/"));
+    EXPECT_TRUE(fs::is_directory(File().native() + ".tmp/kept"));
 }
 
 TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
@@ -228,8 +272,8 @@ TEST_F(Persistence, AValueThatDoesNotReadIsNamedAndTheFileAsItWasIsKeptAside) {
 }
 
 TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside) {
-    game_.Logic().SaveUserIngameData(false);
-    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    const std::string good = SavedGameWithProgress();
+    const std::tuple<int, int, std::size_t> played = Played();
     const auto set = [&](std::string_view record, std::string_view key, std::string_view text) {
         Json root = Json::Parse(good);
         root.Find(record)->Set(key, Json::String(std::string(text)));
@@ -240,6 +284,8 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
         {R"({"activehero":"Vidadez", )" + good.substr(1), "gives the key 'activehero' more than once"},
         {set("fightnormal", "acckill", ""), "'' at fightnormal/acckill"},
         {set("user", "logindate", "yesterday"), "'yesterday' at user/logindate"},
+        {set("user", "logindate", ""), "'' at user/logindate"},
+        {set("idlereward", "ads", ""), "'' at idlereward/ads"},
     };
     for (int copy = 1; const auto& [json, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -248,17 +294,124 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
         ASSERT_TRUE(game_.Logic().HasGame());
         EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(logged)));
         log_.TakeErrors();
+        EXPECT_EQ(Played(), played);
         game_.Logic().SaveUserIngameData(true);
         EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        game_.Relaunch();
+        EXPECT_EQ(Played(), played);
+    }
+}
+
+TEST_F(Persistence, APartOfAnotherKindIsNamedAndPlayedAsMissingAndTheFileAsItWasIsKeptAside) {
+    const std::size_t firstWeapons = game_.Db().Dbset().EquipItems.size();
+    const std::string good = SavedGameWithProgress();
+    const std::size_t weapons = game_.Db().Dbset().EquipItems.size();
+    ASSERT_GT(weapons, firstWeapons);
+    struct Case {
+        std::string_view Path;
+        std::string_view Part;
+        const char* Logged;
+        std::tuple<int, int, std::size_t> Played;
+    };
+    const Case cases[] = {
+        {"userGame", "null", "holds null at userGame, where a record belongs", {0, 3, weapons}},
+        {"userGame/possessions",
+         R"(["0", "0", "0", "0", "50000"])",
+         R"(holds [ "0", "0", "0", "0", "50000" ] at userGame/possessions, where a record belongs)",
+         {0, 3, weapons}},
+        {"fightnormal", R"("3")", R"(holds "3" at fightnormal, where a record belongs)", {50'000, 1, weapons}},
+        {"fightnormal/chapter",
+         R"(["3"])",
+         R"(holds [ "3" ] at fightnormal/chapter, where a value belongs)",
+         {50'000, 1, weapons}},
+        {"equipItem", "{}", "holds {} at equipItem, where a list belongs", {50'000, 3, firstWeapons}},
+    };
+    for (int copy = 1; const Case& part : cases) {
+        SCOPED_TRACE(part.Path);
+        const std::string bytes = Encrypted(WithPart(good, part.Path, part.Part));
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(part.Logged)));
+        EXPECT_EQ(Played(), part.Played);
+
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        log_.TakeWarnings();
+        game_.Relaunch();
+        EXPECT_EQ(Played(), part.Played);
+        EXPECT_THAT(log_.TakeWarnings(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Persistence, ANameThatNamesNothingIsPlayedAsANumberThatNamesNothingIs) {
+    game_.Db().OnInsertLogBuyNoneCashShopProduct("p", {InGameRewardType::Gold, 0, 5});
+    const std::string good = SavedGameWithProgress();
+    const std::tuple<int, int, std::size_t> played = Played();
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        EXPECT_EQ(good.find(from), good.rfind(from)) << from;
+        return ReplaceAll(good, from, to);
+    };
+    struct Case {
+        std::string Json;
+        const char* Logged;
+        /// A row is left out of play and stays in the file; a value alone is played without, and the file is kept.
+        bool IsRow;
+        std::function<void()> ExpectPlayedWithout;
+    };
+    const std::string worn = R"("equips":[ "0,0", "1,0", )";
+    const Case cases[] = {
+        {WithPart(good, "activehero", R"("Nobody")"), "'Nobody' at activehero, which names nothing", false,
+         [&] { EXPECT_EQ(game_.Logic().ActiveHeroNumber(), ToNumber(HeroIds::Vidadez)); }},
+        {WithPart(good, "user/language", R"("Klingon")"), "'Klingon' at user/language, which names nothing", false,
+         [&] { EXPECT_EQ(game_.Db().Dbset().UserInfo.Language, InGameLanguage::None); }},
+        {replaced(R"("reward":"Gold")", R"("reward":"Pet")"),
+         "logbuyshopnonecash[0] that names what this build does not know", true,
+         [&] { EXPECT_TRUE(game_.Db().Dbset().LogBuyNoneCashShopProducts.empty()); }},
+        {replaced(worn, R"("equips":[ "0,0", "1,", )"), "'1,' at hero[0]/equips[1], which does not read", false,
+         [&] { EXPECT_EQ(game_.Logic().FindUserActiveHeroChar()->EquipItems.at(1), Int2{}); }},
+        {replaced(worn, R"("equips":[ "0,0", "a,b", )"), "'a,b' at hero[0]/equips[1], which does not read", false,
+         [&] { EXPECT_EQ(game_.Logic().FindUserActiveHeroChar()->EquipItems.at(1), Int2{}); }},
+        {replaced(worn, R"("equips":[ "0,0", "1,2,3", )"), "'1,2,3' at hero[0]/equips[1], which does not read", false,
+         [&] { EXPECT_EQ(game_.Logic().FindUserActiveHeroChar()->EquipItems.at(1), Int2{}); }},
+    };
+    for (int copy = 1; const Case& named : cases) {
+        SCOPED_TRACE(named.Logged);
+        const std::string bytes = Encrypted(named.Json);
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(named.Logged)));
+        EXPECT_EQ(Played(), played);
+        named.ExpectPlayedWithout();
+
+        game_.Logic().SaveUserIngameData(true);
+        if (named.IsRow) {
+            EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+            EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(R"("reward":"Pet")"));
+        } else {
+            EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        }
+        game_.Relaunch();
+        EXPECT_EQ(Played(), played);
+        named.ExpectPlayedWithout();
+        log_.TakeWarnings();
     }
 }
 
 TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
     game_.Logic().SaveUserIngameData(false);
     const Json good = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
-    const auto append = [](Json& root, std::string_view list, std::string_view row) {
-        Json* rows = root.Find(list);
-        if (!rows || rows->IsNull()) rows = &root.Set(list, Json::Array());
+    // A list such as "idlereward/ghosts".
+    const auto find = [](const Json& root, std::string_view list) {
+        const Json* node = &root;
+        for (const std::string_view key : Split(list, '/')) node = node ? node->Find(key) : nullptr;
+        return node;
+    };
+    const auto append = [&](Json& root, std::string_view list, std::string_view row) {
+        const std::size_t slash = list.rfind('/');
+        Json& record = slash == std::string_view::npos ? root : *const_cast<Json*>(find(root, list.substr(0, slash)));
+        const std::string_view key = list.substr(slash + 1);
+        Json* rows = record.Find(key);
+        if (!rows || rows->IsNull()) rows = &record.Set(key, Json::Array());
         rows->Append(Json::Parse(row));
     };
     const int level = game_.Logic().GetUserCostumeInfo(1)->Level;
@@ -278,6 +431,15 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
         {"null", "equipItem", "at equipItem[", [&] { EXPECT_EQ(game_.Db().Dbset().EquipItems.size(), weapons); }},
         {R"({"productId":"p", "reward":{"reward":"99", "count":"5"}})", "logbuyshopnonecash", "logbuyshopnonecash[",
          [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
+        // Rows that are no records.
+        {"null", "logbuyshopnonecash", "logbuyshopnonecash[0] that is empty",
+         [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
+        {"null", "idlereward/ghosts", "idlereward/ghosts[0] that is empty",
+         [&] { EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty()); }},
+        {R"("5")", "idlereward/ghosts", "idlereward/ghosts[0] that is no record",
+         [&] { EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty()); }},
+        {R"(["1", "3"])", "equipItem", "that is no record",
+         [&] { EXPECT_EQ(game_.Db().Dbset().EquipItems.size(), weapons); }},
     };
     for (const Case& leftOut : cases) {
         SCOPED_TRACE(leftOut.Row);
@@ -294,7 +456,7 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
             game_.SetAmount(Gold, 10 + load);
             game_.Logic().SaveUserIngameData(false);
             const Json saved = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
-            const Json* rows = saved.Find(leftOut.List);
+            const Json* rows = find(saved, leftOut.List);
             ASSERT_TRUE(rows);
             EXPECT_EQ(
                 std::ranges::count(rows->Children(), kept, [](const JsonChild& row) { return row.Value.Print(); }), 1);

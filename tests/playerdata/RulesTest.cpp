@@ -281,6 +281,18 @@ TEST_F(GameRules, ABoxOpensForExactlyItsKeysAndOneKeyLessLeavesItShut) {
     EXPECT_THAT(TakeAnswers(), ElementsAre(false, true));
 }
 
+TEST_F(GameRules, ABoxThatTheTablesFillWithNothingCostsNoKeysAndStaysShut) {
+    Logic().TryGetMysteryBoxList();
+    Db().OnUpdateCommonItem(BoxKey, 100);
+    auto& sets = const_cast<Rows<const MysteryBoxGroupConfig>&>(Workbook().MysteryBoxConfigs().MysteryBoxGroupConfigs);
+    const auto shipped = std::exchange(sets, {});
+    Logic().OnExecuteMysteryBoxGetReward(0, Note());
+    sets = shipped;
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false));
+    EXPECT_EQ(Require(Logic().GetUserCommonItemInfo(BoxKey)).Count, 100);
+    EXPECT_FALSE(Logic().MysteryBoxInfo()->IsAcquired(0));
+}
+
 TEST_F(GameRules, AClaimIsOfferedOnceReachedPaysWhatItOffersAndIsThenTaken) {
     NetClientLogic& logic = Logic();
     const PassRewardConfig& step = Require(Workbook().FightModeConfigsManagement().GetPassConfigByIndex(1, 1));
@@ -846,6 +858,19 @@ TEST_F(GameRules, ADailyGiftThatIsUsedUpComesBackWithTheNextWindow) {
     EXPECT_TRUE(Logic().DailyRewardOffer(1).IsAllowed());
     Logic().OnExecuteGetDailyRewards(1, Note());
     EXPECT_THAT(TakeAnswers(), ElementsAre(true, true, true, false, false, true));
+}
+
+TEST_F(GameRules, ADailyGiftWithNoRowForTheHerosLevelIsNotOfferedAndPaysNothing) {
+    Db().OnUpdateHeroChar(1, 81);
+    const int jewels = game_.Amount(PossessionType::Jewel);
+    EXPECT_FALSE(Logic().IsAvailableGetDailyReward(1));
+    Logic().OnExecuteGetDailyRewards(1, Note());
+    EXPECT_THAT(TakeAnswers(), ElementsAre(false));
+    EXPECT_EQ(game_.Amount(PossessionType::Jewel), jewels);
+    EXPECT_FALSE(Logic().GetUserDailyAdsRewardsInfo(1));
+
+    Db().OnUpdateHeroChar(1, 80);
+    EXPECT_TRUE(Logic().IsAvailableGetDailyReward(1));
 }
 
 TEST_F(GameRules, ComposingCarriesLevelsOverAndLosesNothingThatWasPaid) {

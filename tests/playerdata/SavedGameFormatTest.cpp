@@ -109,6 +109,9 @@ TEST_F(SavedGameFormat, AGameIsLoadedUnchanged) {
         game_.Logic().SaveUserIngameData(true);
         const std::string saved = Stored();
 
+        bool isMended = true;
+        EXPECT_TRUE(ConvertUserDataFromJson(saved, "the file", &isMended));
+        EXPECT_FALSE(isMended);
         game_.KillAndRelaunch();
         EXPECT_FALSE(game_.Logic().IsNewbiUser());
         EXPECT_EQ(game_.Db().ConvertUserDataToJsonOrNull(), saved);
@@ -125,7 +128,7 @@ TEST_F(SavedGameFormat, MissingKeysTakeTheirDefaults) {
 
 TEST_F(SavedGameFormat, WhatIsNoSavedGameIsRefused) {
     EXPECT_FALSE(ConvertUserDataFromJson(""));
-    for (const char* text : {"5", "[1]", "null", R"({"meta": )", R"({"activehero": "Nobody"})"}) {
+    for (const char* text : {"5", "[1]", "null", R"({"meta": )"}) {
         EXPECT_FALSE(ConvertUserDataFromJson(text)) << text;
         EXPECT_THAT(log_.TakeErrors(), testing::ElementsAre(testing::HasSubstr("the cloud save"))) << text;
     }

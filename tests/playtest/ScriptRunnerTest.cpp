@@ -119,6 +119,19 @@ constexpr std::string_view SignScene = R"(<Node><Node name="Sign"><Has.Canvas/>
     <Node name="Steam" pos="300,-720">
         <ParticleEmitter Burst="5" Area="100,20" Size="10" Speed="0,80" Spread="0" Delay="5"/>
     </Node>
+    <Node name="Board" pos="0,110" size="800,100"><Has.Image/>
+        <Node name="Soup" size="100,60"><Has.Text Value="Soup of the day" Wrap="false"/></Node>
+        <Node name="Dusk" anchor="fill"><Has.Image Color="#000000EB"/></Node>
+    </Node>
+    <Node name="Fine" pos="-430,370" size="130,60">
+        <Has.Text Value="Fine print" Size="48" MinSize="10" Wrap="false"/>
+    </Node>
+    <Node name="Rail" pos="300,-180" size="300,60"><Has.Image/><RectClip/>
+        <Node name="Days" pos="60,0" size="400,60"><Has.Text Value="Monday Tuesday" Wrap="false"/></Node>
+    </Node>
+    <Node name="Drawer" pos="-300,-180" size="300,60"><Has.Image/><RectClip/>
+        <Node name="Spoons" pos="0,-30" size="280,60"><Has.Text Value="Spoons"/></Node>
+    </Node>
 </Node></Node>)";
 
 /// What the script printed, and then why it failed, if it did.
@@ -278,6 +291,13 @@ TEST(ScriptRunner, TheLayoutCheckNamesEachTextThatRunsOutOfItsBoxOrMeetsAnotherG
     EXPECT_THAT(all, HasSubstr("Sign/Breezy \"Breezy\" lies under Sign/Pennant"));
     // Each fault once: two texts that meet are named together only once.
     EXPECT_THAT(all, testing::Not(HasSubstr("Price \"2,000\" runs into Sign/Caption")));
+    // A shade just short of opaque is a tint, which leaves the text under it to be read and checked.
+    EXPECT_THAT(all, HasSubstr("Sign/Board/Soup \"Soup of the day\" runs out of its box"));
+    // Best fit may shrink a text, but not below three quarters of its size.
+    EXPECT_THAT(all, HasSubstr("Sign/Fine \"Fine print\" is shrunk to"));
+    // A line that its view cuts at the side reads as another word; a row cut at its foot is what a list shows.
+    EXPECT_THAT(all, HasSubstr("Sign/Rail/Days \"Monday Tuesday\" is cut short at the side of its view"));
+    EXPECT_THAT(all, testing::Not(HasSubstr("Spoons")));
     EXPECT_THAT(Play("scene Sign\ntidy Till"), HasSubstr("it is not visible"));
 }
 

@@ -40,6 +40,8 @@ struct Shown {
     /// In screen points, clipped: the ink of a text, where particles and skeletons can draw, the drawn rectangle of
     /// anything else.
     Rect Area;
+    /// The same before the clip of a scrolled view: a text that its view cuts across its line shows another word.
+    Rect Unclipped;
     /// The part of the screen that its camera shows.
     Rect Viewport;
     float Alpha = 1;
@@ -188,7 +190,8 @@ std::vector<Shown> ShownGraphics() {
             if (alpha <= 0.01f || CanvasGroup::AlphaOf(node) <= 0) continue;
             const Rect local = DrawnArea(*graphic);
             if (local.IsEmpty()) continue;
-            const Rect area = (pass.ToScreen * node.ToWorld()).Bounds(local).Intersection(pass.ClipOf(item));
+            const Rect unclipped = (pass.ToScreen * node.ToWorld()).Bounds(local);
+            const Rect area = unclipped.Intersection(pass.ClipOf(item));
             if (area.IsEmpty()) continue;
 
             const auto* asGraphic = dynamic_cast<const Graphic*>(graphic);
@@ -196,7 +199,8 @@ std::vector<Shown> ShownGraphics() {
             const Ref<MayCoverText> excuse = node.GetInParents<MayCoverText>();
             shown.push_back({graphic, dynamic_cast<const Text*>(graphic), !asGraphic,
                              hollow.IsEmpty() ? Rect{} : (pass.ToScreen * node.ToWorld()).Bounds(hollow), area,
-                             pass.Viewport, alpha, rank, excuse && excuse->IsLive() ? excuse.Get() : nullptr});
+                             unclipped, pass.Viewport, alpha, rank,
+                             excuse && excuse->IsLive() ? excuse.Get() : nullptr});
         }
     }
     return shown;
@@ -210,8 +214,13 @@ std::string NameOf(const Shown& shown) {
     return shown.AsText ? Named(*shown.AsText) : shown.What->GetNode().Path();
 }
 
-/// Faults of the text alone: its box, its node and its size.
-void CheckOwnBox(const Text& text, std::vector<std::string>& faults) {
+/// Faults of the text alone: its box, its node, its size and its view.
+void CheckOwnBox(const Shown& shown, std::vector<std::string>& faults) {
+    const Text& text = *shown.AsText;
+    // A row that a list cuts at its foot still shows whole words; a line cut at the side reads as another ("03/0").
+    if (shown.Area.Width() < shown.Unclipped.Width() - Slack) {
+        faults.push_back(Named(text) + " is cut short at the side of its view");
+    }
     if (text.Overflows()) {
         faults.push_back(Named(text) + " runs out of its box");
         return;
@@ -270,7 +279,7 @@ std::vector<std::string> LayoutFaults(std::span<const Ref<Node>> within) {
         };
         if (std::ranges::any_of(shown, isCover)) continue;
 
-        CheckOwnBox(*subject.AsText, faults);
+        CheckOwnBox(subject, faults);
         for (const Shown& other : shown) {
             if (&other == &subject || other.Rank <= floor || isLayerOver(other) || !Meets(other.Area, subject.Area) ||
                 (!other.Hollow.IsEmpty() && Holds(other.Hollow, subject.Area))) {

@@ -11,14 +11,6 @@
 namespace Quondel::GameConfigLoader {
 namespace {
 
-Json Parse(std::string_view text) {
-    try {
-        return Json::Parse(text);
-    } catch (const JsonError& error) {
-        throw std::runtime_error(Format("error! {0}: {1}", GameConfigFilePath, error.what()));
-    }
-}
-
 void CheckModelVersion(const Json& root) {
     if (root.IsNull()) throw std::runtime_error("Parsing error!");
     const Json* info = root.Find("ConfigInfo");
@@ -38,8 +30,16 @@ bool LoadFromString(std::string_view text, GameConfigs& configs) {
         configs.LoadingError = "null text!";
         return false;
     }
+    Json root;
     try {
-        const Json root = Parse(text);
+        root = ReadingJsonOf(GameConfigFilePath, [&] { return Json::Parse(text); });
+    } catch (const JsonError& error) {
+        // Logged on one line, with the file that it was read from, as the other readers log a text that does not parse.
+        Log::Exception(error, GameConfigFilePath);
+        configs.LoadingError = Format("error! {0}", error.what());
+        return false;
+    }
+    try {
         CheckModelVersion(root);
         PX::JsonIO::JsonReader::LoadObject(root, configs);
         RejectMissingRows(RecordView::Of(configs));

@@ -28,6 +28,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after)) return false;
     if (IsBlank(before)) return true;
     if (before == '-' && after >= 'A') return true;
+    // A path breaks after each of its slashes; a fraction or a date such as "1/3" keeps together.
+    if (before == '/' && (after < '0' || after > '9')) return true;
     if (!IsJapanese(before) && !IsJapanese(after)) return false;
     return NeverFirst.find(after) == NeverFirst.npos && NeverLast.find(before) == NeverLast.npos;
 }

@@ -42,6 +42,36 @@ bool Holds(const Json& node, const ValueType& type) {
     }
 }
 
+/// What belongs where a node gives another kind of value; none where it gives its member's kind. A record takes an
+/// object, a list an array, null or an object with members, whose values it holds, and a map an object or null. A
+/// single value takes anything but an array or an object.
+constexpr std::string_view RecordWanted = "a record";
+
+std::optional<std::string_view> KindWanted(const Json& node, const ValueType& type) {
+    const JsonKind kind = node.Kind();
+    const bool isContainer = kind == JsonKind::Array || kind == JsonKind::Object;
+    switch (type.Kind) {
+        case ValueKind::Record:
+            if (kind != JsonKind::Object) return RecordWanted;
+            return std::nullopt;
+        case ValueKind::List:
+            if ((!isContainer && !node.IsNull()) || (kind == JsonKind::Object && node.Children().empty()))
+                return "a list";
+            return std::nullopt;
+        case ValueKind::Map:
+            if (kind != JsonKind::Object && !node.IsNull()) return "a map";
+            return std::nullopt;
+        case ValueKind::Nullable:
+            if (node.IsNull()) return std::nullopt;
+            return KindWanted(node, type.As<NullableType>().Inner());
+        case ValueKind::Color:
+        case ValueKind::External: return std::nullopt;
+        default:
+            if (isContainer) return "a value";
+            return std::nullopt;
+    }
+}
+
 /// Visits the nodes below one with their paths, and goes into those for which `visit` answers true.
 void WalkPaths(const Json& node, const std::string& path, FunctionRef<bool(const Json&, const std::string&)> visit) {
     for (int index = 0; const JsonChild& child : node.Children()) {
@@ -99,10 +129,31 @@ private:
                 const auto& nullable = type.As<NullableType>();
                 return Fill(node, nullable.Inner(), nullable.Emplace(value));
             }
-            default:
-                if (!ReadValueText(node.Text(), type, value) && unreadValues_)
-                    unread_.push_back({current_, node.Text(), type.Kind == ValueKind::Enum});
+            default: return FillValue(node, type, value);
         }
+    }
+
+    /// What does not read is left as it was made when it is reported: a saved game plays on without it.
+    void FillValue(const Json& node, const ValueType& type, void* value) {
+        bool isRead = false;
+        try {
+            isRead = ReadValueText(node.Text(), type, value);
+        } catch (const JsonError&) {
+            if (!unreadValues_) throw;
+        }
+        if (!isRead && unreadValues_) unread_.push_back({current_, node.Text(), type.Kind == ValueKind::Enum});
+    }
+
+    /// Reports a node of another kind, when unread values are asked for, and then takes it for one that holds nothing.
+    /// An element where a record belongs is not reported: it is an empty entry, as null is, and the list's reader
+    /// says what follows.
+    bool IsOfItsKind(const Json& node, const ValueType& type, bool isElement = false) {
+        if (!unreadValues_) return true;
+        const std::optional<std::string_view> wanted = KindWanted(node, type);
+        if (!wanted) return true;
+        readWhole_.insert(&node);
+        if (!isElement || *wanted != RecordWanted) unread_.push_back({&node, node.Print(), false, *wanted});
+        return false;
     }
 
     void FillRecord(const Json& node, RecordView record) {
@@ -119,7 +170,8 @@ private:
     void ForEachGiven(const Json& node, RecordView record, Visit visit) {
         record.ForEach([&](const Field& field, void* owner) {
             const Json* source = field.Key.empty() ? &node : Get(node, field.Key);
-            if (source && Holds(*source, *field.Type)) visit(field, owner, *source);
+            if (source && IsOfItsKind(*source, *field.Type) && Holds(*source, *field.Type))
+                visit(field, owner, *source);
         });
     }
 
@@ -128,7 +180,8 @@ private:
         type.Reset(list, node.Children().size());
         for (std::size_t index = 0; const JsonChild& child : node.Children()) {
             void* element = type.At(list, index++);
-            if (Holds(Enter(child.Value), elementType)) {
+            if (!IsOfItsKind(Enter(child.Value), elementType, true)) continue;
+            if (Holds(child.Value, elementType)) {
                 Fill(child.Value, elementType, element);
             } else if (elementType.Kind == ValueKind::Enum) {
                 throw JsonError(
@@ -142,7 +195,8 @@ private:
         for (const JsonChild& child : node.Children()) {
             Enter(child.Value);
             void* value = AddEntry(child.Key, type, map);
-            if (Holds(child.Value, type.Value())) Fill(child.Value, type.Value(), value);
+            if (IsOfItsKind(child.Value, type.Value()) && Holds(child.Value, type.Value()))
+                Fill(child.Value, type.Value(), value);
         }
     }
 
@@ -193,14 +247,15 @@ private:
             return true;
         });
         for (Unread& value : unread_)
-            unreadValues_->push_back({paths[value.Node], std::move(value.Text), value.NamesNoMember});
+            unreadValues_->push_back({paths[value.Node], std::move(value.Text), value.NamesNoMember, value.KindWanted});
     }
 
+    /// A node of another kind is reported whole, not key by key.
     void ReportUnknownKeys() {
         WalkPaths(root_, "", [this](const Json& node, const std::string& path) {
             const bool known = entered_.contains(&node);
             if (!known) unknownKeys_->push_back(path);
-            return known;
+            return known && !readWhole_.contains(&node);
         });
     }
 
@@ -209,10 +264,12 @@ private:
     UnknownKeys* unknownKeys_;
     UnreadValues* unreadValues_;
     std::unordered_set<const Json*> entered_;
+    std::unordered_set<const Json*> readWhole_;
     struct Unread {
         const Json* Node;
         std::string Text;
         bool NamesNoMember;
+        std::string_view KindWanted;
     };
     std::vector<Unread> unread_;
 };

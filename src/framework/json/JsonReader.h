@@ -18,18 +18,27 @@
 /// JsonError is raised for malformed JSON, a bad part of a pair or range, an unknown member of an enumeration,
 /// bad Base64, and a map key that is empty or repeated. When a read raises, the members of a record target that were
 /// read before keep what they got; the member that failed, or a target of any other kind, is left as it was.
+///
+/// A read that is asked for the values that do not read is stricter about kinds, and plays on where it can: a node of
+/// another kind than its member's is reported and holds nothing, and a pair, a range, an enumeration's text or Base64
+/// that does not read is reported rather than raised.
 namespace Quondel::PX::JsonIO::JsonReader {
 
 /// Receives the paths of the keys that no field names, such as "stages[2]/reward/cuont".
 using UnknownKeys = std::vector<std::string>;
 
-/// A number, a truth or a date that did not read, and was stored as 0, false or the earliest date, or as the nearest
-/// value that its type holds; or a number that names no member of its enumeration, stored as it stands.
+/// A number, a truth or a date that did not read or was empty, or a pair that did not read, stored as 0, false or the
+/// earliest date, or as the nearest value that its type holds; a text or a number that names no member of its
+/// enumeration, the one left as it was made and the other stored as it stands; or a node of another kind than its
+/// member's, which was read as holding nothing.
 struct UnreadValue {
     /// Such as "ghost[2]/count".
     std::string Path;
+    /// For a node of another kind, the node as it is written.
     std::string Text;
     bool NamesNoMember = false;
+    /// What belongs there, such as "a record", when the node is of another kind; empty otherwise.
+    std::string_view KindWanted;
 
     bool operator==(const UnreadValue&) const = default;
 };

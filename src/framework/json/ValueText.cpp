@@ -21,12 +21,12 @@ concept Number = std::is_arithmetic_v<T> && !std::same_as<T, bool>;
 
 // Each scalar has a Read and a Write, side by side.
 
-// A Read answers false when the text was malformed and a stand-in was stored: that is worth telling whoever wrote it.
-// Numbers, truths and dates say so; the other kinds raise, or say it themselves.
+// A Read answers false when the text was malformed or empty and a stand-in was stored: that is worth telling whoever
+// wrote it. Numbers, truths and dates say so; the other kinds raise, or say it themselves.
 
 bool Read(std::string_view text, bool& value) {
     value = EqualsIgnoreCase(text, "true");
-    return value || text.empty() || EqualsIgnoreCase(text, "false");
+    return value || EqualsIgnoreCase(text, "false");
 }
 
 /// A malformed or empty number is 0, and one beyond the type's range is the nearest value that it holds.
@@ -63,7 +63,7 @@ bool Read(std::string_view text, DateTime& value) {
     const std::optional<DateTime> time = DateTime::Parse(text);
     if (!time && !text.empty()) Log::Error("ToDateTime ERROR={0}", Excerpt(text));
     value = time.value_or(DateTime::MinValue());
-    return time || text.empty();
+    return time.has_value();
 }
 
 std::string Write(DateTime value) {

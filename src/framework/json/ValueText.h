@@ -10,8 +10,8 @@
 namespace Quondel::PX::JsonIO {
 
 /// A malformed number, vector or date reads as zero, and a number beyond its type's range as the nearest value that it
-/// holds; any other malformed text raises JsonError. False when a number, a truth or a date was malformed or out of
-/// range, when a number was empty, and when an enumeration was given a number that none of its members has.
+/// holds; any other malformed text raises JsonError. False when a number, a truth or a date was malformed, empty or
+/// out of range, and when an enumeration was given a number that none of its members has.
 bool ReadValueText(std::string_view text, const ValueType& type, void* value);
 
 /// Raises JsonError for an enumeration value that has no name.

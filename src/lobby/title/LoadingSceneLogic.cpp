@@ -66,7 +66,7 @@ void LoadingSceneLogic::WhenStarted() {
 
     progressBar_->SetFillAmount(0);
     statusText_->Value = "LOADING...";
-    // Opened by itself, it leads where the game begins.
+    // An empty next scene, as when the scene is opened by itself, leads to the title rather than to " Load Fail".
     StartRoutine(LoadSceneRt(NextSceneName().empty() ? std::string(StartSceneLogic::SceneUniqName) : NextSceneName()));
 }
 

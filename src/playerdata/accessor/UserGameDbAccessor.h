@@ -70,9 +70,11 @@ public:
 
     // Days
 
-    /// How far a clock may be behind the stamps of the last play, at a start, and still be taken for one set back: the
-    /// stamps stay, and the days, offers and claims that they hold back come only once the clock has passed them.
-    static constexpr TimeSpan ClockSetBackAtMost = TimeSpan::FromDays(31);
+    /// How far a clock may be behind the stamps of the last play, at a start, and still be taken for one set back, as
+    /// after a flight west or on a second system whose clock is some hours off: the stamps stay, and the days, offers
+    /// and claims that they hold back come only once the clock has passed them. A stamp further ahead was left by a
+    /// clock that was wrong, and holding to it would cost a player who mistyped a month that many days.
+    static constexpr TimeSpan ClockSetBackAtMost = TimeSpan::FromDays(2);
     /// Brings every stamp that lies more than ClockSetBackAtMost ahead of the clock back to now, and every window that
     /// would end that much later than one taken now. A clock that once ran far ahead would otherwise hold the day's
     /// offers, claims and events back until then.

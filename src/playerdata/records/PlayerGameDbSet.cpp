@@ -44,6 +44,10 @@ void LogEach(const std::vector<Item>& items, std::string_view source, Describe d
 void LogMendedValues(const UnreadValues& unread, const UnknownKeys& unknownKeys,
                      const std::vector<std::string>& repeatedKeys, std::string_view source) {
     LogEach(unread, source, [&](const UnreadValue& value) {
+        if (!value.KindWanted.empty())
+            return Format(
+                "The saved game {0} holds {1} at {2}, where {3} belongs: it is played as it would be without it",
+                source, Excerpt(value.Text), value.Path, value.KindWanted);
         return value.NamesNoMember
                    ? Format(
                          "The saved game {0} holds '{1}' at {2}, which names nothing that this build knows: it is "
@@ -159,31 +163,63 @@ void TakeOutWhatNamesNothing(Json& root, const UnreadValues& unread, std::vector
     for (const auto& [at, path] : alone) const_cast<Json*>(std::get<1>(at))->TakeChild(std::get<2>(at));
 }
 
-/// Takes out of a list of records each one that is null or repeats the key of one before it, and keeps its text.
+/// A row that is null or another kind of value would be played as a blank one.
+bool IsNoRecord(const Json& list, std::string_view listPath, std::size_t index, LeftOutRows& leftOut) {
+    const Json& row = list.Children()[index].Value;
+    if (row.Kind() == JsonKind::Object) return false;
+    leftOut.Tell(Format("{0}[{1}]", listPath, index), row.IsNull() ? "is empty" : "is no record");
+    return true;
+}
+
+/// Takes the marked rows out of a list and out of the tree, and keeps their text.
+template <class Row>
+void TakeOut(std::vector<Row>& rows, Json& list, std::string_view listPath, const std::vector<bool>& isMarked,
+             std::vector<PlayerGameDbSet::KeptRow>& kept) {
+    if (std::ranges::find(isMarked, true) == isMarked.end()) return;
+    for (Json& row : TakeMarked(list, isMarked)) kept.push_back({std::string(listPath), std::move(row)});
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!isMarked[i]) rows[used++] = std::move(rows[i]);
+    }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(used), rows.end());
+}
+
+/// The node at a path of keys, such as "idlereward/ghosts".
+Json* FindByPath(Json& root, std::string_view path) {
+    Json* node = &root;
+    for (const std::string_view key : Split(path, '/')) {
+        if (!(node = node->Find(key))) return nullptr;
+    }
+    return node;
+}
+
+/// Takes out of a list of records each one that is no record or repeats the key of one before it, and keeps its text.
 template <class Record>
-void TakeOutUnusableRows(Rows<Record>& rows, Json& root, std::string_view key,
+void TakeOutUnusableRows(Rows<Record>& rows, Json& root, std::string_view listPath,
                          std::vector<PlayerGameDbSet::KeptRow>& kept, LeftOutRows& leftOut) {
-    Json* list = root.Find(key);
+    Json* list = FindByPath(root, listPath);
     if (!list || list->Children().size() != rows.size()) return;
     std::unordered_set<decltype(std::declval<const Record&>().Key())> keys;
     std::vector<bool> isUnusable(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i]) {
-            leftOut.Tell(Format("{0}[{1}]", key, i), "is empty");
-        } else if (!keys.insert(rows[i]->Key()).second) {
-            leftOut.Tell(Format("{0}[{1}]", key, i), Format("has the key {0} of an earlier row", rows[i]->Key()));
-        } else {
-            continue;
+        if (!IsNoRecord(*list, listPath, i, leftOut)) {
+            if (keys.insert(rows[i]->Key()).second) continue;
+            leftOut.Tell(Format("{0}[{1}]", listPath, i), Format("has the key {0} of an earlier row", rows[i]->Key()));
         }
         isUnusable[i] = true;
     }
-    if (std::ranges::find(isUnusable, true) == isUnusable.end()) return;
-    for (Json& row : TakeMarked(*list, isUnusable)) kept.push_back({std::string(key), std::move(row)});
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!isUnusable[i]) rows[used++] = std::move(rows[i]);
-    }
-    rows.resize(used);
+    TakeOut(rows, *list, listPath, isUnusable, kept);
+}
+
+/// The same for a list whose records are held as values, which has no keys to repeat.
+template <class Record>
+void TakeOutUnusableRows(std::vector<Record>& rows, Json& root, std::string_view listPath,
+                         std::vector<PlayerGameDbSet::KeptRow>& kept, LeftOutRows& leftOut) {
+    Json* list = FindByPath(root, listPath);
+    if (!list || list->Children().size() != rows.size()) return;
+    std::vector<bool> isNoRecord(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) isNoRecord[i] = IsNoRecord(*list, listPath, i, leftOut);
+    TakeOut(rows, *list, listPath, isNoRecord, kept);
 }
 
 void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, LeftOutRows& leftOut) {
@@ -191,6 +227,7 @@ void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, LeftOutRows& leftOut) 
         TakeOutUnusableRows(rows, root, key, db.KeptRows, leftOut);
     };
     takeOut(db.BuyShopProducts, "buyshopproduct");
+    takeOut(db.LogBuyNoneCashShopProducts, "logbuyshopnonecash");
     takeOut(db.ActiveItems, "activeitem");
     takeOut(db.BuyTimeLimitProducts, "buytimelimitproduct");
     takeOut(db.DailyAdsRewardsInfos, "dailyadsrewards");
@@ -199,6 +236,7 @@ void TakeOutUnusableRows(PlayerGameDbSet& db, Json& root, LeftOutRows& leftOut) 
     takeOut(db.GhostCollection, "collection");
     takeOut(db.FightChallengeModeInfo, "fightselectplay");
     takeOut(db.PassInfo, "passinfo");
+    takeOut(db.UserIdleReward.GhostRewards, "idlereward/ghosts");
     takeOut(db.EquipItems, "equipItem");
     takeOut(db.Achievements, "achievement");
     takeOut(db.GaugeEventInfo, "gaugeevent");

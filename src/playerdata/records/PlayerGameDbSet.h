@@ -62,8 +62,9 @@ struct PlayerGameDbSet {
     UserFightDefenceLeaderboardInfo FightDefenceLeaderBoard;
     Rows<UserFightInstantBuffInfo> FightInstantBuffInfo;
 
-    /// A row of the file that the game cannot use: null, with the key of an earlier row of its list, or naming what
-    /// this build does not know. It is left out of play, and written back as it was read, at the end of its list.
+    /// A row of the file that the game cannot use: null or no record, with the key of an earlier row of its list, or
+    /// naming what this build does not know. It is left out of play, and written back as it was read, at the end of its
+    /// list.
     struct KeptRow {
         /// Such as "costume" or "idlereward/ghosts".
         std::string ListPath;
@@ -85,7 +86,8 @@ struct PlayerGameDbSet {
 /// Stamps the game with this time and build, and writes it. None, with a logged error, when that fails.
 std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db);
 /// Null for an empty text and, with a logged error that names the source, for one that is no saved game. The caller
-/// tests IsValid. A number or truth that does not read is logged with its key, and makes `isMended` true: the game
+/// tests IsValid. A number, truth or date that does not read or is empty, a pair that does not read, a name that names
+/// nothing outside a row and a part of another kind are logged with their keys, and make `isMended` true: the game
 /// then differs from its text.
 std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json,
                                                          std::string_view source = "the cloud save",

@@ -117,6 +117,7 @@ bool IsFreeDailyClaim(const NetClientLogic::View<DailyAdsRewardsInfo>& taken) {
 Offer NetClientLogic::DailyRewardOffer(int id) const {
     const auto gift = HasGame() ? Workbook().FindDailyAdsRewardConfig(id) : nullptr;
     const auto rewards = gift ? Workbook().FindDailyAdsLevelRewardConfig(id) : nullptr;
+    // A gift without a row for the hero's level would grant nothing, so it is not offered.
     if (!rewards) return Offer::Refused("error/default"_key);
     const auto taken = GetUserDailyAdsRewardsInfo(id);
     if (IsFreeDailyClaim(taken)) return {.Payout = {rewards->FreeReward()}};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "playerdata/rules/RuleSteps.h"
@@ -19,6 +20,25 @@ Int2 NextAttendanceDay(const UserAttendanceRewardInfo& last) {
 
 bool IsIndexOf(int index, const std::vector<int>& list) {
     return index >= 0 && index < std::ssize(list);
+}
+
+/// A box of the board that is still shut: its price in this phase, -1 for none, and the keys held.
+struct ShutBox {
+    int Price = -1;
+    int Keys = 0;
+};
+
+/// Nothing for a box that is open or beyond the board, or for a player without a record of the keys. The record of a
+/// key item that the workbook lacks is left out of play, as every unknown record is, so that it marks no box.
+std::optional<ShutBox> FindShutBox(const NetClientLogic& logic, int position) {
+    const MysteryBoxConfigManagement& tables = Workbook().MysteryBoxConfigs();
+    const auto board = logic.MysteryBoxInfo();
+    if (!board || !tables.SystemConfig || !IsIndexOf(position, board->BoxList) || board->IsAcquired(position)) {
+        return std::nullopt;
+    }
+    const auto keys = logic.GetUserCommonItemInfo(tables.SystemConfig->Item);
+    if (!keys) return std::nullopt;
+    return ShutBox{tables.GetBoxPrice(board->BoxList[position], board->Phase), keys->Count};
 }
 
 /// Why a claim cannot be taken: it was taken already, or what it waits for is not reached yet.
@@ -137,6 +157,16 @@ bool NetClientLogic::IsMysteryBoxSoldForKeys(int position) const {
     return offer.Price && offer.Price->Count > 0 && GetUserCommonItemInfo(offer.Price->Identity);
 }
 
+bool NetClientLogic::IsMysteryBoxMarked(int position) const {
+    const auto box = FindShutBox(*this, position);
+    return box && box->Keys >= box->Price;
+}
+
+bool NetClientLogic::IsMysteryBoxAffordable(int position) const {
+    const auto box = FindShutBox(*this, position);
+    return box && box->Price != -1 && box->Keys >= box->Price;
+}
+
 void NetClientLogic::OnExecuteGetAchievementReward(AchievementType type, int rewardIndex, Done done) {
     const auto step = AchievementRewardOffer(type, rewardIndex) ? AchievementStep(type, rewardIndex) : nullptr;
     if (!step || !OnProcAcquireIngameReward(step->Reward)) return done(false);
@@ -234,6 +264,7 @@ void NetClientLogic::OnExecuteMysteryBoxGetReward(int position, Delegate<void(co
     const auto board = MysteryBoxInfo();
     const auto box = tables.FindBoxConfig(board->BoxList[position]);
     const Rewards rewards = tables.GetBoxReward(box->Type, GetUserHigiestHeroLevel());
+    // A box that the tables fill with nothing keeps the player's keys, and stays shut.
     if (rewards.empty()) return done({}, false);
 
     OnUseUserCommonItem(offer.Price->Identity, -offer.Price->Count);

@@ -93,6 +93,12 @@ bool NetClientLogic::IsEquipItemCountReached(int id) const {
     return row && row->UpgradeItemId >= 0 && row->UpgradeItemCount >= 0 && weapon->Count >= row->UpgradeItemCount;
 }
 
+bool NetClientLogic::IsEquipItemCardCountReached(int id) const {
+    const auto weapon = FindUserEquipItemByID(id);
+    const auto row = weapon ? weapon->BaseConfig() : nullptr;
+    return row && row->Grade < EquipItemGradePosition::Legendary && weapon->Count >= row->UpgradeItemCount;
+}
+
 bool NetClientLogic::IsEquipItemUpgradeable(int id) const {
     const auto weapon = FindUserEquipItemByID(id);
     const auto row = weapon ? weapon->BaseConfig() : nullptr;

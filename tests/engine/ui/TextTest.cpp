@@ -26,6 +26,8 @@ TEST(Text, BreaksLinesAsEachLanguageDoes) {
     const std::array<std::string, 3> cases[] = {
         {"one two   three", "one two", "one two|three"},
         {"sweet-toothed", "toothed..", "sweet-|toothed"},
+        {"/tmp/a/bcd", "/tmp/a/b", "/tmp/a/|bcd"},
+        {"a 1/2", "a 1/", "a|1/2"},
         {"aaaaa", "aa", "aa|aa|a"},
         {"ab", "", "a|b"},
         {"a\r\n\nb\n", "aaa", "a||b|"},

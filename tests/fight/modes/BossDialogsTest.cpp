@@ -1,5 +1,6 @@
 #include "fight/modes/dialogs/FightBossModePopupDialog.h"
 #include "fight/modes/dialogs/MysteryBoxPopupDialog.h"
+#include "framework/dialogs/DialogUISystem.h"
 #include "playerdata/records/Workbook.h"
 #include "support/TestScene.h"
 
@@ -161,40 +162,79 @@ private:
     std::vector<std::vector<int>> shipped_;
 };
 
-TEST_F(BossDialogs, AFreeBoxIsMarkedButOnlyABoxSoldForKeysOpensFromTheBoard) {
+/// The board's key item, for as long as it lives: one that the workbook lacks stands for a workbook without the key.
+class KeyItem {
+public:
+    explicit KeyItem(int number) : shipped_(std::exchange(Writable().Item, number)) {}
+    ~KeyItem() { Writable().Item = shipped_; }
+    KeyItem(const KeyItem&) = delete;
+    KeyItem& operator=(const KeyItem&) = delete;
+
+private:
+    static MysteryBoxSystemConfig& Writable() {
+        return const_cast<MysteryBoxSystemConfig&>(*Workbook().MysteryBoxConfigs().SystemConfig);
+    }
+    int shipped_;
+};
+
+// A box is marked while it is shut and the keys held reach its price, even one that has no price in this phase; the
+// board counts for the lobby's mark only a box with a price, and a press opens only a box that costs keys.
+TEST_F(BossDialogs, ABoxIsMarkedWhileTheKeysReachItsPriceAndOpensFromTheBoardOnlyForKeys) {
+    constexpr int UnknownItem = 99999;
     const std::size_t boxes = Workbook().MysteryBoxConfigs().SystemConfig->BoxCount;
+    enum class Press { DoesNothing, SaysNotEnough, Opens };
+    using enum Press;
     const struct {
         const char* Name;
         std::vector<int> Prices;
-        int Keys;
-        bool IsMarked;
-        bool SaysNotEnough;
+        std::optional<int> Keys;  // none: no record of them
+        bool IsFirstOpen = false;
+        bool HasKeyConfig = true;
+        bool IsFirstMarked, IsFirstCounted, IsBoardCounted;
+        Press Pressed;
     } cases[] = {
-        {"free", {0, 0, 0}, 1, true, false},
-        {"free, to a player who holds no key", {0, 0, 0}, 0, false, false},
-        {"not sold in this phase", {}, 5, false, false},
-        {"no key held", {3, 3, 3}, 0, false, false},
-        {"too few keys", {3, 3, 3}, 2, false, true},
+        {"-2", {-2, -2, -2}, 1, false, true, true, true, true, DoesNothing},
+        {"-2, without a record of the keys", {-2, -2, -2}, {}, false, true, false, false, false, DoesNothing},
+        {"-1, not sold in this phase", {-1, -1, -1}, 1, false, true, true, false, false, DoesNothing},
+        {"free", {0, 0, 0}, 1, false, true, true, true, true, DoesNothing},
+        {"free, without a record of the keys", {0, 0, 0}, {}, false, true, false, false, false, DoesNothing},
+        {"the keys reach it", {3, 3, 3}, 3, false, true, true, true, true, Opens},
+        {"one key too few", {3, 3, 3}, 2, false, true, false, false, false, SaysNotEnough},
+        {"open, the keys reach it", {3, 3, 3}, 5, true, true, false, false, true, DoesNothing},
+        {"open and free", {0, 0, 0}, 1, true, true, false, false, true, DoesNothing},
+        {"a key that the workbook lacks", {3, 3, 3}, 5, false, false, false, false, false, DoesNothing},
+        {"free, for a key that the workbook lacks", {0, 0, 0}, 5, false, false, false, false, false, DoesNothing},
     };
-    for (const auto& [name, prices, keys, isMarked, saysNotEnough] : cases) {
-        SCOPED_TRACE(name);
-        const BoxPrices priced(prices);
-        SetKeys(keys);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const BoxPrices priced(c.Prices);
+        ASSERT_EQ(game_.Logic().TryGetMysteryBoxList().size(), boxes);
+        const_cast<UserMysteryBoxInfo&>(*game_.Logic().MysteryBoxInfo()).Acquire.clear();
+        if (c.IsFirstOpen) game_.Db().OnUpdateMysteryBoxAcquire(0);
+        SetKeys(0);
+        const std::optional<KeyItem> key = c.HasKeyConfig ? std::nullopt : std::optional<KeyItem>(UnknownItem);
+        if (c.Keys) game_.Db().OnUpdateCommonItem(Workbook().MysteryBoxConfigs().SystemConfig->Item, *c.Keys);
         MysteryBoxPopupDialog::OpenPopup();
         game_.Run(0.6f);
-        EXPECT_EQ(MysteryBoxPopupDialog::IsPossibleReward(), isMarked);
-        EXPECT_EQ(Sight::Find("Box/New").size(), isMarked ? boxes : 0u);
 
+        EXPECT_EQ(Shows("Box[1]/New"), c.IsFirstMarked);
+        const std::size_t othersMarked = c.IsFirstOpen && c.HasKeyConfig && c.Keys ? boxes - 1 : 0;
+        EXPECT_EQ(Sight::Find("Box/New").size(), c.IsFirstMarked ? boxes : othersMarked);
+        EXPECT_EQ(game_.Logic().IsMysteryBoxAffordable(0), c.IsFirstCounted);
+        EXPECT_EQ(MysteryBoxPopupDialog::IsPossibleReward(), c.IsBoardCounted);
+
+        const int keys = Keys();
         Tap("Box[1]/BtnBase/BoxIcon");
-        EXPECT_FALSE(Shows("Inside"));
-        EXPECT_EQ(Keys(), keys);
-        EXPECT_EQ(Sight::Find("CompletionBase").size(), 0u);
-        ASSERT_EQ(Shows("OkMessageBox"), saysNotEnough);
-        if (saysNotEnough) {
+        EXPECT_EQ(Shows("Inside"), c.Pressed == Opens);
+        EXPECT_EQ(Keys(), c.Pressed == Opens ? keys - 3 : keys);
+        ASSERT_EQ(Shows("OkMessageBox"), c.Pressed == SaysNotEnough);
+        if (c.Pressed == SaysNotEnough) {
             EXPECT_THAT(TextsOf("OkMessageBox"), testing::Contains(testing::HasSubstr("Not enough Mystery Key")));
             Tap("OkMessageBox/ok");
         }
-        Tap("MysteryBoxPopupDialog/Close");
+        while (PX::UI::DialogUISystem::Instance()->CurrentDialog())
+            PX::UI::DialogUISystem::Instance()->CloseLastDialog();
+        game_.Run(0.6f);
     }
 }
 

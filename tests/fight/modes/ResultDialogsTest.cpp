@@ -1,3 +1,4 @@
+#include "fight/modes/dialogs/FightDefenceModeResultPopupDialog.h"
 #include "fight/modes/dialogs/FightStageResultPopupDialog.h"
 #include "fight/modes/dialogs/FightStageSkipPopupDialog.h"
 #include "framework/dialogs/DialogUISystem.h"
@@ -20,7 +21,7 @@ struct FightDialogs : TestScene {
     static std::shared_ptr<FightResultInfo> Cleared(int chapter, int gold) {
         return std::make_shared<FightResultInfo>(FightResultInfo{.ChapterNumber = chapter,
                                                                  .StageNumber = 12,
-                                                                 .AccumulateKillMonster = 57,
+                                                                 .AccumulateKillMonster = 1'057,
                                                                  .AcquireGold = gold,
                                                                  .AcquireHammer = 8,
                                                                  .IsClearStage = true,
@@ -43,7 +44,7 @@ TEST_F(FightDialogs, TheResultDrawsWhatTheFightWon) {
     result->PartOf<FightResultInfo::Normal>()->IsBestRecord = true;
     Open(result);
     EXPECT_THAT(TextsOf("FightResultPopup/Stage"), ElementsAre("Stage 12"));
-    EXPECT_EQ(Line("Ghosts"), "x57");
+    EXPECT_EQ(Line("Ghosts"), "x1,057");
     EXPECT_EQ(Line("Gold"), "x12,345");
     EXPECT_EQ(Line("Hammers"), "x8");
     EXPECT_EQ(Line("Time"), "2 m 5 s");
@@ -59,6 +60,15 @@ TEST_F(FightDialogs, TheResultDrawsWhatTheFightWon) {
     EXPECT_EQ(Line("Time"), "0 m 59 s");
     EXPECT_FALSE(Shows("Hammers"));
     EXPECT_FALSE(Shows("NewRecord"));
+}
+
+TEST_F(FightDialogs, TheDefencesResultGroupsTheGhostsAsItsYarn) {
+    auto result = Cleared(1, 0);
+    result->Part = FightResultInfo::Defence{.AcquireSkein = 2'500};
+    FightDefenceModeResultPopupDialog::OpenPopup(result, nullptr);
+    game_.Run(2);
+    EXPECT_EQ(Line("Ghosts"), "x1,057");
+    EXPECT_EQ(Line("Skeins"), "x2,500");
 }
 
 // The way on is shown for every clear but the third chapter's, even where the rules will refuse it when pressed.

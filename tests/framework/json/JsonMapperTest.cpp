@@ -326,6 +326,60 @@ TEST(JsonMapper, ReportsNumbersTruthsAndMembersThatDoNotReadWhereTheyLie) {
     EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
+TEST(JsonMapper, ReportsWhatIsOfAnotherKindWholeAndReadsItAsMissing) {
+    const Json read = Json::Parse(R"({"name":["x"], "size":{"w":{"a":1}, "h":[2]}, "first":"7",
+        "prizes":[["x"], null, {"count":"2"}], "shots":{}, "waves":[1]})");
+    JsonReader::UnreadValues unread;
+    JsonReader::UnknownKeys unknown;
+    Stage stage;
+    JsonReader::LoadObject(read, stage, &unknown, &unread);
+    using Unread = JsonReader::UnreadValue;
+    EXPECT_THAT(
+        unread,
+        ElementsAre(Unread{"name", R"([ "x" ])", false, "a value"}, Unread{"size/w", R"({"a":1})", false, "a value"},
+                    Unread{"size/h", "[ 2 ]", false, "a value"}, Unread{"first", R"("7")", false, "a record"},
+                    Unread{"shots", "{}", false, "a list"}, Unread{"waves", "[ 1 ]", false, "a map"}));
+    EXPECT_THAT(unknown, testing::IsEmpty());
+    EXPECT_FALSE(stage.Name);
+    EXPECT_EQ(stage.First.Kind, "gem");
+    // An element of another kind is an empty entry, as null is.
+    ASSERT_EQ(stage.Prizes.size(), 3u);
+    EXPECT_FALSE(stage.Prizes[0] || stage.Prizes[1]);
+    EXPECT_EQ(stage.Prizes[2]->Count, 2);
+    EXPECT_EQ(stage.Shots, std::vector{Shot::Single});
+
+    // Other readers take them as they always have.
+    Stage lenient;
+    JsonReader::LoadObject(read, lenient);
+    EXPECT_EQ(lenient.First.Kind, "gold");
+    EXPECT_EQ(lenient.Prizes.at(0)->Kind, "gold");
+}
+
+TEST(JsonMapper, ReportsWhatWouldRaiseOrPassUnsaidWhenAskedForWhatDoesNotRead) {
+    using Unread = JsonReader::UnreadValue;
+    JsonReader::UnreadValues unread;
+    Stage stage;
+    JsonReader::LoadObject(Json::Parse(R"({"shots":["Fan", "Laser"], "waves":{"1":"laser"}})"), stage, nullptr,
+                           &unread);
+    EXPECT_THAT(unread, ElementsAre(Unread{"shots[1]", "Laser", true}, Unread{"waves/1", "laser", true}));
+    EXPECT_EQ(stage.Shots, (std::vector{Shot::SEQUENCE_NWAY, Shot::Single}));
+
+    LogCapture log;
+    const auto expectReported = [&]<class T>(std::string_view text, T value, T read) {
+        unread.clear();
+        JsonReader::LoadObject(Json::String(std::string(text)), value, nullptr, &unread);
+        EXPECT_EQ(value, read) << text;
+        EXPECT_THAT(unread, ElementsAre(Unread{"", std::string(text)})) << text;
+    };
+    expectReported("1,", Int2{1, 1}, Int2{});
+    expectReported("a,b", Int2{1, 1}, Int2{});
+    expectReported("1,2,3", Int2{1, 1}, Int2{});
+    expectReported("1~x", IntRange{1, 1}, IntRange{});
+    expectReported("", true, false);
+    expectReported("", DateTime(2024, 3, 1), DateTime::MinValue());
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST(JsonMapper, ReportsKeysThatNoFieldNames) {
     JsonReader::UnknownKeys unknown;
     JsonReader::ReadShared<Stage>(

@@ -99,7 +99,9 @@ TEST_F(LocalStages, AFailedSaveKeepsTheOldFileAndSaysWhy) {
         EXPECT_EQ(log_.TakeErrors().size(), 2u);
     }
     EXPECT_EQ(Files::ReadStageConfigFile(FightNormal, 1, 4, true)->HPModify, 2);
-    EXPECT_FALSE(std::filesystem::exists(Local("Levels/Fight/Shooting/Chapter/001/0004.txt.tmp")));
+    for (const auto& entry : std::filesystem::directory_iterator(Local("Levels/Fight/Shooting/Chapter/001"))) {
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(HasSubstr(".tmp"))) << "a temporary file was left";
+    }
 }
 
 TEST_F(LocalStages, ASaveThatALinkWouldLeadOutOfTheDeveloperFolderIsRefused) {

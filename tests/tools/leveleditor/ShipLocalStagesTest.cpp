@@ -227,5 +227,31 @@ TEST_F(ShipStages, AStageFarLargerThanAnyStageNeedsIsRefusedUnread) {
     EXPECT_TRUE(result.Written.empty());
 }
 
+TEST_F(ShipStages, AStageThatGivesAKeyTwiceIsRefusedAndNothingIsCopied) {
+    auto edited = Files::ReadStageConfigFile(FightNormal, 1, 1, true);
+    edited->HPModify = 7;
+    ASSERT_TRUE(Files::WriteLocalStageConfigFile(FightNormal, 1, *edited));
+    // The game takes the last of a key written twice, at the top of a stage or inside one of its monsters.
+    const auto giveTwice = [](const std::string& path, std::string_view key, std::string_view first) {
+        std::string text = ReadFile(Local(path)).value();
+        const std::size_t at = text.find(Format("\"{0}\"", key));
+        ASSERT_NE(at, std::string::npos) << path;
+        text.insert(at, Format("\"{0}\": {1}, ", key, first));
+        WriteLocal(path, text);
+    };
+    giveTwice(Files::LocalStagePath(FightNormal, 1, 2), "Limite", "30");
+    giveTwice(Files::LocalStagePath(FightBoss, 1, 2), "MaxHp", "1");
+    const std::string before = Shipped("Levels/Fight/Shooting/Chapter/001/0001.json");
+    const auto local = LocalStagesAsTheyAre();
+
+    const auto result = Ship();
+    EXPECT_THAT(result.Refused, testing::UnorderedElementsAre(
+                                    R"(Levels/Fight/Shooting/Chapter/001/0002.txt: The key "Limite" comes twice)",
+                                    R"(Levels/Fight/ShootingBoss/Chapter/001/0002.txt: The key "MaxHp" comes twice)"));
+    EXPECT_TRUE(result.Written.empty());
+    EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0001.json"), before);
+    EXPECT_EQ(LocalStagesAsTheyAre(), local);
+}
+
 }  // namespace
 }  // namespace Quondel

@@ -39,7 +39,7 @@ void FightDefenceModeResultPopupDialog::OnUpdateView() {
     const auto* defence = result_->PartOf<FightResultInfo::Defence>();
     const int skeins = defence ? defence->AcquireSkein : 0;
     stageText_->Value = Format("WAVE {0:D3}", result_->StageNumber);
-    killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
+    killText_->Value = Format("x{0:N0}", result_->AccumulateKillMonster);
     skeinText_->Value = skeins > 0 ? Format("x{0:N0}", skeins) : "-";
 }
 

@@ -82,7 +82,7 @@ void FightStageResultPopupDialog::OnUpdateView() {
     const auto* normal = result_->PartOf<FightResultInfo::Normal>();
     newRecord_->SetActive(normal && normal->IsBestRecord);
     stageText_->Value = TranslateFormat("common/fmt/stagenumber"_key, result_->StageNumber);
-    killText_->Value = Format("x{0}", result_->AccumulateKillMonster);
+    killText_->Value = Format("x{0:N0}", result_->AccumulateKillMonster);
     goldText_->Value = Format("x{0:N0}", Logic().GetFightNormalResultGolds(*result_));
     if (hammerRow_) hammerRow_->SetActive(result_->AcquireHammer > 0);
     if (hammerText_) hammerText_->Value = Format("x{0:N0}", result_->AcquireHammer);

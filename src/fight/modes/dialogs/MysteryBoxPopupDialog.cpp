@@ -47,7 +47,7 @@ void MysteryBoxCell::OnUpdateView(int phase, int index, int uniqueNum, bool isAc
     boxImage_->Sprite = resources.GetMysteryBoxIcon(uniqueNum);
     boxImage2_->Sprite = resources.GetMysteryBoxIcon(uniqueNum);
     acquireView_->SetActive(isAcquire);
-    newMark_->SetActive(AsksRules::Logic().MysteryBoxOffer(index).IsAllowed());
+    newMark_->SetActive(AsksRules::Logic().IsMysteryBoxMarked(index));
 }
 
 // The board
@@ -69,7 +69,7 @@ Ref<MysteryBoxPopupDialog> MysteryBoxPopupDialog::OpenPopup() {
 bool MysteryBoxPopupDialog::IsPossibleReward() {
     const std::vector<int> board = Logic().TryGetMysteryBoxList();
     for (int i = 0; i < std::ssize(board); ++i) {
-        if (Logic().MysteryBoxOffer(i)) return true;
+        if (Logic().IsMysteryBoxAffordable(i)) return true;
     }
     return false;
 }

@@ -41,6 +41,7 @@ void FightDefenceMissionBoxUi::SetClaimAction(Action claim) {
 }
 
 void FightDefenceMissionBoxUi::Set(const DefenceModeMissionConfig& mission, int progress, bool isReceived) {
+    // A received mission fills the whole row too, since it may be the first to fill it.
     const InGameRewardInfo reward = mission.Reward();
     itemCount_->Value = Format("{0:N0}", reward.Count);
     itemImage_->Sprite = GameResources::Instance()->GetRewardIcon(reward);

@@ -71,7 +71,7 @@ void WeaponCard::Set(const UserEquipItemData& weapon) {
     grade_->Color = EquipItemGradeColor(base->Grade);
     levelLimit_->Value = TranslateFormat("common/fmt/itemlevellimit"_key, base->LevelLimit);
     level_->Value = Format("+ {0}", weapon.Level);
-    count_->Value = CountText(weapon, *base, Logic().IsEquipItemCountReached(weapon.Id));
+    count_->Value = CountText(weapon, *base, Logic().IsEquipItemCardCountReached(weapon.Id));
     damage_->Value = TranslateFormat("weapon/card/arrowdamage"_key, weapon.BaseDamage());
     heroDamage_->Value = TranslateFormat("weapon/card/herodamage"_key, weapon.CharDamage());
     SetText(charDamage_, heroDamage_->Value);

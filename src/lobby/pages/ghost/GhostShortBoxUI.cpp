@@ -57,9 +57,9 @@ void GhostShortBoxUI::OnUpdateView(int levelCost) {
     if (levelCost <= 0) {
         ghostCount_->Value = "Max";
     } else if (owned->Count < levelCost) {
-        ghostCount_->Value = Format("{0}/{1}", owned->Count, levelCost);
+        ghostCount_->Value = Format("{0:N0}/{1:N0}", owned->Count, levelCost);
     } else {
-        ghostCount_->Value = Format("<color=#00ffff>{0}</color>/{1}", owned->Count, levelCost);
+        ghostCount_->Value = Format("<color=#00ffff>{0:N0}</color>/{1:N0}", owned->Count, levelCost);
     }
 }
 

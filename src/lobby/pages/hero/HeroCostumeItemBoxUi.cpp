@@ -161,7 +161,7 @@ void HeroCostumeItemBoxUi::ShowLocked(const UserCostumeData& costume, const Hero
         eventConditionViewObj_->SetActive(false);
         const std::string key = HeroCostumeItemConfig::ConditionKey(ToNumber(unlock->UnLockConditionType));
         questConditionText_->Value = TranslateFormat(TextKey::BuiltFromRow(key), unlock->UnlockAmount);
-        questConditionCountText_->Value = Format("{0} / {1}", costume.ConditionCount, unlock->UnlockAmount);
+        questConditionCountText_->Value = Format("{0:N0} / {1:N0}", costume.ConditionCount, unlock->UnlockAmount);
     } else {
         questConditionViewObj_->SetActive(false);
         eventConditionViewObj_->SetActive(true);

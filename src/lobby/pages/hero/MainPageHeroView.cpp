@@ -370,13 +370,14 @@ std::string MainPageHeroView::DetailInfoText() {
     using Stat = FightCharacterStat;
     const FightHeroCharInfo& info = fightInfo_;
     std::string text;
-    AddSection(text, info, "common/property/type/attackpoint"_key, Format("{0}", info.NormalDamage()),
+    // Damage and health group their thousands, as the numbers on the page do.
+    AddSection(text, info, "common/property/type/attackpoint"_key, Format("{0:N0}", info.NormalDamage()),
                [](StatBonusType source, const Stat& stat) {
                    if (source == InstantBuff) return Format("{0:F0}%", stat.DamagePercent);
-                   return Format("{0}", stat.NormalDamage);
+                   return Format("{0:N0}", stat.NormalDamage);
                });
-    AddSection(text, info, "common/property/type/hp"_key, Format("{0}", info.MaxHp()),
-               [](StatBonusType, const Stat& stat) { return Format("{0}", stat.MaxHp); });
+    AddSection(text, info, "common/property/type/hp"_key, Format("{0:N0}", info.MaxHp()),
+               [](StatBonusType, const Stat& stat) { return Format("{0:N0}", stat.MaxHp); });
     AddSection(text, info, "common/property/type/attackspeed"_key, Format("{0:N0}%", (info.AttackSpeed() + 1) * 100),
                [](StatBonusType source, const Stat& stat) {
                    const float speed = source == Base ? stat.AttackSpeed + 1 : stat.AttackSpeed;

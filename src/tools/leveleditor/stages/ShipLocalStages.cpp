@@ -155,10 +155,31 @@ std::optional<std::string> SizeProblem(const std::string& path) {
     return Format("{0} bytes, more than a stage can need ({1})", size, MaxStageFileBytes);
 }
 
+/// The game would take the last of a key written twice, and what the first held would be lost.
+std::optional<std::string> RepeatedKeyProblem(const std::vector<std::string>& repeatedKeys) {
+    if (repeatedKeys.empty()) return std::nullopt;
+    return Format("The key {0} comes twice", Json::String(repeatedKeys.front()).Print());
+}
+
+/// A key written twice in the text of a local stage. A text that cannot be read is left to the stage's own reader,
+/// which says why.
+std::optional<std::string> StageKeyProblem(const std::string& path) {
+    std::vector<std::string> repeatedKeys;
+    try {
+        const std::optional<std::string> text = ReadFile(PX::IO::FilePath(path), MaxStageFileBytes);
+        if (text) Json::Parse(*text, &repeatedKeys);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return RepeatedKeyProblem(repeatedKeys);
+}
+
 /// Why the local stage may not ship; none, with the stage read, when it may.
 std::optional<std::string> StageProblem(FightPlayMode mode, int chapter, int number, const MonsterAnimNameTable& names,
                                         std::shared_ptr<FightCommonStageConfig>& stage) {
-    if (auto tooLarge = SizeProblem(Files::LocalStagePath(mode, chapter, number))) return tooLarge;
+    const std::string path = Files::LocalStagePath(mode, chapter, number);
+    if (auto tooLarge = SizeProblem(path)) return tooLarge;
+    if (auto repeated = StageKeyProblem(path)) return repeated;
     stage = Files::ReadStageConfigFile(mode, chapter, number, true, Files::Unreadable::Leave);
     if (!stage) return std::string(FightStageValidation::MissingStageMessage);
     if (stage->StageNumber != number)
@@ -176,8 +197,7 @@ std::vector<std::string> ChapterListProblems(std::string_view text) {
     } catch (const JsonError& error) {
         return {error.what()};
     }
-    // The game would take the last of a key written twice, and what the first held would be lost.
-    if (!repeatedKeys.empty()) return {Format("The key {0} comes twice", Json::String(repeatedKeys.front()).Print())};
+    if (auto repeated = RepeatedKeyProblem(repeatedKeys)) return {*repeated};
     if (list.Kind() != JsonKind::Object) return {"The chapter list is not a record of lists"};
     std::vector<std::string> problems;
     for (const std::string_view key : ModeListKeys()) {

@@ -11,7 +11,7 @@ namespace Quondel::LocalStageFiles {
 
 struct ShipResult {
     /// A line for each fault of the local chapter list, or else for each local stage that fails the stage check, is too
-    /// large or cannot be read. Any at all, and nothing is written.
+    /// large, gives a key twice or cannot be read. Any at all, and nothing is written.
     std::vector<std::string> Refused;
     /// The files written, below the content folder.
     std::vector<std::string> Written;
