@@ -18,6 +18,13 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// Libraries allocate with this form too, and free what it gave with the delete below; the sanitizers' own form would
+// not match it.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    count.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }

@@ -53,7 +53,9 @@ void ScrollingGhostPage(benchmark::State& state) {
     MeasureFrames(state, frame);
     state.counters["drawCalls"] = Display::Stats().DrawCalls;
 }
-BENCHMARK(ScrollingGhostPage)->Unit(benchmark::kMillisecond);
+// Two whole sweeps, so that what the lobby refreshes every few seconds is measured too, and a fixed count, so that the
+// long settling runs only once.
+BENCHMARK(ScrollingGhostPage)->Iterations(2 * SweepFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Quondel

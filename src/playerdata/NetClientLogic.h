@@ -299,6 +299,10 @@ public:
     Offer GaugeEventRewardOffer(int eventIndex, int group) const;
     /// The quest of that event, once its count has reached the quest's amount, until it is taken.
     Offer GaugeEventQuestOffer(int eventIndex, const EventQuestConfig& quest) const;
+    /// Why those offers are refused, none when they are not; the lobby's marks ask this again and again, and need no
+    /// payout.
+    std::optional<TextKey> GaugeEventRewardRefusal(int eventIndex, int group) const;
+    std::optional<TextKey> GaugeEventQuestRefusal(int eventIndex, const EventQuestConfig& quest) const;
     /// That tier of the day's ghost captures, once the count has reached it, until it is taken.
     Offer GhostCaptureRewardOffer(int tier) const;
     /// One track of a pass step, once the player has come far enough, until it is taken.
@@ -545,6 +549,8 @@ private:
 
     /// HasGame, and the application is not on its way out.
     bool IsAvailable() const;
+    /// Why ExchangeItemOffer is refused, none when it is not.
+    std::optional<TextKey> ExchangeItemRefusal(const ItemExchangeListConfig& offer) const;
 
     template <class Record>
     View<Record> Share(Record PlayerGameDbSet::*record) const;

@@ -43,20 +43,24 @@ bool NetClientLogic::IsLevelPackageBoughtUp(const LevelingPackageConfig& package
 }
 
 Offer NetClientLogic::ExchangeItemOffer(const ItemExchangeListConfig& offer) const {
-    if (!IsAvailable()) return Offer::Refused("error/default"_key);
+    const auto refusal = ExchangeItemRefusal(offer);
+    // One that costs more than is held still shows its price and what it pays.
+    if (refusal && refusal != Rules::NotEnough) return Offer::Refused(*refusal);
+    return {.Refusal = refusal, .Price = offer.Price, .Payout = {offer.Reward}};
+}
+
+std::optional<TextKey> NetClientLogic::ExchangeItemRefusal(const ItemExchangeListConfig& offer) const {
+    if (!IsAvailable()) return "error/default"_key;
     const bool isUnlimited = offer.ExchangeCount < 0;
     // A count from the save may be anything, so the uses left are worked out wide.
     const std::int64_t left = std::int64_t{offer.ExchangeCount} - GetUserExchangeItemCount(offer.Group, offer.Index);
-    if (!isUnlimited && left <= 0) {
-        return Offer::Refused("error/duplicate"_key);
-    }
-    Offer answer{.Price = offer.Price, .Payout = {offer.Reward}};
-    if (!IsUserAvailablePrice(offer.Price)) answer.Refusal = Rules::NotEnough;
-    return answer;
+    if (!isUnlimited && left <= 0) return "error/duplicate"_key;
+    if (!IsUserAvailablePrice(offer.Price)) return Rules::NotEnough;
+    return std::nullopt;
 }
 
 bool NetClientLogic::IsExchangeItemAvailable(const ItemExchangeListConfig& offer) const {
-    return ExchangeItemOffer(offer).IsAllowed();
+    return !ExchangeItemRefusal(offer);
 }
 
 bool NetClientLogic::IsExchangeItemCounted(const ItemExchangeListConfig& offer) const {

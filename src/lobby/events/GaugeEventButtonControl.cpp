@@ -34,7 +34,7 @@ bool IsEventRewardAvailable(int eventIndex, bool keepsResettingQuests) {
     const auto record = logic->GetUserGaugeEventInfo(eventIndex);
     if (!record) return false;
     for (const auto& [index, step] : event->GaugeEventRewardConfigs) {
-        if (logic->GaugeEventRewardOffer(eventIndex, step->Index)) return true;
+        if (!logic->GaugeEventRewardRefusal(eventIndex, step->Index)) return true;
     }
     const bool resets = keepsResettingQuests && event->ResetType != EventQuestResetType::None;
     if (resets || record->EventEndTime() >= TimeManager::Now()) {
@@ -49,7 +49,7 @@ bool IsEventRewardAvailable(int eventIndex, bool keepsResettingQuests) {
     }
     if (event->ExchangeGroup > 0) {
         for (const auto& offer : Workbook().FindItemExchangeListConfigs(event->ExchangeGroup)) {
-            if (logic->ExchangeItemOffer(*offer)) return true;
+            if (logic->IsExchangeItemAvailable(*offer)) return true;
         }
     }
     return false;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "playerdata/rules/RuleSteps.h"
 
@@ -40,11 +41,17 @@ std::optional<ShutBox> FindShutBox(const NetClientLogic& logic, int position) {
     return ShutBox{tables.GetBoxPrice(board->BoxList[position], board->Phase), keys->Count};
 }
 
-/// A claim that is reached and not yet taken.
-Offer ClaimOf(bool isTaken, bool isReached, std::vector<InGameRewardInfo> payout) {
-    if (isTaken) return Offer::Refused(NetClientLogic::Taken);
-    if (!isReached) return Offer::Refused(NetClientLogic::NotYet);
-    return {.Payout = std::move(payout)};
+/// Why a claim cannot be taken: it was taken already, or what it waits for is not reached yet.
+std::optional<TextKey> ClaimRefusal(bool isTaken, bool isReached) {
+    if (isTaken) return NetClientLogic::Taken;
+    if (!isReached) return NetClientLogic::NotYet;
+    return std::nullopt;
+}
+
+/// A claim that is reached and not yet taken. The payout is copied only into an offer that can be taken.
+Offer ClaimOf(bool isTaken, bool isReached, std::span<const InGameRewardInfo> payout) {
+    if (const auto refusal = ClaimRefusal(isTaken, isReached)) return Offer::Refused(*refusal);
+    return {.Payout = {payout.begin(), payout.end()}};
 }
 
 std::shared_ptr<const AchievementConfig> AchievementStep(AchievementType type, int rewardIndex) {
@@ -63,21 +70,32 @@ Offer NetClientLogic::AchievementRewardOffer(AchievementType type, int rewardInd
     const auto step = HasGame() ? AchievementStep(type, rewardIndex) : nullptr;
     const auto status = step ? GetUserAchievementStatus(type) : nullptr;
     if (!status) return Offer::Refused("error/default"_key);
-    return ClaimOf(status->RewardIndex >= step->Index, status->Count >= step->ConditionParm(), {step->Reward});
+    return ClaimOf(status->RewardIndex >= step->Index, status->Count >= step->ConditionParm(),
+                   std::span(&step->Reward, 1));
 }
 
 Offer NetClientLogic::GaugeEventRewardOffer(int eventIndex, int group) const {
+    if (const auto refusal = GaugeEventRewardRefusal(eventIndex, group)) return Offer::Refused(*refusal);
+    return {.Payout = GaugeStep(eventIndex, group)->Rewards};
+}
+
+std::optional<TextKey> NetClientLogic::GaugeEventRewardRefusal(int eventIndex, int group) const {
     const auto step = HasGame() ? GaugeStep(eventIndex, group) : nullptr;
     const auto gauge = step ? GetUserGaugeEventInfo(eventIndex) : nullptr;
-    if (!gauge) return Offer::Refused("error/default"_key);
-    return ClaimOf(gauge->IsRewardTaken(step->Index), gauge->CurrentPoint >= step->RequirePoint, step->Rewards);
+    if (!gauge) return "error/default"_key;
+    return ClaimRefusal(gauge->IsRewardTaken(step->Index), gauge->CurrentPoint >= step->RequirePoint);
 }
 
 Offer NetClientLogic::GaugeEventQuestOffer(int eventIndex, const EventQuestConfig& quest) const {
+    if (const auto refusal = GaugeEventQuestRefusal(eventIndex, quest)) return Offer::Refused(*refusal);
+    return {.Payout = quest.Rewards};
+}
+
+std::optional<TextKey> NetClientLogic::GaugeEventQuestRefusal(int eventIndex, const EventQuestConfig& quest) const {
     const auto record = HasGame() ? GetUserGaugeEventInfo(eventIndex) : nullptr;
-    if (!record) return Offer::Refused(NotYet);
-    return ClaimOf(record->IsCompleteQuest(quest.Id),
-                   record->GetQuestStatus(quest.Condition).Y >= quest.ConditionAmount, quest.Rewards);
+    if (!record) return NotYet;
+    return ClaimRefusal(record->IsCompleteQuest(quest.Id),
+                        record->GetQuestStatus(quest.Condition).Y >= quest.ConditionAmount);
 }
 
 Offer NetClientLogic::GhostCaptureRewardOffer(int tier) const {
@@ -96,7 +114,7 @@ Offer NetClientLogic::PassRewardOffer(bool paid, const PassRewardConfig& step) c
     const auto pass = GetUserPassInfo(step.Group);
     if (!pass) return Offer::Refused("error/default"_key);
     return ClaimOf(pass->CheckRewardReceiveStatus(paid, step.Index), GetPassRewardAvailable(step.Index, step.Group),
-                   {paid ? step.PaidReward : step.FreeReward});
+                   std::span(paid ? &step.PaidReward : &step.FreeReward, 1));
 }
 
 Offer NetClientLogic::AttendanceRewardOffer() const {

@@ -38,9 +38,9 @@ void EventQuestBoxUi::WhenCreated() {
 EventQuestBoxUi::Standing EventQuestBoxUi::StandingOf(const EventQuestConfig& quest, const UserGaugeEventInfo* record) {
     const Ref<NetClientLogic> logic = NetClientLogic::Active();
     if (!record || !logic) return Standing::InProgress;
-    const Offer offer = logic->GaugeEventQuestOffer(record->EventIndex, quest);
-    if (offer.IsAllowed()) return Standing::Claimable;
-    return offer.Refusal == NetClientLogic::Taken ? Standing::Claimed : Standing::InProgress;
+    const auto refusal = logic->GaugeEventQuestRefusal(record->EventIndex, quest);
+    if (!refusal) return Standing::Claimable;
+    return refusal == NetClientLogic::Taken ? Standing::Claimed : Standing::InProgress;
 }
 
 EventQuestBoxUi::Standing EventQuestBoxUi::Set(const EventQuestConfig& quest, const UserGaugeEventInfo* record,
