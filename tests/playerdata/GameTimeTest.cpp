@@ -1,5 +1,8 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
+#include "base/FunctionRef.h"
 #include "config/workbook/GameConfigLoader.h"
 #include "playerdata/time/TimeManager.h"
 #include "playerdata/time/TimerLogic.h"
@@ -30,6 +33,28 @@ protected:
         bool isPaid = false;
         game_.Logic().OnExecuteGetAttendanceReward([&](bool ok, int, int, const auto&) { isPaid = ok; });
         return isPaid;
+    }
+
+    /// The clock a day back, on today again and on tomorrow, from a day whose gift is taken: only the last is a day
+    /// that the game has not seen.
+    struct ClockMove {
+        const char* Name;
+        DateTime Time;
+        bool IsNewDay;
+    };
+    static std::array<ClockMove, 3> BackAndRightAgain(DateTime today) {
+        return {{{"a day back", today.AddDays(-1), false},
+                 {"today again", today.AddHours(2), false},
+                 {"tomorrow", today.AddDays(1), true}}};
+    }
+
+    /// Moves the clock by `move` and checks that the day's limits and its attendance gift come again only on a new day.
+    void ExpectADayBegunOnlyWhenNew(const ClockMove& move, FunctionRef<void(DateTime)> moveClock) {
+        SCOPED_TRACE(move.Name);
+        game_.SetAmount(SweepTicket, 0);
+        moveClock(move.Time);
+        EXPECT_EQ(game_.Amount(SweepTicket), move.IsNewDay ? Workbook().AppConfig().SweepTicketMaxAmount : 0);
+        EXPECT_EQ(ClaimAttendance(), move.IsNewDay);
     }
 
     LogCapture log_;
@@ -251,19 +276,9 @@ TEST_F(GameTime, AClockSetBackADayAndForwardAgainStartsNoDay) {
 
 TEST_F(GameTime, AClockSetBackAndRightAgainAcrossStartsBeginsOnlyTheDaysThatCome) {
     ASSERT_TRUE(ClaimAttendance());
-    const DateTime today = game_.Now();
-    // Each start, and whether it begins a day: the day's limits come again and so does the attendance gift.
-    const std::tuple<const char*, DateTime, bool> starts[] = {
-        {"a day back", today.AddDays(-1), false},
-        {"today again", today.AddHours(2), false},
-        {"tomorrow", today.AddDays(1), true},
-    };
-    for (const auto& [name, time, isNewDay] : starts) {
-        SCOPED_TRACE(name);
-        game_.SetAmount(SweepTicket, 0);
-        game_.Relaunch(time - game_.Now());
-        EXPECT_EQ(game_.Amount(SweepTicket), isNewDay ? Workbook().AppConfig().SweepTicketMaxAmount : 0);
-        EXPECT_EQ(ClaimAttendance(), isNewDay);
+    // Each a start of the game at that time.
+    for (const ClockMove& move : BackAndRightAgain(game_.Now())) {
+        ExpectADayBegunOnlyWhenNew(move, [&](DateTime time) { game_.Relaunch(time - game_.Now()); });
     }
 }
 
@@ -304,17 +319,9 @@ TEST_F(GameTime, WithinOneRunOnlyADayLaterThanAnySeenBeginsADay) {
     TimeManager::Instance().OnChangeUpdateDateDay.Add([&](DateTime now) { daysBegun.push_back(now.Date()); });
     ASSERT_TRUE(ClaimAttendance());
     const DateTime today = game_.Now();
-    const std::tuple<const char*, DateTime, bool> clocks[] = {
-        {"a day back", today.AddDays(-1), false},
-        {"today again", today.AddHours(2), false},
-        {"tomorrow", today.AddDays(1), true},
-    };
-    for (const auto& [name, time, isNewDay] : clocks) {
-        SCOPED_TRACE(name);
-        game_.SetAmount(SweepTicket, 0);
-        game_.SetClock(time);
-        EXPECT_EQ(game_.Amount(SweepTicket), isNewDay ? Workbook().AppConfig().SweepTicketMaxAmount : 0);
-        EXPECT_EQ(ClaimAttendance(), isNewDay);
+    // Each a move of the clock while the game runs.
+    for (const ClockMove& move : BackAndRightAgain(today)) {
+        ExpectADayBegunOnlyWhenNew(move, [&](DateTime time) { game_.SetClock(time); });
     }
     EXPECT_THAT(daysBegun, testing::ElementsAre(today.AddDays(1).Date()));
 }
