@@ -5,8 +5,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <random>
 #include <system_error>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,14 +56,6 @@ void SyncFolder(const fs::path& folder) {
 constexpr std::string_view TemporaryInfix = ".tmp-";
 constexpr std::size_t TemporaryLetters = 6;
 
-/// Opens a new file of its own beside the path, for the user alone, and answers its name. The name is new, and made
-/// exclusively, so whatever stands at another name, a link or a folder, is never written through or in the way.
-int CreateTemporary(const fs::path& path, std::string& temporary) {
-    temporary = path.native() + std::string(TemporaryInfix) + std::string(TemporaryLetters, 'X');
-    // The letters come from the system, which opens the file with O_CREAT | O_EXCL and only the user's rights.
-    return mkostemp(temporary.data(), O_CLOEXEC);
-}
-
 bool IsTemporaryOf(std::string_view file, std::string_view name) {
     if (!name.starts_with(file)) return false;
     name.remove_prefix(file.size());
@@ -69,14 +65,111 @@ bool IsTemporaryOf(std::string_view file, std::string_view name) {
            std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-/// Removes what interrupted writes of that file left: plain files of the game's own temporary names, and nothing else.
-void RemoveLeftTemporaries(const fs::path& folder, const fs::path& path) {
-    const std::string file = path.filename().native();
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (!IsTemporaryOf(file, entry.path().filename().native())) continue;
+/// A temporary name of any file.
+bool IsTemporary(std::string_view name) {
+    const std::size_t infix = name.rfind(TemporaryInfix);
+    return infix != std::string_view::npos && infix > 0 && IsTemporaryOf(name.substr(0, infix), name);
+}
+
+std::string RandomLetters() {
+    constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    std::string letters(TemporaryLetters, ' ');
+    for (char& letter : letters) letter = Letters[pick(source)];
+    return letters;
+}
+
+/// The game's own folder beside the files that it writes, where their temporary files are made, so that whatever
+/// stands beside a file is never taken for one of them. Nothing else is put there, and no one else may enter it; it is
+/// opened once and used through that, so a link or a folder put at its name later is never written through. It goes
+/// when it holds nothing more.
+class WritingFolder {
+public:
+    /// None when there is no such folder and `make` is false. Raises FileError, with the system's reason, when it
+    /// cannot be made or opened, or when what stands at its name is not the game's own.
+    static std::optional<WritingFolder> Open(const fs::path& folder, bool make) {
+        const fs::path path = folder / WritingFolderName;
+        if (make && mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("create", path);
+        const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0 && errno == ENOENT && !make) return std::nullopt;
+        if (descriptor < 0) Fail("open", path);
+        WritingFolder writing(path, descriptor);
         struct stat found {};
-        if (lstat(entry.path().c_str(), &found) == 0 && S_ISREG(found.st_mode)) unlink(entry.path().c_str());
+        if (fstat(descriptor, &found) != 0) Fail("open", path);
+        if (found.st_uid != geteuid() || (found.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+            writing.isOwn_ = false;
+            throw FileError(Format("{0} is not the game's own folder", path.native()));
+        }
+        return writing;
+    }
+
+    WritingFolder(WritingFolder&& other) noexcept
+        : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)), isOwn_(other.isOwn_) {}
+    WritingFolder& operator=(WritingFolder&&) = delete;
+
+    ~WritingFolder() {
+        if (descriptor_ < 0) return;
+        close(descriptor_);
+        if (isOwn_) rmdir(path_.c_str());
+    }
+
+    /// Opens a new file, for the user alone, at a temporary name of the file that nothing has, and answers the name.
+    /// A negative answer, with errno set, when none can be made.
+    int CreateTemporary(std::string_view file, std::string& name) const {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name = std::string(file) + std::string(TemporaryInfix) + RandomLetters();
+            const int opened =
+                openat(descriptor_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (opened >= 0 || errno != EEXIST) return opened;
+        }
+        return -1;
+    }
+
+    /// Puts the temporary file in place of the file. A negative answer, with errno set, when it cannot.
+    int Rename(const std::string& name, const fs::path& file) const {
+        return renameat(descriptor_, name.c_str(), AT_FDCWD, file.c_str());
+    }
+
+    void Remove(const std::string& name) const { unlinkat(descriptor_, name.c_str(), 0); }
+
+    /// Removes the plain files whose names it takes.
+    void RemoveTemporaries(const std::function<bool(std::string_view)>& isLeftOver) const {
+        const int listed = dup(descriptor_);
+        DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
+        if (!entries) {
+            if (listed >= 0) close(listed);
+            return;
+        }
+        const ScopeExit closeEntries([entries] { closedir(entries); });
+        std::vector<std::string> names;
+        while (const dirent* entry = readdir(entries)) {
+            if (isLeftOver(entry->d_name)) names.emplace_back(entry->d_name);
+        }
+        for (const std::string& name : names) {
+            struct stat found {};
+            if (fstatat(descriptor_, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode))
+                Remove(name);
+        }
+    }
+
+private:
+    WritingFolder(fs::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+
+    fs::path path_;
+    int descriptor_;
+    bool isOwn_ = true;
+};
+
+/// The writing folder of the folder that the file is written into, made with the folders that are missing. Raises
+/// FileError naming the file.
+WritingFolder WritingFolderFor(const fs::path& folder, const fs::path& file) {
+    try {
+        CreateFolders(folder);
+        return *WritingFolder::Open(folder, true);
+    } catch (const FileError& error) {
+        if (error.Reason() != 0) Fail("write", file, error.Reason());
+        throw FileError(Format("Cannot write {0}: {1}", file.native(), error.what()));
     }
 }
 
@@ -123,24 +216,44 @@ void CreateFolders(const fs::path& folder) {
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    try {
-        CreateFolders(folder);
-    } catch (const FileError& error) {
-        Fail("write", path, error.Reason());
-    }
+    const std::string file = path.filename().native();
+    const WritingFolder writing = WritingFolderFor(folder, path);
 
     std::string temporary;
-    const int file = CreateTemporary(path, temporary);
-    if (file < 0) Fail("write", path);
-    const ScopeExit closeFile([file] { close(file); });
-
-    if (!WriteAll(file, bytes) || fsync(file) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int opened = writing.CreateTemporary(file, temporary);
+    if (opened < 0) Fail("write", path);
+    const ScopeExit closeFile([opened] { close(opened); });
+    if (!WriteAll(opened, bytes) || fsync(opened) != 0 || writing.Rename(temporary, path) != 0) {
         const int reason = errno;
-        unlink(temporary.c_str());
+        writing.Remove(temporary);
         Fail("write", path, reason);
     }
     SyncFolder(folder);
-    RemoveLeftTemporaries(folder, path);
+    // What earlier writes of the file left when they were cut short.
+    writing.RemoveTemporaries([&](std::string_view name) { return IsTemporaryOf(file, name); });
+}
+
+void ClearInterruptedWrites(const fs::path& folder) {
+    try {
+        const std::optional<WritingFolder> writing = WritingFolder::Open(folder, false);
+        if (writing) writing->RemoveTemporaries(IsTemporary);
+    } catch (const FileError&) {
+        // What is not the game's own is left as it is, and the next write there says why it cannot be used.
+    }
+}
+
+void ClearInterruptedWritesBelow(const fs::path& folder) {
+    ClearInterruptedWrites(folder);
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unknown;
+        if (!entry->is_directory(unknown) || entry->is_symlink(unknown)) continue;
+        if (entry->path().filename() == WritingFolderName) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        ClearInterruptedWrites(entry->path());
+    }
 }
 
 void RequireInside(const fs::path& folder, const fs::path& path) {

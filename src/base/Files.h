@@ -33,12 +33,25 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 /// that is there already keeps its rights. Raises FileError.
 void CreateFolders(const std::filesystem::path& folder);
 
-/// Writes a temporary file beside it, syncs it and renames it over the old one, making folders as needed (as
-/// CreateFolders does). Only the user may read the new file. The temporary file is made anew under a name of its own
-/// (the name with ".tmp-" and six letters or digits added), so nothing that stands beside it is written through or in
-/// the way; once the file is replaced, the plain files of such names that interrupted writes left are removed. A
-/// failure raises FileError and leaves the old file as it was.
+/// The game's own folder beside the files that it writes, where it keeps their temporary files while it writes them.
+/// Only the user may enter it, nothing else is put there, and it goes once it holds nothing.
+inline constexpr std::string_view WritingFolderName = ".quondel-writing";
+
+/// Writes a temporary file in the writing folder beside it, syncs it and renames it over the old one, making folders
+/// as needed (as CreateFolders does). Only the user may read the new file. The temporary file is made anew under a
+/// name of its own (the name with ".tmp-" and six letters or digits added), so nothing that stands at another name, a
+/// link or a folder, is written through or in the way, and nothing beside the file is ever taken for one; once the
+/// file is replaced, the temporary files of it that interrupted writes left in the writing folder are removed. A
+/// failure raises FileError and leaves the old file as it was, as it does when what stands at the writing folder's
+/// name is not the game's own.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Removes the temporary files that writes into the folder left when they were cut short, whatever file they were
+/// of, and the writing folder once it is empty; what is not the game's own is left as it is. Run where nothing else
+/// writes into the folder, as once the data folder is the game's alone.
+void ClearInterruptedWrites(const std::filesystem::path& folder);
+/// The same for the folder and every folder below it, not through links.
+void ClearInterruptedWritesBelow(const std::filesystem::path& folder);
 
 /// Raises FileError when the path leads out of the folder, through a link to a folder or to a file.
 void RequireInside(const std::filesystem::path& folder, const std::filesystem::path& path);

@@ -1,10 +1,12 @@
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "base/Files.h"
 #include "base/ScopeExit.h"
@@ -146,31 +148,152 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
     return names;
 }
 
-TEST(Files, AWriteMakesItsOwnTemporaryFileAndClearsOnlyWhatEarlierWritesLeft) {
+TEST(Files, NothingBesideAFileIsTakenForOneOfItsTemporaries) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
-    const fs::path path = folder.Path() / "save";
-    const fs::path other = folder.Path() / "other";
-    ReplaceFile(other, "someone else's");
-    ReplaceFile(path, "old");
+    const fs::path save = folder.Path() / "DbSet.appdata";
+    const fs::path preferences = folder.Path() / "preferences.json";
+    ReplaceFile(save, "old");
+    ReplaceFile(preferences, "{}");
 
-    // Nothing that stands beside the file is written through or holds the write up, not even a full folder at the
-    // name that the temporary file once had. Of the names that the write itself makes, only plain files are its own.
-    fs::create_directories(folder.Path() / "save.tmp/inside");
-    fs::create_symlink(other, folder.Path() / "save.tmp-link01");
-    fs::create_directory_symlink(folder.Path(), folder.Path() / "save.tmp-link02");
-    fs::create_directory(folder.Path() / "save.tmp-fold03");
-    for (const char* left : {"save.tmp-Ab12cd", "save.tmp-zz9900", "save.tmp-short", "other.tmp-Ab12cd"}) {
-        ReplaceFile(folder.Path() / left, "left by a write that was cut short");
+    // A player's copies and notes, files of the very names that the game's temporaries take, and what no write
+    // makes: none is written through, holds a write up or goes.
+    for (const char* kept : {"DbSet.appdata.tmp-backup", "DbSet.appdata.tmp-Ab12cd", "preferences.json.tmp-mynote"}) {
+        std::ofstream(folder.Path() / kept) << "the player's own";
     }
+    fs::create_directories(folder.Path() / "DbSet.appdata.tmp/inside");
+    fs::create_symlink(save, folder.Path() / "DbSet.appdata.tmp-link01");
+    fs::create_directory_symlink(folder.Path(), folder.Path() / "DbSet.appdata.tmp-link02");
 
-    ReplaceFile(path, "new");
-    EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_EQ(ReadFile(other), "someone else's");
-    EXPECT_THAT(NamesIn(folder.Path()),
-                testing::UnorderedElementsAre("other", "other.tmp-Ab12cd", "save", "save.tmp/", "save.tmp-fold03/",
-                                              "save.tmp-link01@", "save.tmp-link02@", "save.tmp-short"));
-    EXPECT_TRUE(fs::exists(folder.Path() / "save.tmp/inside"));
+    ReplaceFile(save, "new");
+    ReplaceFile(preferences, R"({"audio": "1"})");
+    ClearInterruptedWrites(folder.Path());
+    EXPECT_EQ(ReadFile(save), "new");
+    EXPECT_EQ(ReadFile(preferences), R"({"audio": "1"})");
+    EXPECT_THAT(
+        NamesIn(folder.Path()),
+        testing::UnorderedElementsAre("DbSet.appdata", "DbSet.appdata.tmp-backup", "DbSet.appdata.tmp-Ab12cd",
+                                      "DbSet.appdata.tmp/", "DbSet.appdata.tmp-link01@", "DbSet.appdata.tmp-link02@",
+                                      "preferences.json", "preferences.json.tmp-mynote"));
+    for (const char* kept : {"DbSet.appdata.tmp-backup", "DbSet.appdata.tmp-Ab12cd", "preferences.json.tmp-mynote"}) {
+        EXPECT_EQ(ReadFile(folder.Path() / kept), "the player's own") << kept;
+    }
+    EXPECT_TRUE(fs::exists(folder.Path() / "DbSet.appdata.tmp/inside"));
+}
+
+/// Writes the file in a process of its own that is killed once a few bytes are out, as a power cut would stop it.
+void WriteCutShort(const std::filesystem::path& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ReplaceFile(path, "more than four bytes");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write went through";
+}
+
+std::vector<std::string> LeftIn(const std::filesystem::path& folder) {
+    const std::filesystem::path writing = folder / WritingFolderName;
+    return std::filesystem::exists(writing) ? NamesIn(writing) : std::vector<std::string>();
+}
+
+TEST(Files, WhatAWriteCutShortLeftGoesAtTheNextWriteOfTheFileOrTheNextStart) {
+    namespace fs = std::filesystem;
+    using testing::ElementsAre;
+    using testing::StartsWith;
+    const TemporaryFolder folder;
+    const fs::path save = folder.Path() / "DbSet.appdata";
+    const fs::path preferences = folder.Path() / "preferences.json";
+    ReplaceFile(save, "old");
+    ReplaceFile(preferences, "{}");
+    EXPECT_THAT(LeftIn(folder.Path()), ElementsAre()) << "a write leaves nothing of its own";
+
+    WriteCutShort(save);
+    WriteCutShort(preferences);
+    EXPECT_EQ(ReadFile(save), "old");
+    EXPECT_EQ(ReadFile(preferences), "{}");
+    EXPECT_THAT(LeftIn(folder.Path()),
+                testing::UnorderedElementsAre(StartsWith("DbSet.appdata.tmp-"), StartsWith("preferences.json.tmp-")));
+
+    ReplaceFile(save, "new");
+    EXPECT_THAT(LeftIn(folder.Path()), ElementsAre(StartsWith("preferences.json.tmp-")))
+        << "the file that was not written again keeps its temporary until a start";
+    ClearInterruptedWrites(folder.Path());
+    EXPECT_THAT(NamesIn(folder.Path()), testing::UnorderedElementsAre("DbSet.appdata", "preferences.json"));
+    EXPECT_EQ(ReadFile(preferences), "{}");
+
+    // Below a folder, as the level editor's stages lie, and not through a link.
+    const TemporaryFolder outside;
+    fs::create_directories(folder.Path() / "Levels/Fight");
+    fs::create_directory_symlink(outside.Path(), folder.Path() / "Levels/elsewhere");
+    WriteCutShort(folder.Path() / "Levels/Fight/0001.txt");
+    WriteCutShort(outside.Path() / "0002.txt");
+    ClearInterruptedWritesBelow(folder.Path());
+    EXPECT_THAT(NamesIn(folder.Path() / "Levels/Fight"), ElementsAre());
+    EXPECT_THAT(LeftIn(outside.Path()), ElementsAre(StartsWith("0002.txt.tmp-")));
+}
+
+TEST(Files, OnlyTheGamesOwnTemporaryNamesAreClearedFromItsFolder) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path save = folder.Path() / "save";
+    ReplaceFile(save, "old");
+    const fs::path writing = folder.Path() / WritingFolderName;
+    fs::create_directory(writing);
+    fs::permissions(writing, fs::perms::owner_all, fs::perm_options::replace);
+    // Two that writes of the file left, and names that no write of it makes: longer or shorter letters, what is no
+    // letter, another file's temporary, a folder and a link.
+    for (const char* name :
+         {"save.tmp-Ab12cd", "save.tmp-zz9900", "save.tmp-Ab12cd7", "save.tmp-Ab12cdEF.json", "save.tmp-Ab12c",
+          "save.tmp-Ab12c!", "save.tmp-", "save2.tmp-Ab12cd", "other.tmp-Ab12cd", ".tmp-Ab12cd", "notes.txt"}) {
+        std::ofstream(writing / name) << "left";
+    }
+    fs::create_directory(writing / "save.tmp-fold03");
+    fs::create_symlink(save, writing / "save.tmp-link01");
+
+    ReplaceFile(save, "new");
+    EXPECT_THAT(NamesIn(writing),
+                testing::UnorderedElementsAre("save.tmp-Ab12cd7", "save.tmp-Ab12cdEF.json", "save.tmp-Ab12c",
+                                              "save.tmp-Ab12c!", "save.tmp-", "save2.tmp-Ab12cd", "other.tmp-Ab12cd",
+                                              ".tmp-Ab12cd", "notes.txt", "save.tmp-fold03/", "save.tmp-link01@"));
+    // At a start, the temporaries of every file go, and only those.
+    ClearInterruptedWrites(folder.Path());
+    EXPECT_THAT(NamesIn(writing), testing::UnorderedElementsAre(
+                                      "save.tmp-Ab12cd7", "save.tmp-Ab12cdEF.json", "save.tmp-Ab12c", "save.tmp-Ab12c!",
+                                      "save.tmp-", ".tmp-Ab12cd", "notes.txt", "save.tmp-fold03/", "save.tmp-link01@"));
+    EXPECT_EQ(ReadFile(save), "new");
+}
+
+TEST(Files, AWritingFolderThatIsNotTheGamesOwnIsNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const std::function<void(const fs::path&, const fs::path&)> standIns[] = {
+        [](const fs::path& at, const fs::path& other) { fs::create_directory_symlink(other, at); },
+        [](const fs::path& at, const fs::path&) {
+            fs::create_directory(at);
+            fs::permissions(at, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+        },
+        [](const fs::path& at, const fs::path&) { std::ofstream(at) << "a file"; },
+    };
+    for (const auto& standIn : standIns) {
+        const TemporaryFolder folder;
+        const TemporaryFolder other;
+        const fs::path save = folder.Path() / "save";
+        ReplaceFile(save, "old");
+        const fs::path writing = folder.Path() / WritingFolderName;
+        standIn(writing, other.Path());
+        const auto before = NamesIn(folder.Path());
+        EXPECT_THROW(ReplaceFile(save, "new"), FileError);
+        ClearInterruptedWrites(folder.Path());
+        EXPECT_EQ(ReadFile(save), "old");
+        EXPECT_EQ(NamesIn(folder.Path()), before);
+        EXPECT_TRUE(fs::is_empty(other.Path()));
+    }
 }
 
 }  // namespace

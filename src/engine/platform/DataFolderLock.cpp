@@ -27,6 +27,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         close(descriptor_);
         throw FileError("The data folder " + folder.string() + " is in use: the game is already running");
     }
+    // No other game writes here now, so no temporary file there belongs to a write under way.
+    ClearInterruptedWrites(folder);
 }
 
 DataFolderLock::~DataFolderLock() {

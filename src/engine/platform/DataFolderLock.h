@@ -4,7 +4,8 @@
 
 namespace Quondel {
 
-/// Makes a folder and keeps other processes out of it, since two games would overwrite each other's saves.
+/// Makes a folder and keeps other processes out of it, since two games would overwrite each other's saves. Once it is
+/// the game's alone, the temporary files that writes there left when they were cut short are removed.
 class DataFolderLock {
 public:
     /// Raises FileError when the folder cannot be made or is in use.

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/GameClock.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Parse.h"
 #include "config/resources/GameResources.h"
@@ -19,6 +20,7 @@
 #include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/audio/BGMControl.h"
 #include "framework/core/Application.h"
+#include "framework/io/AppData.h"
 #include "lobby/MainSceneLogic.h"
 #include "lobby/title/LoadingSceneLogic.h"
 #include "tools/leveleditor/DevToolEditor.h"
@@ -119,6 +121,8 @@ void LevelToolSceneLogic::WhenCreated() {
     Scenes::SetResident(std::string(SceneName));
     if (!std::exchange(sideGame->IsHooked, true)) Scenes::AfterLoad().Add(&SceneManagerSceneLoaded);
     ToolSideGame::Changed().Add({this, &LevelToolSceneLogic::OnUpdateView});
+    // The local stages are the tool's alone while it runs, as its data folder is.
+    ClearInterruptedWritesBelow(PX::IO::FilePath("Levels"));
     // The tool edits local copies only; on a machine without them it starts from the shipped stages.
     for (const std::string& error : LocalStageFiles::CopyShippedStagesWhenNoLocalList().Errors)
         Log::Error("{0}", error);

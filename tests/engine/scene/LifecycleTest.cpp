@@ -267,5 +267,20 @@ TEST(DataFolder, IsMadeForTheUserAloneWhateverTheUmask) {
     }
 }
 
+TEST(DataFolder, IsClearedOfWhatWritesCutShortLeftAsTheGameStarts) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path writing = folder.Path() / WritingFolderName;
+    fs::create_directory(writing);
+    fs::permissions(writing, fs::perms::owner_all, fs::perm_options::replace);
+    // A write of the preferences cut short, in a run that never wrote them again, and a note of the player's.
+    ReplaceFile(writing / "preferences.json.tmp-Ab12cd", "{\"au");
+    ReplaceFile(folder.Path() / "preferences.json.tmp-mynote", "mine");
+
+    const DataFolderLock lock(folder.Path());
+    EXPECT_FALSE(fs::exists(writing));
+    EXPECT_EQ(ReadFile(folder.Path() / "preferences.json.tmp-mynote"), "mine");
+}
+
 }  // namespace
 }  // namespace Quondel

@@ -255,6 +255,24 @@ TEST(LevelToolOnAFreshMachine, AGameStartedFromTheToolBeginsWithANewPlayer) {
     EXPECT_TRUE(player.WaitUntil([] { return Scenes::IsLoaded("MainScene"); }, 20));
 }
 
+TEST(LevelToolStarting, ClearsWhatWritesOfItsStagesCutShortLeft) {
+    namespace fs = std::filesystem;
+    const LogCapture log;
+    TestPlayer game(TestPlayer::Game::None);
+    const fs::path chapter = PX::IO::FilePath("Levels/Fight/Shooting/Chapter/001");
+    const fs::path writing = chapter / WritingFolderName;
+    fs::create_directories(writing);
+    fs::permissions(writing, fs::perms::owner_all, fs::perm_options::replace);
+    // Of a stage that the start does not write again.
+    ReplaceFile(writing / "0099.txt.tmp-Ab12cd", "{\"Ver");
+    ReplaceFile(chapter / "0001.txt.tmp-mynote", "the designer's own");
+
+    Scenes::Load("LevelTool");
+    game.Run(0.5f);
+    EXPECT_FALSE(fs::exists(writing));
+    EXPECT_EQ(ReadFile(chapter / "0001.txt.tmp-mynote"), "the designer's own");
+}
+
 TEST_F(LevelTool, ChaptersAreMadeOncePerModeAndSavedWithAllModes) {
     Tap("OpenChapter");
     TypeInto("NewChapter", "5");
