@@ -159,7 +159,9 @@ TEST_F(Persistence, AProcessKilledWhileSavingLeavesAWholeSave) {
         game_.KillAndRelaunch();
         EXPECT_EQ(game_.Amount(Gold), 100);
     }
-    EXPECT_THAT(FilesOfTheSave(), Contains(testing::StartsWith("DbSet.appdata.tmp-")));
+    // Each start cleared what the kill before it left.
+    EXPECT_THAT(FilesOfTheSave(), ElementsAre("DbSet.appdata", "DbSet.appdata.tmp/"));
+    EXPECT_FALSE(fs::exists(File().parent_path() / WritingFolderName));
     SaveWithGold(300);
     EXPECT_EQ(SavedGold(), 300);
     EXPECT_THAT(FilesOfTheSave(), ElementsAre("DbSet.appdata", "DbSet.appdata.tmp/"));
