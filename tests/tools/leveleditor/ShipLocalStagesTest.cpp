@@ -148,6 +148,11 @@ TEST_F(ShipStages, AListThatTheGameWouldMisreadStopsTheCopyAndIsNamed) {
         {ListWith("FightDefence", R"([{"Number": "-2147483648", "MaxStage": 1}])"),
          R"(FightDefence[0]: the chapter number "-2147483648" is not a whole number from 1 to 999)"},
         {"[]", "The chapter list is not a record of lists"},
+        // What the editor would not write back as it was read.
+        {ListWith("BossChapters", R"([{"Number": 1, "MaxStage": 3, "Nmae": "Boss"}])"),
+         R"(The key "BossChapters[0]/Nmae", which holds "Boss", is not one that the editor writes)"},
+        {R"({"Colour": "red", )" + ListWith("NormalChapters", "[{\"Number\": 1, \"MaxStage\": 20}]").substr(1),
+         R"(The key "Colour", which holds "red", is not one that the editor writes)"},
     };
     for (const Case& bad : cases) {
         WriteLocal(Files::LocalChapterListPath, bad.List);
@@ -251,6 +256,52 @@ TEST_F(ShipStages, AStageThatGivesAKeyTwiceIsRefusedAndNothingIsCopied) {
     EXPECT_TRUE(result.Written.empty());
     EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0001.json"), before);
     EXPECT_EQ(LocalStagesAsTheyAre(), local);
+}
+
+TEST_F(ShipStages, AStageThatTheEditorWouldNotWriteBackAsItWasReadIsRefusedAndNothingIsCopied) {
+    const std::string path = Files::LocalStagePath(FightNormal, 1, 2);
+    const std::string stage = ReadFile(Local(path)).value();
+    const std::string before = Shipped("Levels/Fight/Shooting/Chapter/001/0002.json");
+    ASSERT_THAT(stage, HasSubstr(R"("Limite": -1)"));
+    ASSERT_THAT(stage, HasSubstr(R"("MaxHp": 200)"));
+    // Each replaces the first of its text in the stage.
+    const struct {
+        std::string_view From;
+        std::string_view To;
+        std::string Refused;
+    } cases[] = {
+        {R"("Limite": -1)", R"("Limte": -1)", R"(The key "Limte", which holds -1, is not one that the editor writes)"},
+        {R"("Limite": -1)", R"("limite": -1)",
+         R"(The key "limite", which holds -1, is not one that the editor writes)"},
+        {R"("Limite": -1)", R"("Limite": -1, "Colour": "red")",
+         R"(The key "Colour", which holds "red", is not one that the editor writes)"},
+        {R"("MaxHp": 200)", R"("MaxHP": 200)",
+         R"(The key "SubStages[0]/Monsters[0]/MaxHP", which holds 200, is not one that the editor writes)"},
+        // A value that would ship as another, and one that the editor cannot write at all.
+        {R"("MaxHp": 200)", R"("MaxHp": 2.5)",
+         R"(The key "SubStages[0]/Monsters[0]/MaxHp" holds 2.5, which the editor would write as "0")"},
+        {R"("Limite": -1)", R"("Limite": "abc")",
+         R"(The key "Limite" holds "abc", which the editor would write as "0")"},
+        {R"("Level": "1")", R"("Level": "12")", "The editor cannot write it: FightLevel has no name for 12"},
+    };
+    for (const auto& [from, to, refused] : cases) {
+        std::string edited = stage;
+        edited.replace(edited.find(from), from.size(), to);
+        WriteLocal(path, edited);
+        const auto local = LocalStagesAsTheyAre();
+        const auto result = Ship();
+        EXPECT_THAT(result.Refused, ElementsAre(std::string(path) + ": " + refused)) << to;
+        EXPECT_TRUE(result.Written.empty()) << to;
+        EXPECT_EQ(LocalStagesAsTheyAre(), local) << to;
+    }
+    EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0002.json"), before);
+    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("stagelevel/12")));
+
+    // A number in another notation, and a truth as a truth, are what the editor writes.
+    std::string alike = stage;
+    alike.replace(alike.find(R"("Limite": -1)"), 12, R"("Limite": -1.0)");
+    WriteLocal(path, alike);
+    EXPECT_TRUE(Ship().IsShipped());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/io/AppData.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonWriter.h"
+#include "framework/json/WriteBack.h"
 
 namespace Quondel::LocalStageFiles {
 namespace {
@@ -161,17 +162,56 @@ std::optional<std::string> RepeatedKeyProblem(const std::vector<std::string>& re
     return Format("The key {0} comes twice", Json::String(repeatedKeys.front()).Print());
 }
 
-/// A key written twice in the text of a local stage. A text that cannot be read is left to the stage's own reader,
-/// which says why.
-std::optional<std::string> StageKeyProblem(const std::string& path) {
+/// The text of a local stage; none when it cannot be read, which is left to the stage's own reader, which says why.
+std::optional<std::string> StageText(const std::string& path) {
+    try {
+        return ReadFile(PX::IO::FilePath(path), MaxStageFileBytes);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+/// A key written twice in the text of a local stage.
+std::optional<std::string> StageKeyProblem(const std::string& text) {
     std::vector<std::string> repeatedKeys;
     try {
-        const std::optional<std::string> text = ReadFile(PX::IO::FilePath(path), MaxStageFileBytes);
-        if (text) Json::Parse(*text, &repeatedKeys);
+        Json::Parse(text, &repeatedKeys);
     } catch (const std::exception&) {
         return std::nullopt;
     }
     return RepeatedKeyProblem(repeatedKeys);
+}
+
+/// Whether the text holds the same value as the editor writes, only written in another way: a truth as a truth where
+/// the editor writes it as text, or a number in another notation, as 4.0 for "4".
+bool ReadsAlike(const PX::JsonIO::WriteBackDifference& difference) {
+    if (difference.Written.empty()) return false;
+    const Json held = Json::Parse(difference.Held);
+    const Json written = Json::Parse(difference.Written);
+    if (!IsScalar(held) || !IsScalar(written)) return false;
+    if (held.Kind() == JsonKind::Bool) return EqualsIgnoreCase(held.Text(), written.Text());
+    const std::optional<double> number = ParseNumber<double>(held.Text(), NumberStyle::Float);
+    return number && number == ParseNumber<double>(written.Text(), NumberStyle::Float);
+}
+
+/// The first place where the text, as read, holds what the editor would not write back, when there is one: the tool
+/// ships what the editor writes, and what the text holds beyond it would be lost without a word.
+template <class Document>
+std::optional<std::string> WriteBackProblem(std::string_view text, const Document& document) {
+    std::string written;
+    try {
+        written = WriteToString(document);
+    } catch (const std::exception& error) {
+        return Format("The editor cannot write it: {0}", error.what());
+    }
+    const auto differences = PX::JsonIO::WriteBackDifferences(Json::Parse(text), Json::Parse(written));
+    const auto first = std::ranges::find_if_not(differences, ReadsAlike);
+    if (first == differences.end()) return std::nullopt;
+    const std::string key = ReplaceAll(Json::String(first->Path).Print(), "\\/", "/");
+    if (first->Written.empty())
+        return Format("The key {0}, which holds {1}, is not one that the editor writes", key, Excerpt(first->Held));
+    return Format("The key {0} holds {1}, which the editor would write as {2}", key, Excerpt(first->Held),
+                  Excerpt(first->Written));
 }
 
 /// Why the local stage may not ship; none, with the stage read, when it may.
@@ -179,9 +219,11 @@ std::optional<std::string> StageProblem(FightPlayMode mode, int chapter, int num
                                         std::shared_ptr<FightCommonStageConfig>& stage) {
     const std::string path = Files::LocalStagePath(mode, chapter, number);
     if (auto tooLarge = SizeProblem(path)) return tooLarge;
-    if (auto repeated = StageKeyProblem(path)) return repeated;
+    const std::optional<std::string> text = StageText(path);
+    if (auto repeated = text ? StageKeyProblem(*text) : std::nullopt) return repeated;
     stage = Files::ReadStageConfigFile(mode, chapter, number, true, Files::Unreadable::Leave);
     if (!stage) return std::string(FightStageValidation::MissingStageMessage);
+    if (auto notWrittenBack = text ? WriteBackProblem(*text, *stage) : std::nullopt) return notWrittenBack;
     if (stage->StageNumber != number)
         return Format("The file of stage {0} holds stage {1}", number, stage->StageNumber);
     return FightStageValidation::InternalGetValidCheckStageConfigMessage(*stage, names);
@@ -239,6 +281,10 @@ ShipResult ShipLocalStages(const fs::path& contentFolder, const MonsterAnimNameT
     if (!chapters) {
         result.Refused.emplace_back(
             Format("There is no readable local chapter list, {0}", Files::LocalChapterListPath));
+        return result;
+    }
+    if (auto notWrittenBack = text ? WriteBackProblem(*text, *chapters) : std::nullopt) {
+        result.Refused.push_back(Format("{0}: {1}", Files::LocalChapterListPath, *notWrittenBack));
         return result;
     }
 
