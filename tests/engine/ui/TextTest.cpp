@@ -43,6 +43,19 @@ TEST(Text, BreaksLinesAsEachLanguageDoes) {
     EXPECT_EQ(Wrapped("<color=red>a", "<color=red>a", false), "<color=red>a");
 }
 
+TEST(Text, NeverBreaksACountAtItsSlash) {
+    const TestEngine engine;
+    // In a width that would hold the count up to its slash, the whole count goes to the next line.
+    const std::array<std::string, 3> cases[] = {
+        {"a 1/9", "a 1/", "a|1/9"},
+        {"a 1/0", "a 1/", "a|1/0"},
+        {"ghosts 12/20", "ghosts 12/", "ghosts|12/20"},
+        {"처치 3/9", "처치 3/", "처치|3/9"},
+        {"おばけ3/9体", "おばけ3/", "おばけ|3/9体"},
+    };
+    for (const auto& [text, room, expected] : cases) EXPECT_EQ(Wrapped(text, room), expected);
+}
+
 TEST(Text, ShrinksToFitAndSaysWhenItCannot) {
     const LogCapture log;
     TestEngine engine;
