@@ -689,7 +689,9 @@ TEST_F(Persistence, AVersionThatCannotBeReadIsNoNewerOneOnDiskOrFromTheCloudAndA
     for (int copy = 1; const auto& [meta, loads, logged] : cases) {
         SCOPED_TRACE(meta);
         const std::string json =
-            Format(R"({{"meta": {{{0}}}, "userGame": {{"possessions": {{"possessions": [0, 0, 0, 0, 321]}}}}}})", meta);
+            Format(R"({{"meta": {{{0}}}, "userGame": {{"possessions": {{"possessions": [0, 0, 0, 0, 321]}}}}, )"
+                   R"("hero": [{{"number": "1", "lv": "1", "costume": "1"}}]}})",
+                   meta);
         game_.Relaunch();
         game_.SetAmount(Gold, 5);
         EXPECT_EQ(LoadFromCloud(json), loads);

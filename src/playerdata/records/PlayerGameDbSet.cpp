@@ -188,11 +188,12 @@ void TakeOutWhatNamesNothing(Json& root, const UnreadValues& unread, std::vector
     for (const auto& [at, path] : alone) const_cast<Json*>(std::get<1>(at))->TakeChild(std::get<2>(at));
 }
 
-/// A row that is null or another kind of value would be played as a blank one.
+/// A row that is null, a record without members or another kind of value would be played as a made-up one.
 bool IsNoRecord(const Json& list, std::string_view listPath, std::size_t index, LeftOutRows& leftOut) {
     const Json& row = list.Children()[index].Value;
-    if (row.Kind() == JsonKind::Object) return false;
-    leftOut.Tell(Format("{0}[{1}]", listPath, index), row.IsNull() ? "is empty" : "is no record");
+    const bool isEmpty = row.IsNull() || (row.Kind() == JsonKind::Object && row.Children().empty());
+    if (row.Kind() == JsonKind::Object && !isEmpty) return false;
+    leftOut.Tell(Format("{0}[{1}]", listPath, index), isEmpty ? "is empty" : "is no record");
     return true;
 }
 
