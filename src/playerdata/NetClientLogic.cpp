@@ -94,7 +94,8 @@ void BringBossProgressIntoContent(UserBossModeInfo& boss, NeverMade& neverMade) 
     };
     const std::string was = described(boss);
     const int chapter = std::max(boss.Chapter, 1);
-    const auto bossChapter = Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightBoss, chapter);
+    const auto bossChapter =
+        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightBoss, chapter);
     if (!bossChapter) return;
     const int stage = std::clamp(boss.Stage, 1, std::max(bossChapter->MaxStageCount, 1));
     const bool isBeaten = boss.Hp <= 0 && Workbook().BossModeConfigs().IsLastStage(chapter, stage);
@@ -115,9 +116,10 @@ void NameAGameWithoutHeroes(const PlayerGameDbSet& db, NeverMade& neverMade) {
 /// player.
 void SpeakALanguageOfTheGame(PlayerInfo& player, NeverMade& neverMade) {
     if (player.Language == InGameLanguage::None || PX::Application::IsSpoken(player.Language)) return;
-    neverMade.Tell(Format("is set to speak {0}, which the game has no texts for: it speaks the language that a new "
-                          "player hears",
-                          EnumName(player.Language)));
+    neverMade.Tell(
+        Format("is set to speak {0}, which the game has no texts for: it speaks the language that a new "
+               "player hears",
+               EnumName(player.Language)));
     player.Language = PlayerInfo().Language;
 }
 
