@@ -99,9 +99,9 @@ void BringBossProgressIntoContent(UserBossModeInfo& boss, NeverMade& neverMade) 
     if (!bossChapter) return;
     const int stage = std::clamp(boss.Stage, 1, std::max(bossChapter->MaxStageCount, 1));
     const bool isBeaten = boss.Hp <= 0 && Workbook().BossModeConfigs().IsLastStage(chapter, stage);
-    const bool isAtFullHealth =
-        stage != boss.Stage || boss.MaxHp <= 0 || (boss.Hp <= 0 && !isBeaten) || chapter != boss.Chapter;
-    if (!isAtFullHealth) return;
+    const bool isNeverMade =
+        chapter != boss.Chapter || stage != boss.Stage || boss.MaxHp <= 0 || (boss.Hp <= 0 && !isBeaten);
+    if (!isNeverMade) return;
     const std::int64_t maxHp = Rules::BossMaxHp(chapter, stage).value_or(std::max<std::int64_t>(boss.MaxHp, 1));
     boss.OnUpdatePlay(chapter, stage, maxHp, maxHp);
     neverMade.Progress("boss stage", was, described(boss));
