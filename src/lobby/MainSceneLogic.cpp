@@ -11,6 +11,7 @@
 #include "framework/dialogs/MessageBox.h"
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 #include "lobby/dialogs/ChallengeModeMainPagePopupDialog.h"
+#include "lobby/dialogs/ClockBehindPopupDialog.h"
 #include "lobby/dialogs/CommonNoticePopupDialog.h"
 #include "lobby/dialogs/NoticePopupDialog.h"
 #include "lobby/dialogs/defence/FightDefenceModeMainPopupDialog.h"
@@ -102,12 +103,11 @@ void AnnounceWhatOpened(NetClientLogic& logic) {
         NoticePopupDialog::OnFireOpenCheck(UnlockCostume, ToString(logic.HasOpenedCostumeNumber.front()));
 }
 
-/// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day.
+/// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day. It is
+/// the first of the greetings, and so the last that the player reads: each greeting opened after it lies above it.
 void TellOfAClockBehind(const NetClientLogic& logic) {
-    const std::optional<DateTime> nextDay = logic.NextDayWhileClockIsBehind();
-    if (!nextDay || std::exchange(*isClockBehindTold, true)) return;
-    MessageBox::ShowOKMessage(
-        TranslateFormat("common/msg/clockbehind"_key, nextDay->Year(), nextDay->Month(), nextDay->Day()));
+    if (!logic.NextDayWhileClockIsBehind() || std::exchange(*isClockBehindTold, true)) return;
+    ClockBehindPopupDialog::OpenPopup();
 }
 
 void GreetPlayer(NetClientLogic& logic) {

@@ -41,51 +41,98 @@ void RefuseNewerGame() {
     PX::SceneLogic::OnFireFatalError(Translate("error/invaildversion"_key));
 }
 
-/// Progress that the rules could never have made, and that would lock its mode for good, brought into what the content
-/// holds: a normal stage past its chapter's last goes on to the next chapter, a story chapter or stage that the story
-/// lacks becomes the nearest that it has, and a boss stage past its chapter's last becomes the last, with the boss at
-/// full health, as is a boss left with no health before the last stage. Answers whether it changed any.
-bool BringProgressIntoContent(PlayerGameDbSet& db, std::string_view source) {
-    bool isChanged = false;
-    const auto tell = [&](std::string_view mode, const std::string& was, const std::string& now) {
-        Log::Warning("The saved game {0} stands at {1} {2}, which the game never reaches: it goes on from {1} {3}",
-                     source, mode, was, now);
-        isChanged = true;
-    };
+/// Tells of a part of the game that the rules could never have made, and what is played in its place.
+class NeverMade {
+public:
+    explicit NeverMade(std::string_view source) : source_(source) {}
 
-    UserFightNormalInfo& normal = db.FightNormalInfo;
-    const std::string normalWas = Format("{0}-{1}", normal.ChapterNumber, normal.StageNumber);
+    void Progress(std::string_view mode, const std::string& was, const std::string& now) {
+        Tell(Format("stands at {0} {1}, which the game never reaches: it goes on from {0} {2}", mode, was, now));
+    }
+
+    void Tell(std::string_view what) {
+        Log::Warning("The saved game {0} {1}", source_, what);
+        isTold_ = true;
+    }
+
+    bool IsTold() const { return isTold_; }
+
+private:
+    std::string source_;
+    bool isTold_ = false;
+};
+
+/// A normal stage past its chapter's last goes on to the next chapter, or back to the last chapter's last stage.
+void BringNormalProgressIntoContent(UserFightNormalInfo& normal, NeverMade& neverMade) {
+    const std::string was = Format("{0}-{1}", normal.ChapterNumber, normal.StageNumber);
     if (normal.CheckInvalid())
-        tell("normal stage", normalWas, Format("{0}-{1}", normal.ChapterNumber, normal.StageNumber));
+        neverMade.Progress("normal stage", was, Format("{0}-{1}", normal.ChapterNumber, normal.StageNumber));
+}
 
-    UserStoryModeInfo& story = db.StoryModeInfo;
+/// A story chapter or stage that the story lacks becomes the nearest that it has.
+void BringStoryProgressIntoContent(UserStoryModeInfo& story, NeverMade& neverMade) {
     const StoryModeConfigManagement& stories = Workbook().StoryModeConfigs();
-    if (const std::vector<int> chapters = stories.GetChapterList(); !chapters.empty()) {
-        const auto [first, last] = std::ranges::minmax(chapters);
-        const int chapter = std::clamp(story.Chapter, first, last);
-        const int* stages = stories.StoryModeStageCounts.Find(chapter);
-        const int stage = stages ? std::clamp(story.Stage, 1, *stages) : story.Stage;
-        if (chapter != story.Chapter || stage != story.Stage) {
-            tell("story stage", Format("{0}-{1}", story.Chapter, story.Stage), Format("{0}-{1}", chapter, stage));
-            story.Chapter = chapter;
-            story.Stage = stage;
-        }
-    }
+    const std::vector<int> chapters = stories.GetChapterList();
+    if (chapters.empty()) return;
+    const auto [first, last] = std::ranges::minmax(chapters);
+    const int chapter = std::clamp(story.Chapter, first, last);
+    const int* stages = stories.StoryModeStageCounts.Find(chapter);
+    const int stage = stages ? std::clamp(story.Stage, 1, *stages) : story.Stage;
+    if (chapter == story.Chapter && stage == story.Stage) return;
+    neverMade.Progress("story stage", Format("{0}-{1}", story.Chapter, story.Stage), Format("{0}-{1}", chapter, stage));
+    story.Chapter = chapter;
+    story.Stage = stage;
+}
 
-    UserBossModeInfo& boss = db.BossModeInfo;
+/// A boss week that has begun always stands at a chapter and stage of its own, with the boss's full health above 0: a
+/// 0 or less there becomes the first chapter or stage, or the stage's full health. A stage past its chapter's last
+/// becomes the last, with the boss at full health, as does a boss left with no health before the last stage.
+void BringBossProgressIntoContent(UserBossModeInfo& boss, NeverMade& neverMade) {
+    if (boss.EndTime == DateTime::MinValue()) return;
+    const auto described = [](const UserBossModeInfo& info) {
+        return Format("{0}-{1} with {2} of {3} health", info.Chapter, info.Stage, info.Hp, info.MaxHp);
+    };
+    const std::string was = described(boss);
+    const int chapter = std::max(boss.Chapter, 1);
     const auto bossChapter =
-        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightBoss, boss.Chapter);
-    if (boss.IsActive() && bossChapter) {
-        const int stage = std::min(boss.Stage, bossChapter->MaxStageCount);
-        const bool isBeaten = boss.Hp <= 0 && Workbook().BossModeConfigs().IsLastStage(boss.Chapter, stage);
-        if (stage != boss.Stage || (boss.Hp <= 0 && !isBeaten)) {
-            const std::int64_t maxHp = Rules::BossMaxHp(boss.Chapter, stage).value_or(boss.MaxHp);
-            tell("boss stage", Format("{0}-{1} with {2} of {3} health", boss.Chapter, boss.Stage, boss.Hp, boss.MaxHp),
-                 Format("{0}-{1} with {2} of {2} health", boss.Chapter, stage, maxHp));
-            boss.OnUpdatePlay(boss.Chapter, stage, maxHp, maxHp);
-        }
-    }
-    return isChanged;
+        Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightBoss, chapter);
+    if (!bossChapter) return;
+    const int stage = std::clamp(boss.Stage, 1, std::max(bossChapter->MaxStageCount, 1));
+    const bool isBeaten = boss.Hp <= 0 && Workbook().BossModeConfigs().IsLastStage(chapter, stage);
+    const bool isNeverMade =
+        chapter != boss.Chapter || stage != boss.Stage || boss.MaxHp <= 0 || (boss.Hp <= 0 && !isBeaten);
+    if (!isNeverMade) return;
+    const std::int64_t maxHp = Rules::BossMaxHp(chapter, stage).value_or(std::max<std::int64_t>(boss.MaxHp, 1));
+    boss.OnUpdatePlay(chapter, stage, maxHp, maxHp);
+    neverMade.Progress("boss stage", was, described(boss));
+}
+
+/// The rules never take the last hero away: the game is played with the hero that a new game gets, in its own costume.
+void NameAGameWithoutHeroes(const PlayerGameDbSet& db, NeverMade& neverMade) {
+    if (db.Heros.empty()) neverMade.Tell("holds no hero: it is played with the hero that a new game begins with");
+}
+
+/// A language that the game has no texts for is one that the game never chose: the game speaks as it does to a new
+/// player.
+void SpeakALanguageOfTheGame(PlayerInfo& player, NeverMade& neverMade) {
+    if (player.Language == InGameLanguage::None || PX::Application::IsSpoken(player.Language)) return;
+    neverMade.Tell(
+        Format("is set to speak {0}, which the game has no texts for: it speaks the language that a new "
+               "player hears",
+               EnumName(player.Language)));
+    player.Language = PlayerInfo().Language;
+}
+
+/// Brings into what the rules and the content could make whatever the rules could never have made, and that would
+/// lock a mode, a hero or the texts for good. Answers whether it changed any.
+bool BringIntoWhatTheRulesMake(PlayerGameDbSet& db, std::string_view source) {
+    NeverMade neverMade(source);
+    BringNormalProgressIntoContent(db.FightNormalInfo, neverMade);
+    BringStoryProgressIntoContent(db.StoryModeInfo, neverMade);
+    BringBossProgressIntoContent(db.BossModeInfo, neverMade);
+    NameAGameWithoutHeroes(db, neverMade);
+    SpeakALanguageOfTheGame(db.UserInfo, neverMade);
+    return neverMade.IsTold();
 }
 
 }  // namespace
@@ -171,11 +218,11 @@ void NetClientLogic::OnExecuteNewbiStart(Delegate<void(bool)> done) {
     if (!isNewbiUser_) return done(false);
     const auto db = std::make_shared<PlayerGameDbSet>();
     db->OnProcNewbieUser();
-    OnExecuteExtraLoadUserData(db, std::move(done));
+    done(StartGame(db, Origin::New));
 }
 
 void NetClientLogic::OnExecuteExtraLoadUserData(std::shared_ptr<PlayerGameDbSet> db, Delegate<void(bool)> done) {
-    done(StartGame(std::move(db), Origin::Elsewhere));
+    done(StartGame(std::move(db), Origin::Cloud));
 }
 
 bool NetClientLogic::StartGame(std::shared_ptr<PlayerGameDbSet> db, Origin origin) {
@@ -187,7 +234,8 @@ bool NetClientLogic::StartGame(std::shared_ptr<PlayerGameDbSet> db, Origin origi
     }
 
     const bool isOutOfRange =
-        BringProgressIntoContent(*db, origin == Origin::File ? SaveFile::Source() : std::string("the cloud save"));
+        origin != Origin::New &&
+        BringIntoWhatTheRulesMake(*db, origin == Origin::File ? SaveFile::Source() : std::string("the cloud save"));
     const bool isNewDay = TimeManager::IsOneDayPasses(db->UserInfo.LastLoginDate);
     if (!OnExecuteAttachLoadUserData(std::move(db))) return false;
     if (isNewDay) TodayFightNormalPlayCount = 0;
@@ -195,7 +243,7 @@ bool NetClientLogic::StartGame(std::shared_ptr<PlayerGameDbSet> db, Origin origi
 
     if (origin == Origin::File) file_.Adopt();
     if (origin == Origin::File && isOutOfRange) file_.KeepAside();
-    if (origin == Origin::Elsewhere || isNewDay) SaveUserIngameData(true);
+    if (origin != Origin::File || isNewDay) SaveUserIngameData(true);
     CheckInit();
     isOnStartupGame_ = true;
     return true;

@@ -545,7 +545,8 @@ public:
     void WhenMemoryIsLow() override;
 
 private:
-    enum class Origin { File, Elsewhere };
+    /// Where a game comes from: the saved game, the cloud, or a new game that the rules have just made.
+    enum class Origin { File, Cloud, New };
 
     /// HasGame, and the application is not on its way out.
     bool IsAvailable() const;

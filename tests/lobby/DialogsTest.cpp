@@ -7,6 +7,7 @@
 #include "lobby/dialogs/GetIdleRewardPopupDialog.h"
 #include "lobby/dialogs/LoadGameDataPopupDialog.h"
 #include "lobby/dialogs/shop/IngameShopPopupDialog.h"
+#include "lobby/dialogs/shop/LotteryPopups.h"
 #include "lobby/shop/ExchangeItemBoxUi.h"
 #include "playerdata/records/PlayerGameDbSet.h"
 #include "playerdata/records/Workbook.h"
@@ -178,6 +179,97 @@ TEST_F(LobbyDialogs, ADrawOneShortSaysWhatIsShortAndExactlyThePriceLeavesNone) {
     Tap("YesNoMessageBox/yes");
     EXPECT_EQ(game_.Amount(draw.PriceUnit), 0);
     EXPECT_TRUE(Shows("LotteryGetItemRandomPopup01"));
+}
+
+/// The places of a reveal that show, named P1... or F1..., as they stand on the canvas.
+std::vector<Rect> ShownPlaces(std::string_view within, std::string_view letter) {
+    std::vector<Rect> places;
+    for (int place = 1; place <= 10; ++place) {
+        for (const Ref<Node>& node : Sight::Find(Format("{0}/{1}{2}", within, letter, place))) {
+            places.push_back(node->WorldBounds());
+        }
+    }
+    return places;
+}
+
+/// Fails unless the places stand in rows of five from the top, each row with its middle at `x`, and the rows
+/// together with their middle at `middle` where one is given. A twentieth of a place is close enough.
+void ExpectCentred(const std::vector<Rect>& places, float x, std::optional<Vec2> middle = std::nullopt) {
+    const float near = places.front().Width() / 20;
+    std::vector<std::vector<Vec2>> rows;
+    for (const Rect& place : places) {
+        if (rows.empty() || std::abs(rows.back().front().y - place.Centre().y) > near) rows.emplace_back();
+        rows.back().push_back(place.Centre());
+    }
+    Rect all{places.front().Centre(), places.front().Centre()};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        SCOPED_TRACE(Format("row {0}", row + 1));
+        const bool isLast = row + 1 == rows.size();
+        EXPECT_EQ(rows[row].size(), isLast ? (places.size() - 1) % 5 + 1 : 5u);
+        EXPECT_NEAR((rows[row].front().x + rows[row].back().x) / 2, x, near);
+        if (row > 0) {
+            EXPECT_LT(rows[row].front().y, rows[row - 1].front().y) << "below the row before";
+        }
+        for (const Vec2& place : rows[row]) all = {glm::min(all.Min, place), glm::max(all.Max, place)};
+    }
+    if (middle) {
+        EXPECT_NEAR(all.Centre().x, middle->x, near);
+        EXPECT_NEAR(all.Centre().y, middle->y, near);
+    }
+}
+
+TEST_F(LobbyDialogs, AShortDrawStandsTogetherInTheMiddleOfTheBurstWithNoEmptyPlace) {
+    const auto& ghosts = Workbook().GhostCollectionDirector().Ghosts;
+    const auto& weapons = Workbook().GameItemDirector().EquipItemInfoBaseConfigs;
+    // A number that the workbook lacks leaves no place, as if the draw were shorter.
+    constexpr int Unknown = 987654;
+    const struct {
+        bool Ghosts;
+        bool Ticket;
+        std::vector<int> Prizes;
+        std::size_t Shown;
+    } draws[] = {
+        {true, true, {0, 1, 2}, 3},
+        {true, false, {0, 1, 2, 3, 4, 5, 6}, 7},
+        {true, true, {0, Unknown, 1}, 2},
+        {false, true, {0, 1, 2}, 3},
+        {false, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10},
+        {false, false, {3}, 1},
+        {false, true, {0, 1, 2, 3, 4, Unknown, 5}, 6},
+    };
+    for (const auto& [isGhosts, isTicket, prizes, shown] : draws) {
+        SCOPED_TRACE(Format("{0} {1} of {2}", isTicket ? "a ticket's" : "a product's", isGhosts ? "ghosts" : "weapons",
+                            prizes.size()));
+        for (const int prize : prizes) {
+            const bool isKnown = prize != Unknown;
+            if (isGhosts) {
+                game_.Logic().AddIngameRewardGhostRandomList(isKnown ? ghosts.at(prize)->UniqueNumber : prize);
+            } else {
+                game_.Logic().AddIngameRewardEquipItemRandomList(isKnown ? weapons.at(prize)->Id : prize);
+            }
+        }
+        const bool opened = isGhosts ? LotteryGetRandomGhostPopup::OpenPopup(1, isTicket) != nullptr
+                                     : LotteryGetRandomEquipItemPopup::OpenPopup(1, isTicket) != nullptr;
+        ASSERT_TRUE(opened);
+        game_.Run(2);
+        const float x = Sight::Find("Covered/Rays").at(0)->WorldBounds().Centre().x;
+        if (isGhosts) {
+            const std::vector<Rect> faces = ShownPlaces("Faces", "F");
+            ASSERT_EQ(faces.size(), shown) << "covered faces";
+            ExpectCentred(faces, x);
+        }
+
+        Tap("Open");
+        game_.Run(3);
+        const std::vector<Rect> places = ShownPlaces("Prizes", "P");
+        ASSERT_EQ(places.size(), shown);
+        ExpectCentred(places, x, Sight::Find("Stage/Burst").at(0)->WorldBounds().Centre());
+        // Every glow and twinkle belongs to a prize.
+        EXPECT_EQ(Sight::Find(isGhosts ? "Prizes/Halo" : "Prizes/Glow").size(), shown);
+        EXPECT_EQ(Sight::Find("Prizes/Deco").size(), shown);
+        Tap("OK");
+        EXPECT_FALSE(Shows("Prizes"));
+    }
 }
 
 TEST_F(LobbyDialogs, APackageGreysOnlyOnceBoughtUpAndAPressThatTheRulesRefuseSaysSo) {

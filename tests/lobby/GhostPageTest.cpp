@@ -233,6 +233,9 @@ TEST_F(GhostHunt, ADrawnGhostIsRevealedAmongTheGhosts) {
     Tap("Tier3/GetItemBtn");
     const auto cells = Sight::Find("GhostReward/RewardItemGroup/Icon");
     ASSERT_EQ(cells.size(), 1u);
+    // Alone in a row of three, it stands in the middle of the reveal.
+    const Rect cell = cells[0]->Parent()->WorldBounds();
+    EXPECT_NEAR(cell.Centre().x, Sight::Find("GhostReward/InBase").at(0)->WorldBounds().Centre().x, cell.Width() / 20);
     const auto owned = Logic().GetUserGhostCaptureRewardInfo();
     EXPECT_TRUE(owned->IsRewardTaken(Tiers().RewardGroup[2]));
     int ghosts = 0;

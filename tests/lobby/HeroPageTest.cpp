@@ -213,7 +213,7 @@ TEST_F(HeroPage, AWeaponsCountAndMarksFollowItsRowWhateverComposingAllows) {
         Logic().HasNewEquipItem = false;
         page_->OnFireOpenPage();
         Run(0.6f);
-        EXPECT_EQ(Shows("OpenWeapons/Content/New"), c.IsPageMarked);
+        EXPECT_EQ(Shows("OpenWeapons/New"), c.IsPageMarked);
 
         Tap("OpenWeapons");
         EXPECT_EQ(Shows("ComposeAll"), c.IsPageMarked);
@@ -419,6 +419,27 @@ TEST_F(HeroPage, EachPriceShowsGreyWithOneLessAndLitWithExactlyIt) {
         hold(prices.size());
         EXPECT_TRUE(isOffered());
     }
+}
+
+TEST_F(HeroPage, OnlyTheTabOfTheOpenViewIsLit) {
+    const auto lit = [] {
+        std::vector<std::string> tabs;
+        for (const std::string tab : {"OpenChar", "OpenWeapons", "OpenCostumes"}) {
+            if (Shows(tab + "/On")) tabs.push_back(tab);
+        }
+        return tabs;
+    };
+    Open();
+    EXPECT_THAT(lit(), ElementsAre("OpenChar"));
+    Tap("OpenWeapons");
+    EXPECT_THAT(lit(), ElementsAre("OpenWeapons"));
+    Tap("OpenCostumes");
+    EXPECT_THAT(lit(), ElementsAre("OpenCostumes"));
+    Tap("OpenChar");
+    EXPECT_THAT(lit(), ElementsAre("OpenChar"));
+    // A notice's button opens a view from outside the page.
+    page_->OnFireCommand(IngameCommandVal::OpenHeroWeaponView);
+    EXPECT_THAT(lit(), ElementsAre("OpenWeapons"));
 }
 
 TEST_F(HeroPage, TheShopButtonShowsWithTheWeaponsAndClosesThePageForTheShop) {

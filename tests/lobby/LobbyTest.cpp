@@ -20,6 +20,8 @@
 #include "lobby/tutorial/IngameTutorialLogic.h"
 #include "playerdata/handover/FightResultLogic.h"
 #include "playerdata/handover/FightStageLevelStatus.h"
+#include "playtest/Player.h"
+#include "playtest/Sight.h"
 #include "support/LogCapture.h"
 #include "support/TestPlayer.h"
 
@@ -449,16 +451,25 @@ TEST_F(Lobby, ANoticeOpensOnlyAsOftenADayAsItsRowAllows) {
     EXPECT_TRUE(Shown("NewsPopup"));
 }
 
+/// What the lobby says of a clock behind the days seen, if it says anything.
+std::string ClockWord() {
+    std::string texts;
+    if (const Ref<Node> box = Shown("ClockBehindPopup")) {
+        box->ForEachInTree([&](Node& node) {
+            if (const auto text = node.Get<Text>(); text && node.IsActiveInHierarchy()) texts += text->Value;
+        });
+    }
+    return texts;
+}
+
+/// Whether the player can see the node and press it, uncovered.
+bool CanTap(std::string_view path) {
+    const std::vector<Ref<Node>> found = Sight::Find(path);
+    return !found.empty() && Sight::ReachablePoint(*found.front()).has_value();
+}
+
 TEST_F(Lobby, AClockBehindTheDaysSeenIsToldOnceAStartWithTheDayTheyComeAgain) {
-    const auto told = [] {
-        std::string texts;
-        if (const Ref<Node> box = Shown("OkMessageBox")) {
-            box->ForEachInTree([&](Node& node) {
-                if (const auto text = node.Get<Text>(); text && node.IsActiveInHierarchy()) texts += text->Value;
-            });
-        }
-        return texts;
-    };
+    const auto told = ClockWord;
     Reach(1, 1);
     Enter();
     EXPECT_EQ(told(), "");
@@ -479,6 +490,30 @@ TEST_F(Lobby, AClockBehindTheDaysSeenIsToldOnceAStartWithTheDayTheyComeAgain) {
     Relaunch(tomorrow - Now());
     Enter();
     EXPECT_EQ(told(), "");
+}
+
+TEST_F(Lobby, AClockBehindTheDaysSeenWaitsForTheNewsAsTheOtherGreetingsDo) {
+    // The guides end after the day's first lobby, and so the News is due at the next start.
+    Reach(1, 1);
+    Enter();
+    Db().OnUpdateClearTutorial(TutorialDefFlags::WeaponViewFirst);
+    Relaunch(TimeSpan::FromHours(-20));
+    Enter();
+    Run(1);
+    Player player(**this);
+
+    ASSERT_TRUE(Shown("NewsPopup"));
+    EXPECT_TRUE(CanTap("NewsPopup/Ok")) << "the News is read first";
+    EXPECT_FALSE(CanTap("ClockBehindPopup/ok"));
+    player.Tap("NewsPopup/Ok");
+    Run(1);
+
+    EXPECT_THAT(ClockWord(), HasSubstr("before the last day you played"));
+    EXPECT_TRUE(CanTap("ClockBehindPopup/ok"));
+    player.Tap("ClockBehindPopup/ok");
+    Run(1);
+    EXPECT_EQ(ClockWord(), "");
+    EXPECT_FALSE(PX::UI::DialogUISystem::Instance()->CurrentDialog());
 }
 
 TEST_F(Lobby, TellsWhereThePassRewardsLie) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/io/DataFileManager.h"
 #include "framework/io/Security.h"
+#include "playerdata/rules/RuleSteps.h"
 #include "services/backend/BackendServiceLogic.h"
 #include "support/LogCapture.h"
 #include "support/PipeWriter.h"
@@ -346,6 +347,95 @@ TEST_F(Persistence, APartOfAnotherKindIsNamedAndPlayedAsMissingAndTheFileAsItWas
     }
 }
 
+TEST_F(Persistence, WhatTheGameWouldNotWriteBackAsItReadIsNamedAndTheFileAsItWasIsKeptAside) {
+    game_.SetAmount(Jewel, 20'000);
+    game_.Db().OnInsertLogBuyNoneCashShopProduct("p", {InGameRewardType::Gold, 0, 5});
+    const std::string good = SavedGameWithProgress();
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        EXPECT_EQ(good.find(from), good.rfind(from)) << from;
+        return ReplaceAll(good, from, to);
+    };
+    const std::string worn = R"("equips":[ "0,0", "1,0", )";
+    const auto slot = [&](std::string_view text) { return replaced(worn, Format(R"("equips":[ "0,0", {0}, )", text)); };
+    const std::pair<std::string, std::string> cases[] = {
+        // A part read as another kind, a record without the members that the game always writes, and an element of
+        // another kind in a list of values.
+        {WithPart(good, "userGame/possessions/possessions", R"({"gold": "1"})"),
+         R"(holds {"gold":"1"} at userGame/possessions/possessions, which the game would write back as [ "1" ])"},
+        {WithPart(good, "userGame", "{}"), "holds {} at userGame, which the game would write back as {"},
+        {WithPart(good, "usecoupon", R"([3, {}])"), "holds {} at usecoupon[1], where a value belongs"},
+        // Names, pairs and flags that read as something other than their text.
+        {WithPart(good, "activehero", R"("")"),
+         R"(holds "" at activehero, which the game would write back as "Vidadez")"},
+        {WithPart(good, "activehero", "null"),
+         R"(holds null at activehero, which the game would write back as "Vidadez")"},
+        {replaced(R"("reward":"Gold")", R"("reward":"")"), R"(holds "" at logbuyshopnonecash[0]/reward/reward)"},
+        {replaced(R"("flag":"none")", R"("flag":"double")"),
+         R"(holds "double" at logbuyshopnonecash[0]/reward/flag, which the game would write back as "none")"},
+        {slot(R"("")"), R"(holds "" at hero[0]/equips[1], which the game would write back as "0,0")"},
+        {slot("null"), R"(holds null at hero[0]/equips[1], which the game would write back as "0,0")"},
+        {slot(R"(",")"), R"(holds "," at hero[0]/equips[1], which the game would write back as "0,0")"},
+    };
+    for (int copy = 1; const auto& [json, logged] : cases) {
+        SCOPED_TRACE(logged);
+        const std::string bytes = Encrypted(json);
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(logged)));
+        const std::tuple<int, int, std::size_t> played = Played();
+
+        // The first save keeps what the player had, and the game goes on as it was played.
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        log_.TakeWarnings();
+        game_.Relaunch();
+        EXPECT_EQ(Played(), played);
+        EXPECT_THAT(log_.TakeWarnings(), testing::IsEmpty());
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+    }
+}
+
+TEST_F(Persistence, AGameWithoutAHeroOrWithAnUnspokenLanguageIsPlayedAsANewGameHasItAndTheFileIsKeptAside) {
+    game_.Logic().SaveUserIngameData(false);
+    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    const int costume = game_.Logic().FindUserActiveHeroChar()->Costume;
+    ASSERT_GT(costume, 0);
+    const auto heroAndLanguage = [&] {
+        return std::tuple(game_.Logic().ActiveHeroNumber(), game_.Logic().FindUserActiveHeroChar()->Costume,
+                          game_.Logic().FindUserActiveHeroChar()->Level, game_.Db().Dbset().UserInfo.Language);
+    };
+    const auto asNew = std::tuple(ToNumber(HeroIds::Vidadez), costume, 1, InGameLanguage::None);
+    const std::pair<std::string, const char*> cases[] = {
+        {WithPart(good, "hero", "null"), "holds no hero"},
+        {WithPart(good, "hero", "[]"), "holds no hero"},
+        {WithPart(good, "hero", "[null]"), "holds no hero"},
+        {WithPart(good, "user/language", R"("NumValues")"), "is set to speak NumValues"},
+        {WithPart(good, "user/language", R"("CN_T")"), "is set to speak ChineseTraditional"},
+        {WithPart(good, "user/language", "3"), "is set to speak ChineseTraditional"},
+        {WithPart(good, "user/language", "5"), "is set to speak NumValues"},
+    };
+    for (int copy = 1; const auto& [json, logged] : cases) {
+        SCOPED_TRACE(logged);
+        const std::string bytes = Encrypted(json);
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), Contains(AllOf(HasSubstr(File().native()), HasSubstr(logged))));
+        EXPECT_EQ(heroAndLanguage(), asNew);
+
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
+        log_.TakeWarnings();
+        game_.Relaunch();
+        EXPECT_EQ(heroAndLanguage(), asNew);
+        // A null row stays in the file, and out of play, as any empty row does.
+        EXPECT_THAT(log_.TakeWarnings(), Not(Contains(HasSubstr(logged))));
+        EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+    }
+}
+
 TEST_F(Persistence, ANameThatNamesNothingIsPlayedAsANumberThatNamesNothingIs) {
     game_.Db().OnInsertLogBuyNoneCashShopProduct("p", {InGameRewardType::Gold, 0, 5});
     const std::string good = SavedGameWithProgress();
@@ -422,9 +512,21 @@ TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsI
         return Format("{0} of {1}", game_.Logic().BossModeInfo()->Hp, game_.Logic().BossModeInfo()->MaxHp);
     };
     const std::int64_t bossHp = game_.Logic().BossModeInfo()->MaxHp;
+    const int bossChapter = game_.Logic().BossModeInfo()->Chapter;
+    ASSERT_EQ(game_.Logic().BossModeInfo()->Stage, 1);
+    const std::int64_t firstBossHp = Rules::BossMaxHp(1, 1).value();
+    const auto& chapters = Workbook().FightCommonChapterConfigsDirector();
+    int lastChapter = 1;
+    while (chapters.FindChapter(FightPlayMode::FightNormal, lastChapter + 1)) ++lastChapter;
+    const int lastStages = chapters.FindChapter(FightPlayMode::FightNormal, lastChapter)->MaxStageCount;
+    const auto atNormal = [&](int chapter, int stage) {
+        Json root = Json::Parse(set("fightnormal", "chapter", Format("{0}", chapter)));
+        root.Find("fightnormal")->Set("stage", Json::String(Format("{0}", stage)));
+        return root.Print();
+    };
     const struct {
         std::string Json;
-        const char* Logged;
+        std::string Logged;
         std::function<std::string()> Shown;
         std::string Expected;
     } cases[] = {
@@ -434,6 +536,17 @@ TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsI
         {set("storymode", "stage", "99"), "at story stage 1-99", story,
          Format("1-{0}", *Workbook().StoryModeConfigs().StoryModeStageCounts.Find(1))},
         {set("bossmode", "hp", "0"), "at boss stage", boss, Format("{0} of {0}", bossHp)},
+        {set("bossmode", "chapter", "0"), "at boss stage 0-1", boss, Format("{0} of {0}", firstBossHp)},
+        {set("bossmode", "chapter", "-3"), "at boss stage -3-1", boss, Format("{0} of {0}", firstBossHp)},
+        {set("bossmode", "stage", "0"), Format("at boss stage {0}-0", bossChapter), boss, Format("{0} of {0}", bossHp)},
+        {set("bossmode", "maxhp", "0"), Format("at boss stage {0}-1 with", bossChapter), boss,
+         Format("{0} of {0}", bossHp)},
+        {set("bossmode", "maxhp", "-5"), Format("at boss stage {0}-1 with", bossChapter), boss,
+         Format("{0} of {0}", bossHp)},
+        {atNormal(lastChapter, lastStages + 1), Format("at normal stage {0}-{1}", lastChapter, lastStages + 1), normal,
+         Format("{0}-{1}", lastChapter, lastStages)},
+        {atNormal(lastChapter, 99), Format("at normal stage {0}-99", lastChapter), normal,
+         Format("{0}-{1}", lastChapter, lastStages)},
     };
     for (int copy = 1; const auto& [json, logged, shown, expected] : cases) {
         SCOPED_TRACE(logged);
@@ -493,6 +606,11 @@ TEST_F(Persistence, ARowThatCannotBeUsedIsLeftOutOfPlayAndKeptInTheFile) {
          [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
         {"null", "idlereward/ghosts", "idlereward/ghosts[0] that is empty",
          [&] { EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty()); }},
+        {"{}", "logbuyshopnonecash", "logbuyshopnonecash[0] that is empty",
+         [&] { EXPECT_EQ(game_.Db().Dbset().LogBuyNoneCashShopProducts.size(), logged); }},
+        {"{}", "idlereward/ghosts", "idlereward/ghosts[0] that is empty",
+         [&] { EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty()); }},
+        {"{}", "costume", "that is empty", [&] { EXPECT_EQ(game_.Logic().GetUserCostumeInfo(1)->Level, level); }},
         {R"("5")", "idlereward/ghosts", "idlereward/ghosts[0] that is no record",
          [&] { EXPECT_TRUE(game_.Logic().GetIdleRewardStatus()->GhostRewards.empty()); }},
         {R"(["1", "3"])", "equipItem", "that is no record",
@@ -691,7 +809,9 @@ TEST_F(Persistence, AVersionThatCannotBeReadIsNoNewerOneOnDiskOrFromTheCloudAndA
     for (int copy = 1; const auto& [meta, loads, logged] : cases) {
         SCOPED_TRACE(meta);
         const std::string json =
-            Format(R"({{"meta": {{{0}}}, "userGame": {{"possessions": {{"possessions": [0, 0, 0, 0, 321]}}}}}})", meta);
+            Format(R"({{"meta": {{{0}}}, "userGame": {{"possessions": {{"possessions": [0, 0, 0, 0, 321]}}}}, )"
+                   R"("hero": [{{"number": "1", "lv": "1", "costume": "1"}}]}})",
+                   meta);
         game_.Relaunch();
         game_.SetAmount(Gold, 5);
         EXPECT_EQ(LoadFromCloud(json), loads);

@@ -16,7 +16,10 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "fight/world/hero/FightHeroCharInfo.h"
+#include "framework/io/DataFileManager.h"
+#include "framework/json/WriteBack.h"
 #include "playerdata/NetClientLogic.h"
+#include "playerdata/SaveFile.h"
 #include "playerdata/accessor/UserGameDbAccessor.h"
 #include "playerdata/records/Workbook.h"
 #include "playtest/Autopilot.h"
@@ -210,6 +213,29 @@ void ScriptRunner::Run(std::istream& script, const std::filesystem::path& name) 
 void ScriptRunner::Finish() {
     engine_.Quit();
     CheckErrors();
+    CheckLeftSave();
+}
+
+/// Every start of a script reads a save that the game wrote, and must find in it only what the game writes back: a copy
+/// kept aside at any start, or a save that would be written back otherwise, is a fault of the reader or the writer.
+void ScriptRunner::CheckLeftSave() const {
+    const std::filesystem::path folder = PX::IO::AppDataFilePath("");
+    std::error_code unlisted;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, unlisted)) {
+        if (entry.path().filename().native().starts_with(Format("{0}.damaged-", SaveFile::Name)))
+            throw PlayError(Format("a start kept the save aside as {0}", entry.path().filename().native()));
+    }
+    const std::optional<std::string> text = PX::IO::DataFileManager::ReadFile(SaveFile::Name, SaveFile::MaxBytes);
+    if (!text) return;
+    const std::shared_ptr<PlayerGameDbSet> game = ConvertUserDataFromJson(*text, SaveFile::Source());
+    if (!game) throw PlayError("the save that the game left does not read");
+    const Json written = ToJsonAsItStands(*game);
+    if (written.Print() == *text) return;
+    const auto differences = PX::JsonIO::WriteBackDifferences(Json::Parse(*text), written);
+    throw PlayError(differences.empty()
+                        ? std::string("the save that the game left would be written back in another order")
+                        : Format("the save that the game left holds {0} at {1}, which would be written back as {2}",
+                                 Excerpt(differences[0].Held), differences[0].Path, Excerpt(differences[0].Written)));
 }
 
 void ScriptRunner::RunLine(ScriptLine line) {

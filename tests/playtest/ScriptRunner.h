@@ -38,6 +38,7 @@ private:
     static Command FindCommand(std::string_view name);
     void RunLine(ScriptLine line);
     void CheckErrors();
+    void CheckLeftSave() const;
     /// With the time limit that may end the line.
     void Await(ScriptLine& line, FunctionRef<bool()> condition);
 

@@ -37,11 +37,6 @@ Preferences& Stored() {
     return Platform::Current().Preferences;
 }
 
-bool IsSpoken(InGameLanguage language) {
-    using enum InGameLanguage;
-    return language == English || language == Korean || language == Japanese;
-}
-
 void SwitchSound(bool on) {
     state->IsSoundOn = on;
     AudioListener::SetVolume(on ? 1 : 0);
@@ -58,6 +53,11 @@ void OnFireCheckInit() {
 
 std::string ViewVersionToString() {
     return Format("{0} {1}", BuildSettings::Version, BuildSettings::BuildNumber);
+}
+
+bool IsSpoken(InGameLanguage language) {
+    using enum InGameLanguage;
+    return language == English || language == Korean || language == Japanese;
 }
 
 InGameLanguage Language() {

@@ -30,6 +30,8 @@ std::string ViewVersionToString();
 
 /// The player's choice, or else the system's language, which then counts as chosen. Never ChineseTraditional.
 InGameLanguage Language();
+/// Whether the game has the texts of that language.
+bool IsSpoken(InGameLanguage language);
 /// Stores the choice. It is Translations::LoadData that changes the texts.
 void SetLanguage(InGameLanguage language);
 

@@ -5,6 +5,7 @@
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
 #include "lobby/dialogs/ChallengeModeMainPagePopupDialog.h"
+#include "lobby/dialogs/ClockBehindPopupDialog.h"
 #include "lobby/dialogs/CommonNoticePopupDialog.h"
 #include "lobby/dialogs/CrossGameAdsPopupDialog.h"
 #include "lobby/dialogs/FatalErrorScreenUI.h"
@@ -38,6 +39,7 @@ void RegisterDialogComponents(ComponentRegistry& registry) {
     registry.Add<ChallengeModeMainPagePopupDialog, ChallengeModePartEntry>();
     registry.Add<GameSettingPopupDialog, LanguageSettingPopupDialog, LoadGameDataPopupDialog>();
     registry.Add<IngameCouponInputPopupDialog, CommonNoticePopupDialog, CrossGameAdsPopupDialog>();
+    registry.Add<ClockBehindPopupDialog>();
     registry.Add<FatalErrorScreenUI, IdleRewardView>();
     registry.Add<GhostCaptureRewardPopupDialog, GhostCaptureTierRow, RewardRevealView, RevealedRewardCell>();
     registry.Add<StoryModeMainPopupDialog, StoryModeChapterListPopupDialog, StoryModeStartPopupDialog>();

@@ -32,14 +32,16 @@ void UserGameDbAccessor::FillEquipSlots() {
 void UserGameDbAccessor::AddMissingContent() {
     db_->UserInfo.Platform = UserLoginPlatform::AOSGooglePlay;
     db_->MetaData.Environment = PX::Application::CurrentEnvironment;
-    if (heroes_.IsEmpty()) OnUpdateHeroChar(ToNumber(HeroIds::Vidadez), 1);
-
-    if (costumes_.IsEmpty()) {
-        for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {
-            if (costume->Index <= 0 || !costume->DefaultCostume) continue;
-            OnUpdateCostumeInfo(costume->Index, true, true);
-            OnUpdateChangeHeroCostume(ToNumber(costume->HeroId), costume->Index);
-        }
+    // The hero that a new game gets, in its own costume, as a game that has lost every hero gets it too.
+    const bool isNewHero = heroes_.IsEmpty();
+    if (isNewHero) OnUpdateHeroChar(ToNumber(HeroIds::Vidadez), 1);
+    const bool isNewWardrobe = costumes_.IsEmpty();
+    for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {
+        if (costume->Index <= 0 || !costume->DefaultCostume) continue;
+        const int hero = ToNumber(costume->HeroId);
+        if (!isNewWardrobe && !(isNewHero && hero == ToNumber(HeroIds::Vidadez))) continue;
+        OnUpdateCostumeInfo(costume->Index, true, true);
+        OnUpdateChangeHeroCostume(hero, costume->Index);
     }
 
     if (!db_->UserGameInfo.IsSimpleBooleanTrue(SimpleBooleanFlags::TicketReset)) {

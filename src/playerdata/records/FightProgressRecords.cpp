@@ -44,9 +44,13 @@ void UserFightNormalInfo::OnUpdateFight(const FightResultInfo& result) {
 
 bool UserFightNormalInfo::CheckInvalid() {
     const auto chapter = NormalChapter(ChapterNumber);
-    if (!chapter || StageNumber <= chapter->MaxStageCount || !NormalChapter(ChapterNumber + 1)) return false;
-    ++ChapterNumber;
-    StageNumber = 1;
+    if (!chapter || StageNumber <= chapter->MaxStageCount) return false;
+    if (NormalChapter(ChapterNumber + 1)) {
+        ++ChapterNumber;
+        StageNumber = 1;
+    } else {
+        StageNumber = chapter->MaxStageCount;
+    }
     return true;
 }
 

@@ -26,7 +26,8 @@ struct UserFightNormalInfo {
     std::vector<int> HighLevelStartChapter;
 
     void OnUpdateFight(const FightResultInfo& result);
-    /// Moves a stage past the end of its chapter on to the next chapter. Answers whether it did.
+    /// Moves a stage past the end of its chapter on to the next chapter, or back to the last stage of the last chapter.
+    /// Answers whether it did.
     bool CheckInvalid();
 
     /// Adds the ladder at 0 when it is new.

@@ -13,6 +13,7 @@
 #include "config/Const_Values.h"
 #include "framework/json/JsonReader.h"
 #include "framework/json/JsonWriter.h"
+#include "framework/json/WriteBack.h"
 #include "playerdata/time/TimeManager.h"
 
 namespace Quondel::inline NetDatastructure {
@@ -29,6 +30,7 @@ void KeepNewest(std::vector<LogBuyShopNonCashProduct>& log) {
     if (std::ssize(log) > ShopLogLength) log.erase(log.begin(), log.end() - ShopLogLength);
 }
 
+using PX::JsonIO::WriteBackDifference;
 using PX::JsonIO::JsonReader::UnknownKeys;
 using PX::JsonIO::JsonReader::UnreadValue;
 using PX::JsonIO::JsonReader::UnreadValues;
@@ -43,7 +45,8 @@ void LogEach(const std::vector<Item>& items, std::string_view source, Describe d
 }
 
 void LogMendedValues(const UnreadValues& unread, const UnknownKeys& unknownKeys,
-                     const std::vector<std::string>& repeatedKeys, std::string_view source) {
+                     const std::vector<std::string>& repeatedKeys, const std::vector<WriteBackDifference>& differences,
+                     std::string_view source) {
     LogEach(unread, source, [&](const UnreadValue& value) {
         if (!value.KindWanted.empty())
             return Format(
@@ -67,6 +70,27 @@ void LogMendedValues(const UnreadValues& unread, const UnknownKeys& unknownKeys,
         return Format("The saved game {0} gives the key '{1}' more than once: all but the last are left out", source,
                       Excerpt(key));
     });
+    LogEach(differences, source, [&](const WriteBackDifference& difference) {
+        if (difference.Written.empty())
+            return Format(
+                "The saved game {0} holds {1} at {2}, which the game would not write back: it is played "
+                "without it",
+                source, Excerpt(difference.Held), difference.Path);
+        return Format("The saved game {0} holds {1} at {2}, which the game would write back as {3}: it is played so",
+                      source, Excerpt(difference.Held), difference.Path, Excerpt(difference.Written));
+    });
+}
+
+/// The places where the game, once read, would write back what the file did not hold, less those named already.
+std::vector<WriteBackDifference> WriteBackDifferences(const Json& root, const PlayerGameDbSet& db,
+                                                      const UnreadValues& unread, const UnknownKeys& unknownKeys) {
+    std::vector<WriteBackDifference> differences =
+        PX::JsonIO::WriteBackDifferences(root, PX::JsonIO::JsonWriter::ToJson(db));
+    std::erase_if(differences, [&](const WriteBackDifference& difference) {
+        const auto isAbove = [&](std::string_view place) { return PX::JsonIO::IsAtOrBelow(difference.Path, place); };
+        return std::ranges::any_of(unread, isAbove, &UnreadValue::Path) || std::ranges::any_of(unknownKeys, isAbove);
+    });
+    return differences;
 }
 
 /// Takes the marked elements out of a list, in their order, and leaves the others in theirs. A whole list of them
@@ -164,11 +188,12 @@ void TakeOutWhatNamesNothing(Json& root, const UnreadValues& unread, std::vector
     for (const auto& [at, path] : alone) const_cast<Json*>(std::get<1>(at))->TakeChild(std::get<2>(at));
 }
 
-/// A row that is null or another kind of value would be played as a blank one.
+/// A row that is null, a record without members or another kind of value would be played as a made-up one.
 bool IsNoRecord(const Json& list, std::string_view listPath, std::size_t index, LeftOutRows& leftOut) {
     const Json& row = list.Children()[index].Value;
-    if (row.Kind() == JsonKind::Object) return false;
-    leftOut.Tell(Format("{0}[{1}]", listPath, index), row.IsNull() ? "is empty" : "is no record");
+    const bool isEmpty = row.IsNull() || (row.Kind() == JsonKind::Object && row.Children().empty());
+    if (row.Kind() == JsonKind::Object && !isEmpty) return false;
+    leftOut.Tell(Format("{0}[{1}]", listPath, index), isEmpty ? "is empty" : "is no record");
     return true;
 }
 
@@ -336,13 +361,17 @@ void PlayerGameDbSet::Describe(Fields<PlayerGameDbSet>& fields) {
     fields.Add("timebuff", &PlayerGameDbSet::FightInstantBuffInfo);
 }
 
+Json ToJsonAsItStands(const PlayerGameDbSet& db) {
+    Json root = PX::JsonIO::JsonWriter::ToJson(db);
+    PutBack(db.KeptRows, root);
+    return root;
+}
+
 std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db) {
     std::optional<std::string> json;
     Log::Guard("ConvertUserDataToJsonOrNull", [&] {
         db.OnBeforeSerialize();
-        Json root = PX::JsonIO::JsonWriter::ToJson(db);
-        PutBack(db.KeptRows, root);
-        json = root.Print();
+        json = ToJsonAsItStands(db).Print();
     });
     return json;
 }
@@ -354,6 +383,7 @@ std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, 
     UnreadValues unread;
     UnknownKeys unknownKeys;
     std::vector<std::string> repeatedKeys;
+    std::vector<WriteBackDifference> differences;
     const bool isRead = Log::Guard("ConvertUserDataFromJson", [&] {
         ReadingJsonOf(source, [&] {
             Json root = Json::Parse(json, &repeatedKeys);
@@ -384,17 +414,21 @@ std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, 
             TakeOutUnusableRows(*db, root, kept, leftOut);
             if (kept.size() > namedNothing) readGame();
             db->KeptRows = std::move(kept);
+            db->OnAfterDeserialize();
+            // What the game would write back differently, the first save would put over the only copy of it.
+            differences = WriteBackDifferences(root, *db, unread, unknownKeys);
         });
-        db->OnAfterDeserialize();
     });
     if (!isRead) return nullptr;
     // A format number that does not read is no sign of a newer format, nor of no saved game: it is taken for the one
     // that a game without it has.
     const bool isFormatUnread = std::ranges::find(unread, "meta/version", &UnreadValue::Path) != unread.end();
     if (isFormatUnread && db->MetaData.Version == 0) db->MetaData.Version = PlayerDBSetMetaData().Version;
-    LogMendedValues(unread, unknownKeys, repeatedKeys, source);
+    LogMendedValues(unread, unknownKeys, repeatedKeys, differences, source);
     const bool isOutOfRange = BringProgressIntoRange(db->FightNormalInfo, source);
-    if (isMended) *isMended = !unread.empty() || !unknownKeys.empty() || !repeatedKeys.empty() || isOutOfRange;
+    if (isMended)
+        *isMended =
+            !unread.empty() || !unknownKeys.empty() || !repeatedKeys.empty() || !differences.empty() || isOutOfRange;
     return db;
 }
 

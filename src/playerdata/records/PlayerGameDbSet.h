@@ -83,6 +83,9 @@ struct PlayerGameDbSet {
     static void Describe(Fields<PlayerGameDbSet>& fields);
 };
 
+/// The game as its save holds it, unstamped, with the rows left out of play at the end of their lists. Raises JsonError
+/// for a value that has no stored text.
+Json ToJsonAsItStands(const PlayerGameDbSet& db);
 /// Stamps the game with this time and build, and writes it. None, with a logged error, when that fails.
 std::optional<std::string> ConvertUserDataToJsonOrNull(PlayerGameDbSet& db);
 /// Null for an empty text and, with a logged error that names the source, for one that is no saved game. The caller

@@ -19,6 +19,8 @@ void LotteryItemCell::Set(int itemId) {
     const auto weapon = itemId < 0 ? nullptr : Workbook().GameItemDirector().TryGetEquipItemInfoBaseConfig(itemId);
     for (const Ref<Image>& image : {bg_, icon_, shine_}) image->SetEnabled(weapon != nullptr);
     if (glow_) glow_->SetEnabled(weapon != nullptr);
+    // An empty place leaves the row, glow and twinkles too, and the prizes close up in the middle.
+    SetActive(weapon != nullptr);
     if (!weapon) return;
     GameResources& resources = *AppContext::Resources();
     bg_->Sprite = resources.GetEquipItemBgImage(weapon->Grade);
@@ -37,6 +39,7 @@ void LotteryGhostCell::Set(int ghost) {
     const auto config = ghost < 0 ? nullptr : Workbook().FindGhostConfig(ghost);
     frame_->SetEnabled(config != nullptr);
     if (icon_) icon_->SetEnabled(config != nullptr);
+    SetActive(config != nullptr);
     if (!config) return;
     const auto collection = config->Collection();
     GameResources& resources = *AppContext::Resources();

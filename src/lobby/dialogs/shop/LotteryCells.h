@@ -10,7 +10,7 @@ namespace Quondel {
 class Image;
 
 /// A weapon that a draw brought: its grade's background, its icon twice (the picture and its shine), and a glow in
-/// the grade's colour. An empty cell shows nothing.
+/// the grade's colour. An empty cell hides, so that the prizes of a short draw stand together.
 class LotteryItemCell : public Component {
 public:
     static void Describe(Fields<LotteryItemCell>& fields);
@@ -27,7 +27,8 @@ private:
     std::vector<Color> gradeColors_;
 };
 
-/// A ghost that a draw brought, or its covered face: the grade's frame and, uncovered, the ghost.
+/// A ghost that a draw brought, or its covered face: the grade's frame and, uncovered, the ghost. An empty cell
+/// hides, as a weapon's does.
 class LotteryGhostCell : public Component {
 public:
     static void Describe(Fields<LotteryGhostCell>& fields);

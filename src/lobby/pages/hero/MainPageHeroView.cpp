@@ -102,6 +102,7 @@ void MainPageHeroView::Describe(Fields<MainPageHeroView>& fields) {
     fields.Add("OpenCharacterViewButton", &MainPageHeroView::openCharacterViewButton_);
     fields.Add("OpenSpecialItemViewButton", &MainPageHeroView::openSpecialItemViewButton_);
     fields.Add("OpenCostumeViewButton", &MainPageHeroView::openCostumeViewButton_);
+    fields.Add("OpenViewMarks", &MainPageHeroView::openViewMarks_);
     fields.Add("SpecialItemNewIcon", &MainPageHeroView::specialItemNewIcon_);
     fields.Add("CostumeItemNewIcon", &MainPageHeroView::costumeItemNewIcon_);
     fields.Add("PossessionHammerUi", &MainPageHeroView::possessionHammerUi_);
@@ -220,6 +221,7 @@ void MainPageHeroView::OnOpenCharView() {
         hidden->SetActive(false);
     if (baseWeaponSlotObj_) baseWeaponSlotObj_->SetActive(true);
     for (const auto& slot : slotList_) slot->SetActive(true);
+    MarkOpenTab(OpenView::Character);
     if (heroAnim_) {
         heroAnim_->SetVisibleState(true);
         heroAnim_->OnUpdateView();
@@ -235,6 +237,7 @@ void MainPageHeroView::OnOpenEquipItemView() {
         hidden->SetActive(false);
     if (baseWeaponSlotObj_) baseWeaponSlotObj_->SetActive(true);
     for (const auto& slot : slotList_) slot->SetActive(true);
+    MarkOpenTab(OpenView::SpecialItem);
     OnUpdateItemView();
     itemScrollView_->ScrollToTop();
     if (heroAnim_) heroAnim_->OnUpdateView();
@@ -250,10 +253,16 @@ void MainPageHeroView::OnOpenCostumeItemView() {
         hidden->SetActive(false);
     if (baseWeaponSlotObj_) baseWeaponSlotObj_->SetActive(false);
     for (const auto& slot : slotList_) slot->SetActive(false);
+    MarkOpenTab(OpenView::Costume);
     costumeScrollView_->ScrollToTop();
     Logic().HasNewCostume = false;
     OnUpdateCostumeView();
     if (heroAnim_) heroAnim_->OnUpdateView();
+}
+
+void MainPageHeroView::MarkOpenTab(OpenView view) {
+    for (std::size_t i = 0; i < openViewMarks_.size(); ++i)
+        openViewMarks_[i]->SetActive(i == static_cast<std::size_t>(view));
 }
 
 // The refresh

@@ -87,6 +87,11 @@ private:
     void ShowNumbers();
     void ShowNewIcons();
 
+    /// The page's views, in the order of their tabs.
+    enum class OpenView { Character, SpecialItem, Costume };
+    /// Lights the tab of the view that is open, and only that one.
+    void MarkOpenTab(OpenView view);
+
     // The buttons
     void OnShowRankGuide();
     void OnOpenDetailedDamage();
@@ -149,6 +154,8 @@ private:
     Ref<Node> openCharacterViewButton_;
     Ref<Node> openSpecialItemViewButton_;
     Ref<Node> openCostumeViewButton_;
+    /// The lit face of each view's tab, in the order of the views.
+    std::vector<Ref<Node>> openViewMarks_;
     Ref<Node> specialItemNewIcon_;
     Ref<Node> costumeItemNewIcon_;
     Ref<Node> possessionHammerUi_;
