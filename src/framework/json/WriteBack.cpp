@@ -1,6 +1,8 @@
 #include "framework/json/WriteBack.h"
 
 #include "base/Format.h"
+#include "base/Parse.h"
+#include "base/Text.h"
 
 namespace Quondel::PX::JsonIO {
 namespace {
@@ -13,6 +15,16 @@ bool HoldsNothing(const Json& node) {
     return node.IsNull() || (IsContainer(node) && node.Children().empty());
 }
 
+/// A truth or a number given as JSON's own literal holds the value whose text is written, however the text spells it:
+/// true for "True", 4.0 for "4".
+bool ReadsAlike(const Json& held, const Json& written) {
+    if (held.Text() == written.Text()) return true;
+    if (held.Kind() == JsonKind::Bool) return EqualsIgnoreCase(held.Text(), written.Text());
+    if (held.Kind() != JsonKind::Number) return false;
+    const std::optional<double> number = ParseNumber<double>(held.Text(), NumberStyle::Float);
+    return number && number == ParseNumber<double>(written.Text(), NumberStyle::Float);
+}
+
 class Comparison {
 public:
     std::vector<WriteBackDifference> Differences;
@@ -23,7 +35,7 @@ public:
             case JsonKind::Object: return CompareRecord(held, written, path);
             case JsonKind::Array: return CompareList(held, written, path);
             default:
-                if (IsContainer(written) || held.Text() != written.Text()) Differ(path, held, &written);
+                if (IsContainer(written) || !ReadsAlike(held, written)) Differ(path, held, &written);
         }
     }
 

@@ -24,7 +24,8 @@ struct WriteBackDifference {
 /// held what would not be written back: a value of another text, a node of another kind, an element or a member that
 /// would be dropped, and a record without members where members would be written. What the text leaves out is no
 /// difference, nor is a node that holds nothing (null, [] or {}) where nothing, or another such node, would be written;
-/// a number and a text that read alike are the same. Below a place that differs nothing more is named.
+/// a truth or a number given as JSON's literal is the same as the text of its value (true as "True", 4.0 as "4"), where
+/// a text must be the text that is written. Below a place that differs nothing more is named.
 std::vector<WriteBackDifference> WriteBackDifferences(const Json& read, const Json& written);
 
 /// Whether a path lies at or below another: "hero[2]/lv" lies below "hero[2]" and "hero", not below "her".

@@ -19,6 +19,7 @@ TEST(WriteBack, ATextThatWouldBeWrittenAsItStandsHasNoDifference) {
         {R"({"list":[ "1" ]})", R"({"list":[ "1", "2" ]})"},
         // A number and a text that read alike, and the ways of holding nothing.
         {R"({"a":5000, "b":true})", R"({"a":"5000", "b":"true"})"},
+        {R"({"a":4.0, "b":true, "c":false, "d":1e3})", R"({"a":"4", "b":"True", "c":"False", "d":"1000"})"},
         {R"({"a":[], "b":{}, "c":null, "d":[]})", R"({"a":null, "b":null, "c":null, "d":{}})"},
         {R"({"a":null})", R"({})"},
     };
@@ -31,7 +32,13 @@ TEST(WriteBack, EachPlaceThatWouldNotBeWrittenBackIsNamedOnce) {
         const char* Written;
         std::vector<WriteBackDifference> Named;
     } cases[] = {
-        {R"({"a":"01"})", R"({"a":"1"})", {{"a", R"("01")", R"("1")"}}},
+        {R"({"a":"01", "b":"4.0", "c":"true", "d":4.5, "e":true})",
+         R"({"a":"1", "b":"4", "c":"True", "d":"4", "e":"0"})",
+         {{"a", R"("01")", R"("1")"},
+          {"b", R"("4.0")", R"("4")"},
+          {"c", R"("true")", R"("True")"},
+          {"d", "4.5", R"("4")"},
+          {"e", "true", R"("0")"}}},
         {R"({"hero":"", "slot":","})",
          R"({"hero":"Vidadez", "slot":"0,0"})",
          {{"hero", R"("")", R"("Vidadez")"}, {"slot", R"(",")", R"("0,0")"}}},

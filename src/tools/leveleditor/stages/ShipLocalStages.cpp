@@ -182,18 +182,6 @@ std::optional<std::string> StageKeyProblem(const std::string& text) {
     return RepeatedKeyProblem(repeatedKeys);
 }
 
-/// Whether the text holds the same value as the editor writes, only written in another way: a truth as a truth where
-/// the editor writes it as text, or a number in another notation, as 4.0 for "4".
-bool ReadsAlike(const PX::JsonIO::WriteBackDifference& difference) {
-    if (difference.Written.empty()) return false;
-    const Json held = Json::Parse(difference.Held);
-    const Json written = Json::Parse(difference.Written);
-    if (!IsScalar(held) || !IsScalar(written)) return false;
-    if (held.Kind() == JsonKind::Bool) return EqualsIgnoreCase(held.Text(), written.Text());
-    const std::optional<double> number = ParseNumber<double>(held.Text(), NumberStyle::Float);
-    return number && number == ParseNumber<double>(written.Text(), NumberStyle::Float);
-}
-
 /// The first place where the text, as read, holds what the editor would not write back, when there is one: the tool
 /// ships what the editor writes, and what the text holds beyond it would be lost without a word.
 template <class Document>
@@ -205,8 +193,8 @@ std::optional<std::string> WriteBackProblem(std::string_view text, const Documen
         return Format("The editor cannot write it: {0}", error.what());
     }
     const auto differences = PX::JsonIO::WriteBackDifferences(Json::Parse(text), Json::Parse(written));
-    const auto first = std::ranges::find_if_not(differences, ReadsAlike);
-    if (first == differences.end()) return std::nullopt;
+    if (differences.empty()) return std::nullopt;
+    const auto first = differences.begin();
     const std::string key = ReplaceAll(Json::String(first->Path).Print(), "\\/", "/");
     if (first->Written.empty())
         return Format("The key {0}, which holds {1}, is not one that the editor writes", key, Excerpt(first->Held));
