@@ -93,6 +93,18 @@ protected:
         return isLoaded;
     }
 
+    /// The first save keeps the file as it was, as the copy of that number; after the next start the game plays as
+    /// `expectPlayed` says, and its save keeps no other copy.
+    void ExpectKeptAsideOnce(std::string_view bytes, int copy, const std::function<void()>& expectPlayed) {
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy))), bytes);
+        log_.TakeWarnings();
+        game_.Relaunch();
+        expectPlayed();
+        game_.Logic().SaveUserIngameData(true);
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy + 1))));
+    }
+
     LogCapture log_;
     TestPlayer game_;
 };
@@ -382,17 +394,11 @@ TEST_F(Persistence, WhatTheGameWouldNotWriteBackAsItReadIsNamedAndTheFileAsItWas
         RelaunchWith(bytes);
         ASSERT_TRUE(game_.Logic().HasGame());
         EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(logged)));
-        const std::tuple<int, int, std::size_t> played = Played();
-
-        // The first save keeps what the player had, and the game goes on as it was played.
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
-        log_.TakeWarnings();
-        game_.Relaunch();
-        EXPECT_EQ(Played(), played);
-        EXPECT_THAT(log_.TakeWarnings(), testing::IsEmpty());
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+        // The copy keeps what the player had, and the game goes on as it was played.
+        ExpectKeptAsideOnce(bytes, copy++, [&, played = Played()] {
+            EXPECT_EQ(Played(), played);
+            EXPECT_THAT(log_.TakeWarnings(), testing::IsEmpty());
+        });
     }
 }
 
@@ -423,16 +429,12 @@ TEST_F(Persistence, AGameWithoutAHeroOrWithAnUnspokenLanguageIsPlayedAsANewGameH
         EXPECT_THAT(log_.TakeWarnings(), Contains(AllOf(HasSubstr(File().native()), HasSubstr(logged))));
         EXPECT_EQ(heroAndLanguage(), asNew);
 
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
-        log_.TakeWarnings();
-        game_.Relaunch();
-        EXPECT_EQ(heroAndLanguage(), asNew);
-        // A null row stays in the file, and out of play, as any empty row does.
-        EXPECT_THAT(log_.TakeWarnings(), Not(Contains(HasSubstr(logged))));
-        EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+        ExpectKeptAsideOnce(bytes, copy++, [&] {
+            EXPECT_EQ(heroAndLanguage(), asNew);
+            // A null row stays in the file, and out of play, as any empty row does.
+            EXPECT_THAT(log_.TakeWarnings(), Not(Contains(HasSubstr(logged))));
+            EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
+        });
     }
 }
 
@@ -556,13 +558,7 @@ TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsI
         EXPECT_THAT(log_.TakeWarnings(), ElementsAre(AllOf(HasSubstr(File().native()), HasSubstr(logged))));
         EXPECT_EQ(shown(), expected);
 
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
-        log_.TakeWarnings();
-        game_.Relaunch();
-        EXPECT_EQ(shown(), expected);
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
+        ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(shown(), expected); });
         EXPECT_TRUE(log_.TakeWarnings().empty());
     }
 }
