@@ -27,7 +27,13 @@ TEST(Text, BreaksLinesAsEachLanguageDoes) {
         {"one two   three", "one two", "one two|three"},
         {"sweet-toothed", "toothed..", "sweet-|toothed"},
         {"/tmp/a/bcd", "/tmp/a/b", "/tmp/a/|bcd"},
+        // A count goes to the next line whole, whatever its digits, rather than break at its slash.
         {"a 1/2", "a 1/", "a|1/2"},
+        {"a 1/9", "a 1/", "a|1/9"},
+        {"a 1/0", "a 1/", "a|1/0"},
+        {"ghosts 12/20", "ghosts 12/", "ghosts|12/20"},
+        {"처치 3/9", "처치 3/", "처치|3/9"},
+        {"おばけ3/9体", "おばけ3/", "おばけ|3/9体"},
         {"aaaaa", "aa", "aa|aa|a"},
         {"ab", "", "a|b"},
         {"a\r\n\nb\n", "aaa", "a||b|"},
@@ -41,19 +47,6 @@ TEST(Text, BreaksLinesAsEachLanguageDoes) {
     };
     for (const auto& [text, room, expected] : cases) EXPECT_EQ(Wrapped(text, room), expected);
     EXPECT_EQ(Wrapped("<color=red>a", "<color=red>a", false), "<color=red>a");
-}
-
-TEST(Text, NeverBreaksACountAtItsSlash) {
-    const TestEngine engine;
-    // In a width that would hold the count up to its slash, the whole count goes to the next line.
-    const std::array<std::string, 3> cases[] = {
-        {"a 1/9", "a 1/", "a|1/9"},
-        {"a 1/0", "a 1/", "a|1/0"},
-        {"ghosts 12/20", "ghosts 12/", "ghosts|12/20"},
-        {"처치 3/9", "처치 3/", "처치|3/9"},
-        {"おばけ3/9体", "おばけ3/", "おばけ|3/9体"},
-    };
-    for (const auto& [text, room, expected] : cases) EXPECT_EQ(Wrapped(text, room), expected);
 }
 
 TEST(Text, ShrinksToFitAndSaysWhenItCannot) {
