@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "base/Format.h"
@@ -23,8 +26,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The error number that FileWriteFault makes every write fail with; 0 when none.
-int writeFault = 0;
+/// What a FileWriteFault makes of the writes that it takes.
+struct WriteFault {
+    int reason = 0;
+    bool stops = false;
+    WriteStep step = WriteStep::Write;
+    /// The name of the files whose writes it takes; empty for every file.
+    std::string file;
+};
+std::optional<WriteFault> writeFault;
+
+/// A FileSystemWithoutRights is in place.
+bool isWithoutRights = false;
+
+/// Whether a test's fault takes this step of the write of the file of that name: it then fails with errno set, or the
+/// process is killed there.
+bool IsFaulted(WriteStep step, std::string_view file) {
+    if (!writeFault || writeFault->step != step || (!writeFault->file.empty() && writeFault->file != file))
+        return false;
+    if (writeFault->stops) kill(getpid(), SIGKILL);
+    errno = writeFault->reason;
+    return true;
+}
 
 [[noreturn]] void Fail(std::string_view verb, const fs::path& path, int reason = errno) {
     throw FileError(Format("Cannot {0} {1}: {2}", verb, path.native(), std::generic_category().message(reason)),
@@ -32,16 +55,67 @@ int writeFault = 0;
 }
 
 bool WriteAll(int file, std::string_view bytes) {
-    if (writeFault != 0) {
-        errno = writeFault;
-        return false;
-    }
     while (!bytes.empty()) {
         const ssize_t count = write(file, bytes.data(), bytes.size());
         if (count < 0 && errno != EINTR) return false;
         if (count > 0) bytes.remove_prefix(count);
     }
     return true;
+}
+
+/// Reads until the block is full or the file ends, and answers how much it read; negative, with errno set, when it
+/// cannot.
+ssize_t ReadFull(int file, char* block, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count = read(file, block + filled, size - filled);
+        if (count < 0 && errno != EINTR) return -1;
+        if (count == 0) break;
+        if (count > 0) filled += count;
+    }
+    return static_cast<ssize_t>(filled);
+}
+
+/// Copies what is left to read of one file into the other.
+bool CopyAll(int from, int to) {
+    char block[1 << 16];
+    while (const ssize_t count = read(from, block, sizeof block)) {
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0 && !WriteAll(to, std::string_view(block, count))) return false;
+    }
+    return true;
+}
+
+/// Opens a plain file, or the one that a link leads to, for reading; a pipe would hold the opening up until something
+/// wrote to it, and for a plain file the flag changes nothing. A negative answer, with errno set, when it cannot.
+int OpenPlainFile(const fs::path& path, struct stat& found) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return file;
+    if (fstat(file, &found) == 0 && S_ISREG(found.st_mode)) return file;
+    close(file);
+    errno = EINVAL;
+    return -1;
+}
+
+/// Whether the file system keeps each file's owner and rights. Those that keep none give every folder the owner and
+/// rights of their mount, and take a change of rights without keeping it.
+bool KeepsRights(int folder) {
+    if (isWithoutRights) return false;
+    struct statfs found {};
+    if (fstatfs(folder, &found) != 0) return true;
+    switch (static_cast<std::uint32_t>(found.f_type)) {
+        case 0x4d44:      // FAT
+        case 0x2011bab0:  // exFAT
+        case 0x5346544e:  // NTFS
+        case 0x7366746e:  // NTFS, the newer driver
+        case 0x65735546:  // a file system in user space, as NTFS on most desktops is
+        case 0x517b:      // network shares
+        case 0xff534d42:
+        case 0xfe534d42:
+        case 0x01021997:  // a share of the host's disks inside a virtual machine
+            return false;
+        default: return true;
+    }
 }
 
 /// Makes a rename outlast a power cut. The file is whole either way, so a failure here is not reported.
@@ -87,20 +161,24 @@ std::string RandomLetters() {
 class WritingFolder {
 public:
     /// None when there is no such folder and `make` is false. Raises FileError, with the system's reason, when it
-    /// cannot be made or opened, or when what stands at its name is not the game's own.
+    /// cannot be made, opened or narrowed, or naming what stands at its name when that is not the game's to use.
     static std::optional<WritingFolder> Open(const fs::path& folder, bool make) {
         const fs::path path = folder / WritingFolderName;
         if (make && mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("create", path);
-        const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0 && errno == ENOENT && !make) return std::nullopt;
+        // A file, a pipe or a link: with these flags, all are no folder.
+        if (descriptor < 0 && errno == ENOTDIR) throw InTheWay(path, "it is no folder");
         if (descriptor < 0) Fail("open", path);
         WritingFolder writing(path, descriptor);
+        writing.isOwn_ = false;
         struct stat found {};
         if (fstat(descriptor, &found) != 0) Fail("open", path);
-        if (found.st_uid != geteuid() || (found.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-            writing.isOwn_ = false;
-            throw FileError(Format("{0} is not the game's own folder", path.native()));
+        if ((found.st_uid != geteuid() || (found.st_mode & (S_IRWXG | S_IRWXO)) != 0) && KeepsRights(descriptor)) {
+            if (found.st_uid != geteuid()) throw InTheWay(path, "it is another user's folder");
+            if (fchmod(descriptor, S_IRWXU) != 0) Fail("narrow the rights of", path);
         }
+        writing.isOwn_ = true;
         return writing;
     }
 
@@ -156,6 +234,10 @@ public:
 private:
     WritingFolder(fs::path path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
 
+    static FileError InTheWay(const fs::path& path, std::string_view why) {
+        return FileError(Format("{0} is not the game's own folder: {1}", path.native(), why), 0, path);
+    }
+
     fs::path path_;
     int descriptor_;
     bool isOwn_ = true;
@@ -168,9 +250,36 @@ WritingFolder WritingFolderFor(const fs::path& folder, const fs::path& file) {
         CreateFolders(folder);
         return *WritingFolder::Open(folder, true);
     } catch (const FileError& error) {
-        if (error.Reason() != 0) Fail("write", file, error.Reason());
-        throw FileError(Format("Cannot write {0}: {1}", file.native(), error.what()));
+        throw FileError(Format("Cannot write {0}: {1}", file.native(), error.what()), error.Reason(), error.InTheWay());
     }
+}
+
+/// Writes a file through a temporary one of its own in the writing folder beside it, syncs that and renames it over
+/// the file. `fill` writes the bytes, and answers false, with errno set, when it cannot. Raises FileError naming the
+/// file, with the old file left as it was.
+void WriteThroughTemporary(const fs::path& path, const std::function<bool(int)>& fill) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::string file = path.filename().native();
+    if (IsFaulted(WriteStep::Folder, file)) Fail("write", path);
+    const WritingFolder writing = WritingFolderFor(folder, path);
+
+    std::string temporary;
+    const int opened = IsFaulted(WriteStep::Temporary, file) ? -1 : writing.CreateTemporary(file, temporary);
+    if (opened < 0) Fail("write", path);
+    const ScopeExit closeFile([opened] { close(opened); });
+    const auto takes = [&](WriteStep step, const std::function<bool()>& take) {
+        return !IsFaulted(step, file) && take();
+    };
+    if (!takes(WriteStep::Write, [&] { return fill(opened); }) ||
+        !takes(WriteStep::Sync, [&] { return fsync(opened) == 0; }) ||
+        !takes(WriteStep::Rename, [&] { return writing.Rename(temporary, path) == 0; })) {
+        const int reason = errno;
+        writing.Remove(temporary);
+        Fail("write", path, reason);
+    }
+    SyncFolder(folder);
+    // What earlier writes of the file left when they were cut short.
+    writing.RemoveTemporaries([&](std::string_view name) { return IsTemporaryOf(file, name); });
 }
 
 }  // namespace
@@ -207,7 +316,10 @@ void CreateFolders(const fs::path& folder) {
         if (part.empty()) continue;
         struct stat found {};
         if (stat(made.c_str(), &found) == 0) {
-            if (!S_ISDIR(found.st_mode)) Fail("create", folder, ENOTDIR);
+            if (!S_ISDIR(found.st_mode)) {
+                throw FileError(Format("Cannot create {0}: {1} is no folder", folder.native(), made.native()), ENOTDIR,
+                                made);
+            }
             continue;
         }
         if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) Fail("create", folder);
@@ -215,22 +327,36 @@ void CreateFolders(const fs::path& folder) {
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const std::string file = path.filename().native();
-    const WritingFolder writing = WritingFolderFor(folder, path);
+    WriteThroughTemporary(path, [bytes](int file) { return WriteAll(file, bytes); });
+}
 
-    std::string temporary;
-    const int opened = writing.CreateTemporary(file, temporary);
-    if (opened < 0) Fail("write", path);
-    const ScopeExit closeFile([opened] { close(opened); });
-    if (!WriteAll(opened, bytes) || fsync(opened) != 0 || writing.Rename(temporary, path) != 0) {
-        const int reason = errno;
-        writing.Remove(temporary);
-        Fail("write", path, reason);
+void CopyFile(const fs::path& file, const fs::path& copy) {
+    struct stat found {};
+    const int from = OpenPlainFile(file, found);
+    if (from < 0) Fail("copy", file);
+    const ScopeExit closeFile([from] { close(from); });
+    WriteThroughTemporary(copy, [from](int to) { return CopyAll(from, to); });
+}
+
+bool HoldTheSameBytes(const fs::path& one, const fs::path& other) {
+    struct stat foundOne {
+    }, foundOther{};
+    const int first = OpenPlainFile(one, foundOne);
+    const ScopeExit closeFirst([first] {
+        if (first >= 0) close(first);
+    });
+    const int second = OpenPlainFile(other, foundOther);
+    const ScopeExit closeSecond([second] {
+        if (second >= 0) close(second);
+    });
+    if (first < 0 || second < 0 || foundOne.st_size != foundOther.st_size) return false;
+    char blockOne[1 << 15], blockOther[1 << 15];
+    for (;;) {
+        const ssize_t count = ReadFull(first, blockOne, sizeof blockOne);
+        if (count < 0 || ReadFull(second, blockOther, sizeof blockOther) != count) return false;
+        if (count == 0) return true;
+        if (std::memcmp(blockOne, blockOther, count) != 0) return false;
     }
-    SyncFolder(folder);
-    // What earlier writes of the file left when they were cut short.
-    writing.RemoveTemporaries([&](std::string_view name) { return IsTemporaryOf(file, name); });
 }
 
 void ClearInterruptedWrites(const fs::path& folder) {
@@ -277,13 +403,29 @@ void ReplaceFileInside(const fs::path& folder, const fs::path& path, std::string
     ReplaceFile(path, bytes);
 }
 
-FileWriteFault::FileWriteFault(int reason) {
-    if (writeFault != 0) throw std::logic_error("A write fault is already in place");
-    writeFault = reason;
+FileWriteFault::FileWriteFault(int reason, WriteStep step, std::string file)
+    : FileWriteFault(reason, step, std::move(file), false) {}
+
+FileWriteFault::FileWriteFault(int reason, WriteStep step, std::string file, bool stops) {
+    if (writeFault) throw std::logic_error("A write fault is already in place");
+    writeFault = WriteFault{.reason = reason, .stops = stops, .step = step, .file = std::move(file)};
+}
+
+FileWriteFault FileWriteFault::Stop(WriteStep step, std::string file) {
+    return FileWriteFault(0, step, std::move(file), true);
 }
 
 FileWriteFault::~FileWriteFault() {
-    writeFault = 0;
+    writeFault.reset();
+}
+
+FileSystemWithoutRights::FileSystemWithoutRights() {
+    if (std::exchange(isWithoutRights, true))
+        throw std::logic_error("A file system without rights is already in place");
+}
+
+FileSystemWithoutRights::~FileSystemWithoutRights() {
+    isWithoutRights = false;
 }
 
 TemporaryFolder::TemporaryFolder() {

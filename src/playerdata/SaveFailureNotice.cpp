@@ -1,7 +1,6 @@
 #include "playerdata/SaveFailureNotice.h"
 
 #include <cerrno>
-#include <system_error>
 
 #include "base/Log.h"
 #include "config/ConfigContext.h"
@@ -12,18 +11,17 @@ namespace Quondel {
 
 namespace {
 
-/// What the player is told: the two reasons that the player can mend by name, any other as the system words it.
+/// What the player is told, whole in every language and the same whatever step of the write failed: what stands in the
+/// way, by name, the two reasons that the player can mend, and any other as the disk's fault.
 std::string Explain(const FileError& error) {
+    if (!error.InTheWay().empty()) return TranslateFormat("error/savefailed/inway"_key, error.InTheWay().native());
     switch (error.Reason()) {
         case ENOSPC:
         case EDQUOT: return Translate("error/savefailed/full"_key);
         case EROFS:
         case EACCES:
         case EPERM: return Translate("error/savefailed/denied"_key);
-        default:
-            return TranslateFormat("error/savefailed"_key, error.Reason()
-                                                               ? std::generic_category().message(error.Reason())
-                                                               : std::string(error.what()));
+        default: return Translate("error/savefailed"_key);
     }
 }
 

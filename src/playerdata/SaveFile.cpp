@@ -34,20 +34,31 @@ bool Exists(const fs::path& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
-fs::path FreeCopyPath() {
-    fs::path copy;
-    std::error_code error;
-    for (int number = 1; copy.empty() || fs::exists(copy, error); ++number) {
-        copy = PX::IO::AppDataFilePath(Format("{0}.damaged-{1}", SaveFile::Name, number));
-    }
-    return copy;
+fs::path CopyPath(int number) {
+    return PX::IO::AppDataFilePath(Format("{0}.damaged-{1}", SaveFile::Name, number));
 }
 
-void MoveAside(const fs::path& file) {
-    const fs::path copy = FreeCopyPath();
+/// Where the file is kept: the copy that holds its bytes already, or else the first free number.
+fs::path CopyPathFor(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path copy = CopyPath(number);
+        if (!Exists(copy) || HoldTheSameBytes(copy, file)) return copy;
+    }
+}
+
+/// Keeps what stands at the save's name beside it, before the first write replaces it. A plain file is copied, so
+/// that a whole save stays at its name whatever stops the writes; a copy that holds the same bytes is kept once.
+/// Anything else, such as a pipe or a link to a device, holds no game, and is moved aside.
+void KeepCopyOf(const fs::path& file) {
+    const fs::path copy = CopyPathFor(file);
+    if (Exists(copy)) return;
     std::error_code error;
-    fs::rename(file, copy, error);
-    if (error) throw FileError(Format("Cannot move {0} aside: {1}", file.native(), error.message()));
+    if (fs::is_regular_file(file, error)) {
+        CopyFile(file, copy);
+    } else {
+        fs::rename(file, copy, error);
+        if (error) throw FileError(Format("Cannot move {0} aside: {1}", file.native(), error.message()), error.value());
+    }
     Log::Warning("The saved game, which could not be used as it stood, is kept as {0}", copy.native());
 }
 
@@ -84,7 +95,7 @@ std::shared_ptr<PlayerGameDbSet> SaveFile::Load() {
 void SaveFile::Write(std::string_view json) {
     const fs::path file = PX::IO::AppDataFilePath(Name);
     if (state_ == State::Newer) throw FileError(Format("{0} belongs to a newer build", file.native()));
-    if ((state_ == State::Unclaimed || keepsCopy_) && Exists(file)) MoveAside(file);
+    if ((state_ == State::Unclaimed || keepsCopy_) && Exists(file)) KeepCopyOf(file);
     keepsCopy_ = false;
     Adopt();
     // Names come from outside, and a malformed one must not make the file look garbled.
@@ -92,8 +103,9 @@ void SaveFile::Write(std::string_view json) {
 }
 
 std::optional<fs::path> SaveFile::CopyOfUnusedFile() const {
-    if (state_ != State::Unclaimed || !Exists(PX::IO::AppDataFilePath(Name))) return std::nullopt;
-    return FreeCopyPath();
+    const fs::path file = PX::IO::AppDataFilePath(Name);
+    if (state_ != State::Unclaimed || !Exists(file)) return std::nullopt;
+    return CopyPathFor(file);
 }
 
 std::string SaveFile::Source() {

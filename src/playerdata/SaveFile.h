@@ -13,8 +13,9 @@ inline namespace NetDatastructure {
 struct PlayerGameDbSet;
 }
 
-/// The saved game's file. It never writes over a game that this run has not taken up: such a file is moved aside
-/// first, or, when a newer build wrote it, left alone for good.
+/// The saved game's file. It never writes over a game that this run has not taken up: such a file is kept aside first,
+/// as a copy beside it, or, when a newer build wrote it, left alone for good. The file stays whole at its name until
+/// its replacement is renamed in place, so a write that fails or is stopped at any step leaves a whole save there.
 class SaveFile {
 public:
     static constexpr std::string_view Name = "DbSet";
@@ -23,23 +24,24 @@ public:
     static constexpr std::uintmax_t MaxBytes = 1 << 20;
 
     /// Null when there is no file, when it is damaged, and when it is a newer build's. A game with values that did not
-    /// read is loaded, and its file is moved aside before the first write, as a damaged one is.
+    /// read is loaded, and its file is kept aside at the first write, as a damaged one is.
     std::shared_ptr<PlayerGameDbSet> Load();
     /// Says that the loaded game is the one being played, so that saves may replace it.
     void Adopt() { state_ = State::Ours; }
-    /// Says that the game taken up differs from its file in what the load could not see, so that the first write moves
+    /// Says that the game taken up differs from its file in what the load could not see, so that the first write keeps
     /// the file aside, as it does one whose values did not read.
     void KeepAside() { keepsCopy_ = true; }
     /// What the log calls the file.
     static std::string Source();
     bool IsFromNewerBuild() const { return state_ == State::Newer; }
-    /// Where a file that has not been taken up will be kept when the first write moves it aside; none when there is no
-    /// such file.
+    /// Where a file that has not been taken up is kept when the first write keeps it aside; none when there is no such
+    /// file.
     std::optional<std::filesystem::path> CopyOfUnusedFile() const;
 
-    /// Raises FileError, with the old game intact, when it cannot.
+    /// Raises FileError, with the old game intact at its name, when it cannot; a copy that was due and not made is
+    /// made at the next write.
     void Write(std::string_view json);
-    /// Deletes the file. The copies that were moved aside stay, as every other file does. Raises FileError.
+    /// Deletes the file. The copies that were kept aside stay, as every other file does. Raises FileError.
     static void Remove();
 
 private:

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -14,6 +15,16 @@
 
 namespace Quondel {
 namespace {
+
+/// The names in the folder, each with a mark for a folder or a link.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string mark = entry.is_symlink() ? "@" : entry.is_directory() ? "/" : "";
+        names.push_back(entry.path().filename().string() + mark);
+    }
+    return names;
+}
 
 TEST(Files, TellsAMissingFileFromAnUnreadableOne) {
     const TemporaryFolder folder;
@@ -88,23 +99,73 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1);
 }
 
-TEST(Files, AFaultMakesEveryWriteFailLikeAFullDiskUntilItGoes) {
+TEST(Files, AFaultAtAnyStepFailsTheWriteWithItsReasonAndLeavesTheOldFileAlone) {
+    namespace fs = std::filesystem;
     const TemporaryFolder folder;
-    const std::filesystem::path path = folder.Path() / "save";
-    ReplaceFile(path, "old");
-    for (const int reason : {ENOSPC, EROFS}) {
-        const FileWriteFault fault(reason);
-        try {
-            ReplaceFile(path, "new");
-            ADD_FAILURE() << "the write went through";
-        } catch (const FileError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(std::generic_category().message(reason)));
+    const fs::path path = folder.Path() / "save";
+    const fs::path copy = folder.Path() / "save.copy";
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"a write", [&] { ReplaceFile(path, "new"); }},
+        {"a copy", [&] { CopyFile(folder.Path() / "source", copy); }},
+    };
+    ReplaceFile(folder.Path() / "source", "copied");
+    for (const auto& [what, write] : writes) {
+        for (const WriteStep step :
+             {WriteStep::Folder, WriteStep::Temporary, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+            for (const int reason : {ENOSPC, EROFS}) {
+                SCOPED_TRACE(testing::Message() << what << " at step " << static_cast<int>(step) << ", " << reason);
+                ReplaceFile(path, "old");
+                const FileWriteFault fault(reason, step);
+                try {
+                    write();
+                    ADD_FAILURE() << "the write went through";
+                } catch (const FileError& error) {
+                    EXPECT_EQ(error.Reason(), reason);
+                    EXPECT_TRUE(error.InTheWay().empty());
+                    EXPECT_THAT(error.what(), testing::HasSubstr(std::generic_category().message(reason)));
+                }
+                EXPECT_EQ(ReadFile(path), "old");
+                EXPECT_FALSE(fs::exists(copy));
+                EXPECT_THAT(NamesIn(folder.Path()), testing::UnorderedElementsAre("save", "source"));
+            }
         }
-        EXPECT_EQ(ReadFile(path), "old");
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     }
-    ReplaceFile(path, "new");
+    // A fault takes only the writes of the file that it names, and goes with its end.
+    {
+        const FileWriteFault fault(ENOSPC, WriteStep::Rename, "save.copy");
+        ReplaceFile(path, "new");
+        EXPECT_THROW(CopyFile(folder.Path() / "source", copy), FileError);
+    }
+    CopyFile(folder.Path() / "source", copy);
     EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(ReadFile(copy), "copied");
+}
+
+TEST(Files, ACopyIsWholeAndTellsTheSameBytesFromOthers) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    std::string big(200'000, 'x');
+    big[150'000] = 'y';
+    ReplaceFile(folder.Path() / "big", big);
+    fs::create_symlink(folder.Path() / "big", folder.Path() / "link");
+    CopyFile(folder.Path() / "link", folder.Path() / "copy");
+    EXPECT_EQ(ReadFile(folder.Path() / "copy"), big);
+    EXPECT_EQ(fs::symlink_status(folder.Path() / "copy").type(), fs::file_type::regular);
+    EXPECT_TRUE(HoldTheSameBytes(folder.Path() / "big", folder.Path() / "copy"));
+
+    std::string changed = big;
+    changed[150'000] = 'z';
+    ReplaceFile(folder.Path() / "changed", changed);
+    ReplaceFile(folder.Path() / "longer", big + "x");
+    for (const char* other : {"changed", "longer", "missing"})
+        EXPECT_FALSE(HoldTheSameBytes(folder.Path() / "big", folder.Path() / other)) << other;
+
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    PipeWriter writer(folder.Path() / "pipe");
+    EXPECT_THROW(CopyFile(folder.Path() / "pipe", folder.Path() / "copied pipe"), FileError);
+    EXPECT_FALSE(HoldTheSameBytes(folder.Path() / "pipe", folder.Path() / "pipe"));
+    EXPECT_FALSE(writer.Finish()) << "the copy waited for a writer";
+    EXPECT_FALSE(fs::exists(folder.Path() / "copied pipe"));
 }
 
 mode_t RightsOf(const std::filesystem::path& path) {
@@ -136,16 +197,6 @@ TEST(Files, OnlyTheUserMayEnterTheFoldersThatAWriteMakes) {
         EXPECT_EQ(RightsOf(folder.Path() / made), 0700u) << made;
     }
     EXPECT_EQ(RightsOf(folder.Path() / "there"), 0755u) << "a folder that was there keeps its rights";
-}
-
-/// The names in the folder, each with a mark for a folder or a link.
-std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string mark = entry.is_symlink() ? "@" : entry.is_directory() ? "/" : "";
-        names.push_back(entry.path().filename().string() + mark);
-    }
-    return names;
 }
 
 TEST(Files, NothingBesideAFileIsTakenForOneOfItsTemporaries) {
@@ -270,17 +321,25 @@ TEST(Files, OnlyTheGamesOwnTemporaryNamesAreClearedFromItsFolder) {
     EXPECT_EQ(ReadFile(save), "new");
 }
 
-TEST(Files, AWritingFolderThatIsNotTheGamesOwnIsNeverWrittenThrough) {
+TEST(Files, WhatElseStandsAtTheWritingFoldersNameIsNeverWrittenThroughOrRemovedAndIsNamed) {
     namespace fs = std::filesystem;
-    const std::function<void(const fs::path&, const fs::path&)> standIns[] = {
-        [](const fs::path& at, const fs::path& other) { fs::create_directory_symlink(other, at); },
-        [](const fs::path& at, const fs::path&) {
-            fs::create_directory(at);
-            fs::permissions(at, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
-        },
-        [](const fs::path& at, const fs::path&) { std::ofstream(at) << "a file"; },
+    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> standIns[] = {
+        {"a link to a folder",
+         [](const fs::path& at, const fs::path& other) { fs::create_directory_symlink(other, at); }},
+        {"a link to nothing", [](const fs::path& at, const fs::path& other) { fs::create_symlink(other / "x", at); }},
+        {"a plain file", [](const fs::path& at, const fs::path&) { std::ofstream(at) << "a file"; }},
+        {"a pipe", [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"another user's folder",
+         [](const fs::path& at, const fs::path&) {
+             fs::create_directory(at);
+             ASSERT_EQ(chown(at.c_str(), geteuid() + 1, getegid()), 0);
+             fs::permissions(at, fs::perms::owner_all, fs::perm_options::replace);
+         }},
     };
-    for (const auto& standIn : standIns) {
+    for (const auto& [what, standIn] : standIns) {
+        SCOPED_TRACE(what);
+        // Only the system's administrator may give a folder to another user.
+        if (what == std::string_view("another user's folder") && geteuid() != 0) continue;
         const TemporaryFolder folder;
         const TemporaryFolder other;
         const fs::path save = folder.Path() / "save";
@@ -288,12 +347,47 @@ TEST(Files, AWritingFolderThatIsNotTheGamesOwnIsNeverWrittenThrough) {
         const fs::path writing = folder.Path() / WritingFolderName;
         standIn(writing, other.Path());
         const auto before = NamesIn(folder.Path());
-        EXPECT_THROW(ReplaceFile(save, "new"), FileError);
+        try {
+            ReplaceFile(save, "new");
+            ADD_FAILURE() << "the write went through";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.InTheWay(), writing);
+        }
         ClearInterruptedWrites(folder.Path());
         EXPECT_EQ(ReadFile(save), "old");
         EXPECT_EQ(NamesIn(folder.Path()), before);
         EXPECT_TRUE(fs::is_empty(other.Path()));
     }
+}
+
+TEST(Files, AWritingFolderOfTheUsersOwnIsNarrowedAndOnAFileSystemWithoutRightsTakenAsItStands) {
+    namespace fs = std::filesystem;
+    // How a copy, a restore or a disk without rights leaves the folder; a note keeps it from going after the write.
+    for (const bool keepsRights : {true, false}) {
+        for (const mode_t rights : {0750, 0755, 0777}) {
+            SCOPED_TRACE(testing::Message() << (keepsRights ? "keeps rights, " : "keeps none, ") << std::oct << rights);
+            const TemporaryFolder folder;
+            const fs::path writing = folder.Path() / WritingFolderName;
+            fs::create_directory(writing);
+            std::ofstream(writing / "note") << "kept";
+            chmod(writing.c_str(), rights);
+            std::optional<FileSystemWithoutRights> withoutRights;
+            if (!keepsRights) withoutRights.emplace();
+            ReplaceFile(folder.Path() / "save", "saved");
+            EXPECT_EQ(ReadFile(folder.Path() / "save"), "saved");
+            EXPECT_EQ(RightsOf(writing), keepsRights ? 0700u : rights);
+            EXPECT_EQ(ReadFile(writing / "note"), "kept");
+        }
+    }
+    // Where the file system keeps no rights, every folder reads as its mount's, whoever that names.
+    if (geteuid() != 0) return;
+    const TemporaryFolder folder;
+    const fs::path writing = folder.Path() / WritingFolderName;
+    fs::create_directory(writing);
+    ASSERT_EQ(chown(writing.c_str(), geteuid() + 1, getegid()), 0);
+    const FileSystemWithoutRights withoutRights;
+    ReplaceFile(folder.Path() / "save", "saved");
+    EXPECT_EQ(ReadFile(folder.Path() / "save"), "saved");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -179,6 +180,78 @@ TEST_F(Persistence, AProcessKilledWhileSavingLeavesAWholeSave) {
     EXPECT_EQ(SavedGold(), 300);
     EXPECT_THAT(FilesOfTheSave(), ElementsAre("DbSet.appdata", "DbSet.appdata.tmp/"));
     EXPECT_TRUE(fs::is_directory(File().native() + ".tmp/kept"));
+}
+
+TEST_F(Persistence, AWriteThatFailsOrIsStoppedAtAnyStepLeavesAWholeSaveAtItsNameAndItsCopyIsKeptOnce) {
+    SaveWithGold(100);
+    // A save that the game mends as it starts, and so keeps aside at its first save.
+    const std::string mended =
+        Encrypted(WithPart(PX::IO::DataFileManager::ReadFile("DbSet").value(), "user/language", R"("CN_T")"));
+    const fs::path copy = File("DbSet.damaged-1");
+    // The copy is written first, then the save; each through the same steps.
+    const std::string writes[] = {copy.filename(), File().filename()};
+    const WriteStep steps[] = {WriteStep::Folder, WriteStep::Temporary, WriteStep::Write, WriteStep::Sync,
+                               WriteStep::Rename};
+    for (const std::string& written : writes) {
+        for (const WriteStep step : steps) {
+            for (const bool isStopped : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (isStopped ? "stopped" : "failed") << " at step "
+                                                << static_cast<int>(step) << " of " << written);
+                fs::remove(copy);
+                RelaunchWith(mended);
+                if (isStopped) {
+                    const pid_t child = fork();
+                    if (child == 0) {
+                        const FileWriteFault stop = FileWriteFault::Stop(step, written);
+                        game_.Logic().SaveUserIngameData(true);
+                        _exit(0);
+                    }
+                    int status = 0;
+                    waitpid(child, &status, 0);
+                    ASSERT_TRUE(WIFSIGNALED(status)) << "the save went through";
+                } else {
+                    const FileWriteFault fault(ENOSPC, step, written);
+                    game_.Logic().SaveUserIngameData(true);
+                    EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr(std::generic_category().message(ENOSPC))));
+                }
+                EXPECT_EQ(ReadFile(File()), mended) << "no whole save at its name";
+                EXPECT_EQ(ReadFile(copy), written == File().filename() ? std::optional(mended) : std::nullopt);
+
+                // Once a write goes through, the copy stands beside the save, and stands there once.
+                if (isStopped) game_.KillAndRelaunch();
+                game_.Logic().SaveUserIngameData(true);
+                EXPECT_EQ(ReadFile(copy), mended);
+                EXPECT_EQ(SavedGold(), 100);
+                EXPECT_EQ(Require(SaveFile().Load()).UserInfo.Language, InGameLanguage::None);
+                EXPECT_FALSE(fs::exists(File("DbSet.damaged-2")));
+                game_.KillAndRelaunch();
+                game_.Logic().SaveUserIngameData(true);
+                EXPECT_FALSE(fs::exists(File("DbSet.damaged-2")));
+                EXPECT_THAT(FilesOfTheSave(), ElementsAre("DbSet.appdata", "DbSet.damaged-1.appdata"));
+            }
+        }
+    }
+}
+
+TEST_F(Persistence, AStartThatWouldKeepTheBytesOfACopyKeptAlreadyKeepsNoOther) {
+    SaveWithGold(100);
+    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    const std::string unspoken = Encrypted(WithPart(good, "user/language", R"("CN_T")"));
+    const std::string heroless = Encrypted(WithPart(good, "hero", "[]"));
+    // The second start keeps the first copy; a save that a failed write left as it was is kept at the copy of it.
+    for (const std::string& bytes : {unspoken, unspoken, heroless, unspoken}) {
+        RelaunchWith(bytes);
+        {
+            const FileWriteFault full(ENOSPC, WriteStep::Write, File().filename());
+            game_.Logic().SaveUserIngameData(true);
+            log_.TakeErrors();
+        }
+        game_.KillAndRelaunch();
+        game_.Logic().SaveUserIngameData(true);
+    }
+    EXPECT_EQ(ReadFile(File("DbSet.damaged-1")), unspoken);
+    EXPECT_EQ(ReadFile(File("DbSet.damaged-2")), heroless);
+    EXPECT_FALSE(fs::exists(File("DbSet.damaged-3")));
 }
 
 TEST_F(Persistence, AnUnusableSaveIsSetAsideUntouchedBeforeANewGame) {
@@ -921,7 +994,7 @@ TEST_F(SaveFailure, ThePlayerIsToldOnceAndTheLogHearsOnlyOfChanges) {
     const std::pair<int, std::string> reasons[] = {
         {ENOSPC, "the disk is full"},
         {EROFS, "its folder cannot be written to"},
-        {EIO, "(" + std::generic_category().message(EIO) + ")"},
+        {EIO, "the disk reported an error"},
     };
     for (const auto& [reason, told] : reasons) {
         SCOPED_TRACE(reason);
@@ -945,6 +1018,61 @@ TEST_F(SaveFailure, ThePlayerIsToldOnceAndTheLogHearsOnlyOfChanges) {
         EXPECT_EQ(SavedGold(), gold);
         EXPECT_THAT(log_.All(), HasSubstr("saved again"));
         EXPECT_TRUE(log_.TakeErrors().empty());
+    }
+}
+
+TEST_F(SaveFailure, WhatStandsWhereTheGameWritesIsNamedWholeInEachLanguageAndNeverRemoved) {
+    const fs::path writing = PX::IO::AppDataFilePath("DbSet").parent_path() / WritingFolderName;
+    const std::pair<InGameLanguage, const char*> languages[] = {
+        {InGameLanguage::English, "Move it elsewhere"},
+        {InGameLanguage::Korean, "다른 곳으로 옮기면"},
+        {InGameLanguage::Japanese, "別の場所へ移すと"},
+    };
+    const std::pair<const char*, std::function<void()>> standIns[] = {
+        {"a link", [&] { fs::create_directory_symlink(writing.parent_path(), writing); }},
+        {"a plain file", [&] { std::ofstream(writing) << "a note"; }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(writing.c_str(), 0600), 0); }},
+    };
+    int gold = 1;
+    for (const auto& [language, whatToDo] : languages) {
+        PX::Application::SetLanguage(language);
+        AppContext::Translation()->LoadData(language);
+        for (const auto& [what, plant] : standIns) {
+            SCOPED_TRACE(testing::Message() << what << " in " << EnumName(language));
+            plant();
+            const fs::file_type planted = fs::symlink_status(writing).type();
+            SaveWithGold(++gold);
+            ASSERT_EQ(Boxes(), 1u);
+            const std::string told = TextsOf("OkMessageBox").at(0);
+            EXPECT_THAT(told, AllOf(HasSubstr(writing.native()), HasSubstr(whatToDo)));
+            // Nothing of the system's own words, which are English.
+            EXPECT_THAT(told, Not(HasSubstr(std::generic_category().message(ENOTDIR))));
+            // The preferences of the new language did not go through either.
+            EXPECT_THAT(log_.TakeErrors(), AllOf(Not(testing::IsEmpty()), testing::Each(HasSubstr(writing.native()))));
+            EXPECT_EQ(fs::symlink_status(writing).type(), planted);
+
+            Tap("OkMessageBox/ok");
+            fs::remove(writing);
+            SaveWithGold(++gold);
+            EXPECT_EQ(SavedGold(), gold);
+            EXPECT_EQ(Boxes(), 0u);
+        }
+    }
+}
+
+TEST_F(SaveFailure, AGameSavesPastAWritingFolderThatReadsAsEveryonesWhereTheFileSystemKeepsNoRights) {
+    const fs::path writing = PX::IO::AppDataFilePath("DbSet").parent_path() / WritingFolderName;
+    const FileSystemWithoutRights withoutRights;
+    for (const fs::perms rights : {fs::perms(0755), fs::perms(0777)}) {
+        fs::create_directory(writing);
+        fs::permissions(writing, rights, fs::perm_options::replace);
+        // A note that the player left there keeps the folder after the save.
+        std::ofstream(writing / "note") << "kept";
+        SaveWithGold(static_cast<int>(rights));
+        EXPECT_EQ(SavedGold(), static_cast<int>(rights));
+        EXPECT_EQ(Boxes(), 0u);
+        EXPECT_EQ(fs::status(writing).permissions(), rights);
+        fs::remove_all(writing);
     }
 }
 
