@@ -288,6 +288,9 @@ TEST_F(Persistence, AValueThatDoesNotReadIsNamedAndTheFileAsItWasIsKeptAside) {
 }
 
 TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside) {
+    // The shop's log as full as the game keeps it: its newest 40 rows.
+    for (int row = 1; row <= 40; ++row)
+        game_.Db().OnInsertLogBuyNoneCashShopProduct(Format("p{0}", row), {InGameRewardType::Gold, 0, 5});
     const std::string good = SavedGameWithProgress();
     const std::tuple<int, int, std::size_t> played = Played();
     const auto set = [&](std::string_view record, std::string_view key, std::string_view text) {
@@ -295,6 +298,19 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
         root.Find(record)->Set(key, Json::String(std::string(text)));
         return root.Print();
     };
+    // One row older than the rest, which the game does not keep.
+    const std::string longerLog = [&] {
+        Json root = Json::Parse(good);
+        const std::vector<JsonChild>& rows = Require(root.Find("logbuyshopnonecash")).Children();
+        EXPECT_EQ(rows.size(), 40u);
+        Json log = Json::Array();
+        Json oldest = rows.front().Value;
+        oldest.Set("productId", Json::String("p0"));
+        log.Append(std::move(oldest));
+        for (const JsonChild& row : rows) log.Append(row.Value);
+        root.Set("logbuyshopnonecash", std::move(log));
+        return root.Print();
+    }();
     const std::pair<std::string, const char*> cases[] = {
         {set("userGame", "pocket", "5"), "userGame/pocket, which this build does not know"},
         {R"({"activehero":"Vidadez", )" + good.substr(1), "gives the key 'activehero' more than once"},
@@ -302,6 +318,7 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
         {set("user", "logindate", "yesterday"), "'yesterday' at user/logindate"},
         {set("user", "logindate", ""), "'' at user/logindate"},
         {set("idlereward", "ads", ""), "'' at idlereward/ads"},
+        {longerLog, "at logbuyshopnonecash[0], which the game would not write back"},
     };
     for (int copy = 1; const auto& [json, logged] : cases) {
         SCOPED_TRACE(logged);
@@ -311,10 +328,7 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
         EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(logged)));
         log_.TakeErrors();
         EXPECT_EQ(Played(), played);
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
-        game_.Relaunch();
-        EXPECT_EQ(Played(), played);
+        ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(Played(), played); });
     }
 }
 
