@@ -873,6 +873,34 @@ TEST_F(Persistence, ACloudLoadReplacesTheGameWholeOrNotAtAll) {
     EXPECT_FALSE(game_.StartNewPlayer());
 }
 
+TEST_F(Persistence, ACloudGameIsWrittenAtOnceAndItsMendsAreToldAsTheCloudSaves) {
+    ASSERT_TRUE(game_.Logic().TryGetBossModeInfo());
+    game_.Logic().SaveUserIngameData(false);
+    const std::string good = WithPart(PX::IO::DataFileManager::ReadFile("DbSet").value(),
+                                      "userGame/possessions/possessions", R"(["0", "0", "0", "0", "777"])");
+    const std::pair<std::string, const char*> cases[] = {
+        {WithPart(good, "bossmode/chapter", R"("0")"), "at boss stage 0-1"},
+        {WithPart(good, "user/language", R"("CN_T")"), "is set to speak ChineseTraditional"},
+    };
+    for (const auto& [cloud, logged] : cases) {
+        SCOPED_TRACE(logged);
+        game_.Relaunch();
+        SaveWithGold(100);
+        log_.TakeWarnings();
+        ASSERT_TRUE(LoadFromCloud(cloud));
+        EXPECT_THAT(log_.TakeWarnings(), ElementsAre(AllOf(HasSubstr("the cloud save"), HasSubstr(logged),
+                                                           Not(HasSubstr(File().native())))));
+        // The file holds the cloud's game before anything else is played, and kept no copy of the game it replaced.
+        EXPECT_EQ(SavedGold(), 777);
+        EXPECT_FALSE(fs::exists(File("DbSet.damaged-1")));
+        game_.Relaunch();
+        EXPECT_EQ(game_.Amount(Gold), 777);
+        EXPECT_THAT(log_.TakeWarnings(), testing::IsEmpty());
+    }
+    game_.Logic().SaveUserIngameData(true);
+    EXPECT_FALSE(fs::exists(File("DbSet.damaged-1")));
+}
+
 TEST_F(Persistence, ARequestedBackupGoesOutWithTheNextChangeWhileOnline) {
     BackendServiceLogic& backend = *BackendServiceLogic::Instance();
     backend.OnExecuteRegisterWithGameCenter("kqplayer", "kq.Player", [&](std::optional<BackendAccount> account) {
