@@ -311,21 +311,28 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
         root.Set("logbuyshopnonecash", std::move(log));
         return root.Print();
     }();
-    const std::pair<std::string, const char*> cases[] = {
-        {set("userGame", "pocket", "5"), "userGame/pocket, which this build does not know"},
-        {R"({"activehero":"Vidadez", )" + good.substr(1), "gives the key 'activehero' more than once"},
-        {set("fightnormal", "acckill", ""), "'' at fightnormal/acckill"},
-        {set("user", "logindate", "yesterday"), "'yesterday' at user/logindate"},
-        {set("user", "logindate", ""), "'' at user/logindate"},
-        {set("idlereward", "ads", ""), "'' at idlereward/ads"},
-        {longerLog, "at logbuyshopnonecash[0], which the game would not write back"},
+    // Each is named once, in the words that say what the game does with it.
+    const struct {
+        std::string Json;
+        const char* Place;
+        const char* Logged;
+    } cases[] = {
+        {set("userGame", "pocket", "5"), "userGame/pocket", "userGame/pocket, which this build does not know"},
+        {R"({"activehero":"Vidadez", )" + good.substr(1), "'activehero'", "gives the key 'activehero' more than once"},
+        {set("fightnormal", "acckill", ""), "fightnormal/acckill", "'' at fightnormal/acckill"},
+        {set("user", "logindate", "yesterday"), "user/logindate", "'yesterday' at user/logindate"},
+        {set("user", "logindate", ""), "user/logindate", "'' at user/logindate"},
+        {set("idlereward", "ads", ""), "idlereward/ads", "'' at idlereward/ads"},
+        {longerLog, "logbuyshopnonecash", "at logbuyshopnonecash[0], which the game would not write back"},
     };
-    for (int copy = 1; const auto& [json, logged] : cases) {
+    for (int copy = 1; const auto& [json, place, logged] : cases) {
         SCOPED_TRACE(logged);
         const std::string bytes = Encrypted(json);
         RelaunchWith(bytes);
         ASSERT_TRUE(game_.Logic().HasGame());
-        EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(logged)));
+        const std::vector<std::string> warnings = log_.TakeWarnings();
+        EXPECT_THAT(warnings, Contains(HasSubstr(place)).Times(1));
+        EXPECT_THAT(warnings, Contains(HasSubstr(logged)));
         log_.TakeErrors();
         EXPECT_EQ(Played(), played);
         ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(Played(), played); });
