@@ -361,6 +361,9 @@ TEST_F(Persistence, AValueThatDoesNotReadIsNamedAndTheFileAsItWasIsKeptAside) {
 }
 
 TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside) {
+    // The shop's log as full as the game keeps it: its newest 40 rows.
+    for (int row = 1; row <= 40; ++row)
+        game_.Db().OnInsertLogBuyNoneCashShopProduct(Format("p{0}", row), {InGameRewardType::Gold, 0, 5});
     const std::string good = SavedGameWithProgress();
     const std::tuple<int, int, std::size_t> played = Played();
     const auto set = [&](std::string_view record, std::string_view key, std::string_view text) {
@@ -368,26 +371,44 @@ TEST_F(Persistence, WhatTheFirstSaveWouldDropIsNamedAndTheFileAsItWasIsKeptAside
         root.Find(record)->Set(key, Json::String(std::string(text)));
         return root.Print();
     };
-    const std::pair<std::string, const char*> cases[] = {
-        {set("userGame", "pocket", "5"), "userGame/pocket, which this build does not know"},
-        {R"({"activehero":"Vidadez", )" + good.substr(1), "gives the key 'activehero' more than once"},
-        {set("fightnormal", "acckill", ""), "'' at fightnormal/acckill"},
-        {set("user", "logindate", "yesterday"), "'yesterday' at user/logindate"},
-        {set("user", "logindate", ""), "'' at user/logindate"},
-        {set("idlereward", "ads", ""), "'' at idlereward/ads"},
+    // One row older than the rest, which the game does not keep.
+    const std::string longerLog = [&] {
+        Json root = Json::Parse(good);
+        const std::vector<JsonChild>& rows = Require(root.Find("logbuyshopnonecash")).Children();
+        EXPECT_EQ(rows.size(), 40u);
+        Json log = Json::Array();
+        Json oldest = rows.front().Value;
+        oldest.Set("productId", Json::String("p0"));
+        log.Append(std::move(oldest));
+        for (const JsonChild& row : rows) log.Append(row.Value);
+        root.Set("logbuyshopnonecash", std::move(log));
+        return root.Print();
+    }();
+    // Each is named once, in the words that say what the game does with it.
+    const struct {
+        std::string Json;
+        const char* Place;
+        const char* Logged;
+    } cases[] = {
+        {set("userGame", "pocket", "5"), "userGame/pocket", "userGame/pocket, which this build does not know"},
+        {R"({"activehero":"Vidadez", )" + good.substr(1), "'activehero'", "gives the key 'activehero' more than once"},
+        {set("fightnormal", "acckill", ""), "fightnormal/acckill", "'' at fightnormal/acckill"},
+        {set("user", "logindate", "yesterday"), "user/logindate", "'yesterday' at user/logindate"},
+        {set("user", "logindate", ""), "user/logindate", "'' at user/logindate"},
+        {set("idlereward", "ads", ""), "idlereward/ads", "'' at idlereward/ads"},
+        {longerLog, "logbuyshopnonecash", "at logbuyshopnonecash[0], which the game would not write back"},
     };
-    for (int copy = 1; const auto& [json, logged] : cases) {
+    for (int copy = 1; const auto& [json, place, logged] : cases) {
         SCOPED_TRACE(logged);
         const std::string bytes = Encrypted(json);
         RelaunchWith(bytes);
         ASSERT_TRUE(game_.Logic().HasGame());
-        EXPECT_THAT(log_.TakeWarnings(), Contains(HasSubstr(logged)));
+        const std::vector<std::string> warnings = log_.TakeWarnings();
+        EXPECT_THAT(warnings, Contains(HasSubstr(place)).Times(1));
+        EXPECT_THAT(warnings, Contains(HasSubstr(logged)));
         log_.TakeErrors();
         EXPECT_EQ(Played(), played);
-        game_.Logic().SaveUserIngameData(true);
-        EXPECT_EQ(ReadFile(File(Format("DbSet.damaged-{0}", copy++))), bytes);
-        game_.Relaunch();
-        EXPECT_EQ(Played(), played);
+        ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(Played(), played); });
     }
 }
 
@@ -930,6 +951,34 @@ TEST_F(Persistence, ACloudLoadReplacesTheGameWholeOrNotAtAll) {
     EXPECT_EQ(PX::Application::Language(), InGameLanguage::Korean);
     EXPECT_EQ(oldProgress->ChapterNumber, 1);
     EXPECT_FALSE(game_.StartNewPlayer());
+}
+
+TEST_F(Persistence, ACloudGameIsWrittenAtOnceAndItsMendsAreToldAsTheCloudSaves) {
+    ASSERT_TRUE(game_.Logic().TryGetBossModeInfo());
+    game_.Logic().SaveUserIngameData(false);
+    const std::string good = WithPart(PX::IO::DataFileManager::ReadFile("DbSet").value(),
+                                      "userGame/possessions/possessions", R"(["0", "0", "0", "0", "777"])");
+    const std::pair<std::string, const char*> cases[] = {
+        {WithPart(good, "bossmode/chapter", R"("0")"), "at boss stage 0-1"},
+        {WithPart(good, "user/language", R"("CN_T")"), "is set to speak ChineseTraditional"},
+    };
+    for (const auto& [cloud, logged] : cases) {
+        SCOPED_TRACE(logged);
+        game_.Relaunch();
+        SaveWithGold(100);
+        log_.TakeWarnings();
+        ASSERT_TRUE(LoadFromCloud(cloud));
+        EXPECT_THAT(log_.TakeWarnings(), ElementsAre(AllOf(HasSubstr("the cloud save"), HasSubstr(logged),
+                                                           Not(HasSubstr(File().native())))));
+        // The file holds the cloud's game before anything else is played, and kept no copy of the game it replaced.
+        EXPECT_EQ(SavedGold(), 777);
+        EXPECT_FALSE(fs::exists(File("DbSet.damaged-1")));
+        game_.Relaunch();
+        EXPECT_EQ(game_.Amount(Gold), 777);
+        EXPECT_THAT(log_.TakeWarnings(), testing::IsEmpty());
+    }
+    game_.Logic().SaveUserIngameData(true);
+    EXPECT_FALSE(fs::exists(File("DbSet.damaged-1")));
 }
 
 TEST_F(Persistence, ARequestedBackupGoesOutWithTheNextChangeWhileOnline) {

@@ -13,6 +13,7 @@
 #include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "engine/EngineTime.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
 #include "fight/world/hero/FightHeroCharInfo.h"
@@ -219,9 +220,8 @@ void ScriptRunner::Finish() {
 /// Every start of a script reads a save that the game wrote, and must find in it only what the game writes back: a copy
 /// kept aside at any start, or a save that would be written back otherwise, is a fault of the reader or the writer.
 void ScriptRunner::CheckLeftSave() const {
-    const std::filesystem::path folder = PX::IO::AppDataFilePath("");
     std::error_code unlisted;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, unlisted)) {
+    for (const auto& entry : std::filesystem::directory_iterator(Platform::Current().DataFolder(), unlisted)) {
         if (entry.path().filename().native().starts_with(Format("{0}.damaged-", SaveFile::Name)))
             throw PlayError(Format("a start kept the save aside as {0}", entry.path().filename().native()));
     }

@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Dropdown.h"
+#include "framework/io/DataFileManager.h"
 #include "playtest/ScriptRunner.h"
 #include "support/TestEngine.h"
+#include "support/TestPlayer.h"
 
 namespace Quondel {
 namespace {
@@ -299,6 +302,34 @@ TEST(ScriptRunner, TheLayoutCheckNamesEachTextThatRunsOutOfItsBoxOrMeetsAnotherG
     EXPECT_THAT(all, HasSubstr("Sign/Rail/Days \"Monday Tuesday\" is cut short at the side of its view"));
     EXPECT_THAT(all, testing::Not(HasSubstr("Spoons")));
     EXPECT_THAT(Play("scene Sign\ntidy Till"), HasSubstr("it is not visible"));
+}
+
+TEST(ScriptRunner, AScriptFailsWhenAStartKeptTheSaveAside) {
+    const Log::Sink quiet([](Log::Level, std::string_view) {}, Log::Sink::Console::Mute);
+    TestPlayer game;
+    game.Logic().SaveUserIngameData(true);
+    const std::string sound = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    // A save set by hand to a language that the game has no texts for is played in the system's, and kept aside.
+    const std::string edited = ReplaceAll(sound, R"("language":"None")", R"("language":"CN_T")");
+    ASSERT_NE(edited, sound);
+    const std::pair<const std::string&, const char*> cases[] = {
+        {sound, ""},
+        {edited, "a start kept the save aside as DbSet.damaged-1.appdata"},
+    };
+    for (const auto& [json, message] : cases) {
+        PX::IO::DataFileManager::WriteFile("DbSet", json);
+        game.KillAndRelaunch();
+        std::ostringstream out;
+        try {
+            ScriptRunner runner(*game, 1, out);
+            std::istringstream script("wait 1");
+            runner.Run(script, "test.play");
+            runner.Finish();
+        } catch (const PlayError& error) {
+            out << error.what();
+        }
+        EXPECT_EQ(out.str(), message);
+    }
 }
 
 TEST(ScriptRunner, TheMonkeyFollowsItsSeedAndSparesWhatIsFatal) {

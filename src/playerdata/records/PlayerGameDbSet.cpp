@@ -93,6 +93,18 @@ std::vector<WriteBackDifference> WriteBackDifferences(const Json& root, const Pl
     return differences;
 }
 
+/// The oldest rows of a shop's log longer than the game keeps, which it drops as it takes the game up.
+std::vector<WriteBackDifference> DroppedShopLogRows(const Json& root, const PlayerGameDbSet& db) {
+    std::vector<WriteBackDifference> dropped;
+    const Json* log = root.Find("logbuyshopnonecash");
+    if (!log || log->Kind() != JsonKind::Array) return dropped;
+    const std::ptrdiff_t count =
+        std::min(std::ssize(db.LogBuyNoneCashShopProducts) - ShopLogLength, std::ssize(log->Children()));
+    for (std::ptrdiff_t i = 0; i < count; ++i)
+        dropped.push_back({Format("logbuyshopnonecash[{0}]", i), log->Children()[i].Value.Print(), ""});
+    return dropped;
+}
+
 /// Takes the marked elements out of a list, in their order, and leaves the others in theirs. A whole list of them
 /// takes no longer than one.
 std::vector<Json> TakeMarked(Json& list, const std::vector<bool>& isMarked) {
@@ -414,9 +426,11 @@ std::shared_ptr<PlayerGameDbSet> ConvertUserDataFromJson(std::string_view json, 
             TakeOutUnusableRows(*db, root, kept, leftOut);
             if (kept.size() > namedNothing) readGame();
             db->KeptRows = std::move(kept);
+            // What the game would write back differently, the first save would put over the only copy of it; so it
+            // would the rows that the game drops as it takes the game up, which are compared as rows left out.
+            differences = DroppedShopLogRows(root, *db);
+            std::ranges::move(WriteBackDifferences(root, *db, unread, unknownKeys), std::back_inserter(differences));
             db->OnAfterDeserialize();
-            // What the game would write back differently, the first save would put over the only copy of it.
-            differences = WriteBackDifferences(root, *db, unread, unknownKeys);
         });
     });
     if (!isRead) return nullptr;

@@ -21,7 +21,7 @@ TEST(WriteBack, ATextThatWouldBeWrittenAsItStandsHasNoDifference) {
         {R"({"a":5000, "b":true})", R"({"a":"5000", "b":"true"})"},
         {R"({"a":4.0, "b":true, "c":false, "d":1e3})", R"({"a":"4", "b":"True", "c":"False", "d":"1000"})"},
         {R"({"a":[], "b":{}, "c":null, "d":[]})", R"({"a":null, "b":null, "c":null, "d":{}})"},
-        {R"({"a":null})", R"({})"},
+        {R"({"a":null, "b":[], "c":{}})", R"({})"},
     };
     for (const auto& [read, written] : alike) EXPECT_THAT(Differences(read, written), testing::IsEmpty()) << read;
 }

@@ -23,6 +23,7 @@ TEST_F(ContentCheck, GameCodeFindsNoChildByAPathItSpells) {
         // These find members of JSON documents, not nodes.
         "src/config/workbook/GameConfigLoader.cpp",
         "src/playerdata/SaveFile.cpp",
+        "src/playerdata/records/PlayerGameDbSet.cpp",
     };
     Report(LiteralChildLookups(SourceFolder(), Allowed));
 }

@@ -297,11 +297,16 @@ TEST_F(ShipStages, AStageThatTheEditorWouldNotWriteBackAsItWasReadIsRefusedAndNo
     EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0002.json"), before);
     EXPECT_THAT(log_.TakeErrors(), ElementsAre(HasSubstr("stagelevel/12")));
 
-    // A number in another notation, and a truth as a truth, are what the editor writes.
-    std::string alike = stage;
-    alike.replace(alike.find(R"("Limite": -1)"), 12, R"("Limite": -1.0)");
-    WriteLocal(path, alike);
-    EXPECT_TRUE(Ship().IsShipped());
+    // A number in another notation is what the editor writes, and a key that it does not know but that holds nothing
+    // loses nothing; the stage ships as the editor writes it.
+    for (const std::string_view to : {R"("Limite": -1.0)", R"("Limite": -1, "Colour": null)",
+                                      R"("Limite": -1, "Colour": [])", R"("Limite": -1, "Colour": {})"}) {
+        std::string alike = stage;
+        alike.replace(alike.find(R"("Limite": -1)"), 12, to);
+        WriteLocal(path, alike);
+        EXPECT_THAT(Ship().Refused, ElementsAre()) << to;
+        EXPECT_EQ(Shipped("Levels/Fight/Shooting/Chapter/001/0002.json"), before) << to;
+    }
 }
 
 }  // namespace
