@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "fight/modes/dialogs/FightBossModePopupDialog.h"
 #include "fight/modes/dialogs/FightChallengeModePopupDialog.h"
+#include "framework/dialogs/DialogUISystem.h"
 #include "framework/dialogs/MessageBox.h"
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 #include "lobby/dialogs/ChallengeModeMainPagePopupDialog.h"
@@ -103,11 +104,18 @@ void AnnounceWhatOpened(NetClientLogic& logic) {
         NoticePopupDialog::OnFireOpenCheck(UnlockCostume, ToString(logic.HasOpenedCostumeNumber.front()));
 }
 
-/// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day. It is
-/// the first of the greetings, and so the last that the player reads: each greeting opened after it lies above it.
+/// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day. It waits
+/// for every other greeting, and for whatever else the player opened meanwhile, to close and fade out, so that it
+/// never lies beneath another dialog; a lobby left before then tells it at the next.
 void TellOfAClockBehind(const NetClientLogic& logic) {
-    if (!logic.NextDayWhileClockIsBehind() || std::exchange(*isClockBehindTold, true)) return;
-    ClockBehindPopupDialog::OpenPopup();
+    if (!logic.NextDayWhileClockIsBehind() || *isClockBehindTold) return;
+    const Ref<PX::UI::DialogUISystem> dialogs = PX::UI::DialogUISystem::Instance();
+    if (!dialogs) return;
+    dialogs->WhenNoneShown([] {
+        const Ref<NetClientLogic> logic = AppContext::NetLogic();
+        if (!logic || !logic->NextDayWhileClockIsBehind() || std::exchange(*isClockBehindTold, true)) return;
+        ClockBehindPopupDialog::OpenPopup();
+    });
 }
 
 void GreetPlayer(NetClientLogic& logic) {
@@ -115,7 +123,6 @@ void GreetPlayer(NetClientLogic& logic) {
         AppContext::TutorialLogic()->TryExecMainScene();
         return;
     }
-    TellOfAClockBehind(logic);
     OpenReservedDialog();
     if (logic.IsClearTutorial(TutorialDefFlags::WeaponViewFirst)) {
         for (const auto& notice : Workbook().GetNoticePopupSystemConfigList()) OpenScheduledNotice(notice);
@@ -123,6 +130,7 @@ void GreetPlayer(NetClientLogic& logic) {
     if (AttendanceRewardPopupDialog::IsAvailableOpen()) ClaimAttendanceReward(logic);
     // Not at the first lobby of a run, which is busy enough.
     if (logic.OnEnterMainSceneCount > 1) AnnounceWhatOpened(logic);
+    TellOfAClockBehind(logic);
 }
 
 }  // namespace
