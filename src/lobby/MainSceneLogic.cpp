@@ -107,18 +107,12 @@ void AnnounceWhatOpened(NetClientLogic& logic) {
 /// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day. It waits
 /// for every other greeting, and for whatever else the player opened meanwhile, to close and fade out, so that it
 /// never lies beneath another dialog; a lobby left before then tells it at the next.
-void TellOfAClockBehind(const NetClientLogic& logic) {
+void TellOfAClockBehind(const NetClientLogic& logic, Action tell) {
     if (!logic.NextDayWhileClockIsBehind() || *isClockBehindTold) return;
-    const Ref<PX::UI::DialogUISystem> dialogs = PX::UI::DialogUISystem::Instance();
-    if (!dialogs) return;
-    dialogs->WhenNoneShown([] {
-        const Ref<NetClientLogic> logic = AppContext::NetLogic();
-        if (!logic || !logic->NextDayWhileClockIsBehind() || std::exchange(*isClockBehindTold, true)) return;
-        ClockBehindPopupDialog::OpenPopup();
-    });
+    if (const Ref<PX::UI::DialogUISystem> dialogs = PX::UI::DialogUISystem::Instance()) dialogs->WhenNoneShown(tell);
 }
 
-void GreetPlayer(NetClientLogic& logic) {
+void GreetPlayer(NetClientLogic& logic, Action tellOfAClockBehind) {
     if (!logic.IsClearTutorial(TutorialDefFlags::FirstLobby)) {
         AppContext::TutorialLogic()->TryExecMainScene();
         return;
@@ -130,7 +124,7 @@ void GreetPlayer(NetClientLogic& logic) {
     if (AttendanceRewardPopupDialog::IsAvailableOpen()) ClaimAttendanceReward(logic);
     // Not at the first lobby of a run, which is busy enough.
     if (logic.OnEnterMainSceneCount > 1) AnnounceWhatOpened(logic);
-    TellOfAClockBehind(logic);
+    TellOfAClockBehind(logic, std::move(tellOfAClockBehind));
 }
 
 }  // namespace
@@ -188,10 +182,16 @@ void MainSceneLogic::WhenStarted() {
 
     NetClientLogic& logic = Logic();
     ++logic.OnEnterMainSceneCount;
-    GreetPlayer(logic);
+    GreetPlayer(logic, {this, &MainSceneLogic::OpenClockBehindMessage});
     reservation->Page = PageView::FightNormalView;
     reservation->Chapter = -1;
     OnUpdateView();
+}
+
+void MainSceneLogic::OpenClockBehindMessage() {
+    const Ref<NetClientLogic> logic = LogicIfAny();
+    if (!logic || !logic->NextDayWhileClockIsBehind() || std::exchange(*isClockBehindTold, true)) return;
+    ClockBehindPopupDialog::OpenPopup();
 }
 
 void MainSceneLogic::OnUpdateView() {
