@@ -8,6 +8,7 @@
 #include "engine/platform/Platform.h"
 #include "fight/modes/dialogs/FightBossModePopupDialog.h"
 #include "fight/modes/dialogs/FightChallengeModePopupDialog.h"
+#include "framework/dialogs/DialogUISystem.h"
 #include "framework/dialogs/MessageBox.h"
 #include "lobby/dialogs/AttendanceRewardPopupDialog.h"
 #include "lobby/dialogs/ChallengeModeMainPagePopupDialog.h"
@@ -103,19 +104,19 @@ void AnnounceWhatOpened(NetClientLogic& logic) {
         NoticePopupDialog::OnFireOpenCheck(UnlockCostume, ToString(logic.HasOpenedCostumeNumber.front()));
 }
 
-/// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day. It is
-/// the first of the greetings, and so the last that the player reads: each greeting opened after it lies above it.
-void TellOfAClockBehind(const NetClientLogic& logic) {
-    if (!logic.NextDayWhileClockIsBehind() || std::exchange(*isClockBehindTold, true)) return;
-    ClockBehindPopupDialog::OpenPopup();
+/// Once a start, while the clock stands behind the latest day that the game has seen, and so begins no day. It waits
+/// for every other greeting, and for whatever else the player opened meanwhile, to close and fade out, so that it
+/// never lies beneath another dialog; a lobby left before then tells it at the next.
+void TellOfAClockBehind(const NetClientLogic& logic, Action tell) {
+    if (!logic.NextDayWhileClockIsBehind() || *isClockBehindTold) return;
+    if (const Ref<PX::UI::DialogUISystem> dialogs = PX::UI::DialogUISystem::Instance()) dialogs->WhenNoneShown(tell);
 }
 
-void GreetPlayer(NetClientLogic& logic) {
+void GreetPlayer(NetClientLogic& logic, Action tellOfAClockBehind) {
     if (!logic.IsClearTutorial(TutorialDefFlags::FirstLobby)) {
         AppContext::TutorialLogic()->TryExecMainScene();
         return;
     }
-    TellOfAClockBehind(logic);
     OpenReservedDialog();
     if (logic.IsClearTutorial(TutorialDefFlags::WeaponViewFirst)) {
         for (const auto& notice : Workbook().GetNoticePopupSystemConfigList()) OpenScheduledNotice(notice);
@@ -123,6 +124,7 @@ void GreetPlayer(NetClientLogic& logic) {
     if (AttendanceRewardPopupDialog::IsAvailableOpen()) ClaimAttendanceReward(logic);
     // Not at the first lobby of a run, which is busy enough.
     if (logic.OnEnterMainSceneCount > 1) AnnounceWhatOpened(logic);
+    TellOfAClockBehind(logic, std::move(tellOfAClockBehind));
 }
 
 }  // namespace
@@ -180,10 +182,16 @@ void MainSceneLogic::WhenStarted() {
 
     NetClientLogic& logic = Logic();
     ++logic.OnEnterMainSceneCount;
-    GreetPlayer(logic);
+    GreetPlayer(logic, {this, &MainSceneLogic::OpenClockBehindMessage});
     reservation->Page = PageView::FightNormalView;
     reservation->Chapter = -1;
     OnUpdateView();
+}
+
+void MainSceneLogic::OpenClockBehindMessage() {
+    const Ref<NetClientLogic> logic = LogicIfAny();
+    if (!logic || !logic->NextDayWhileClockIsBehind() || std::exchange(*isClockBehindTold, true)) return;
+    ClockBehindPopupDialog::OpenPopup();
 }
 
 void MainSceneLogic::OnUpdateView() {

@@ -54,6 +54,8 @@ private:
     void WhenStarted() override;
 
     void OnFireChangePageView(PageView previous, PageView current);
+    /// Its turn come, unless it was told meanwhile or the clock has been put right.
+    void OpenClockBehindMessage();
     void GoToPage(PageView page);
 
     Ref<MainPageViewController> pageController_;

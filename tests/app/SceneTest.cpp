@@ -112,6 +112,32 @@ TEST_F(Scene, DialogsStackAndTheTopOneShieldsTheRest) {
     EXPECT_FALSE(c->IsActiveCloseAction());
 }
 
+TEST_F(Scene, WhatWaitsForTheDialogsRunsInTheFrameThatHidesTheLastOfThem) {
+    const Ref<DialogUISystem> system = DialogUISystem::Instance();
+    std::string ran;
+    const Ref<NoteDialog> a = Open("A"), b = Open("B");
+    system->WhenNoneShown([&] { ran += "first "; });
+    system->WhenNoneShown([&] {
+        ran += "second ";
+        Open("C");
+    });
+    system->WhenNoneShown([&] { ran += "third "; });
+    engine_.Run(0.6f);
+    b->CloseDialog();
+    engine_.Run(0.6f);
+    a->CloseDialog();
+    for (int frame = 0; a->IsActiveInHierarchy() && frame < 60; ++frame) {
+        EXPECT_EQ(ran, "") << "while a dialog is still fading out, at frame " << frame;
+        engine_.Step();
+    }
+    EXPECT_EQ(ran, "first second ") << "the third waits for what the second opened";
+
+    system->FindDialog("C")->CloseDialog();  // still at alpha 0, so hidden at once
+    EXPECT_EQ(ran, "first second third ");
+    system->WhenNoneShown([&] { ran += "at once"; });
+    EXPECT_EQ(ran, "first second third at once");
+}
+
 TEST_F(Scene, ADialogOverAnOrderedOneIsSortedAboveItUntilItCloses) {
     engine_.AddContent("Ordered.xml", R"(<Use template="Note"><DialogUINeedSortingOrder SortingOrder="10"/></Use>)");
     DialogUISystem::OpenDialogWithPrefab<NoteDialog>("Ordered", "Ordered");

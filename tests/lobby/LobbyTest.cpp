@@ -9,6 +9,7 @@
 #include "fight/modes/scenes/FightSceneLogic.h"
 #include "framework/dialogs/DialogUISystem.h"
 #include "framework/io/DataFileManager.h"
+#include "framework/localization/Translations.h"
 #include "framework/widgets/ButtonControl.h"
 #include "lobby/MainSceneLogic.h"
 #include "lobby/dialogs/BuyCandyPopupDialog.h"
@@ -514,6 +515,112 @@ TEST_F(Lobby, AClockBehindTheDaysSeenWaitsForTheNewsAsTheOtherGreetingsDo) {
     Run(1);
     EXPECT_EQ(ClockWord(), "");
     EXPECT_FALSE(PX::UI::DialogUISystem::Instance()->CurrentDialog());
+}
+
+/// Whether a dialog other than the clock message is on screen, even as it fades in or out.
+bool AnyOtherDialogShown() {
+    return std::ranges::any_of(Scenes::FindAll<PX::UI::DialogUI>(), [](const Ref<PX::UI::DialogUI>& dialog) {
+        return dialog->GetNode().Name != "ClockBehindPopup" && dialog->IsActiveInHierarchy();
+    });
+}
+
+TEST_F(Lobby, AClockBehindTheDaysSeenWaitsUntilTheNewsHasFadedOutAndIsNeverDrawnBeneathIt) {
+    // The guides end after the day's first lobby, and so the News is due at the next start.
+    Reach(1, 1);
+    Enter();
+    Db().OnUpdateClearTutorial(TutorialDefFlags::WeaponViewFirst);
+    Relaunch(TimeSpan::FromHours(-20));
+    MainSceneLogic::LoadLevel(PX::SceneLogic::Current());
+
+    // Each frame from the lobby's first, through the News fading in, its OK and its fade out.
+    int frame = 0;
+    const auto stepUntil = [&](auto done) {
+        const int first = frame;
+        for (; !done() && frame < first + 120; ++frame) {
+            Step();
+            if (Shown("ClockBehindPopup") && AnyOtherDialogShown()) {
+                ADD_FAILURE() << "the clock message lies beneath another dialog at frame " << frame;
+                break;
+            }
+        }
+        return frame - first;
+    };
+    const auto newsAlpha = [] {
+        const Ref<Node> news = Shown("NewsPopup");
+        return news ? news->Get<CanvasGroup>()->Alpha : 0.0f;
+    };
+    EXPECT_GT(stepUntil([&] { return newsAlpha() == 1; }), 10) << "the News fades in";
+    ASSERT_TRUE(CanTap("NewsPopup/Ok")) << "the News is read first";
+    Sight::Find("NewsPopup/Ok").front()->Get<Button>()->Click();
+    EXPECT_GT(stepUntil([] { return !AnyOtherDialogShown(); }), 10) << "the News fades out";
+
+    EXPECT_THAT(ClockWord(), HasSubstr("before the last day you played")) << "in the frame that hides the News";
+    Run(1);
+    EXPECT_TRUE(CanTap("ClockBehindPopup/ok"));
+    Click("ok");
+    Run(1);
+    EXPECT_EQ(ClockWord(), "");
+    EXPECT_FALSE(PX::UI::DialogUISystem::Instance()->CurrentDialog());
+}
+
+TEST_F(Lobby, AClockBehindTheDaysSeenNamesTheDayThatNewDaysStartInEachLanguage) {
+    Reach(1, 1);
+    Relaunch(DateTime(2027, 11, 23, 9, 0) - Now());
+    Enter();
+    const struct {
+        InGameLanguage Language;
+        const char* Day;
+    } cases[] = {
+        {InGameLanguage::English, "start again on 11/24/2027."},
+        {InGameLanguage::Korean, "2027년 11월 24일부터"},
+        {InGameLanguage::Japanese, "2027年11月24日から"},
+    };
+    Relaunch(TimeSpan::FromHours(-20));
+    for (const auto& [language, day] : cases) {
+        SCOPED_TRACE(day);
+        Relaunch();
+        PX::Translations::Instance()->LoadData(language);
+        Enter();
+        EXPECT_THAT(ClockWord(), HasSubstr(day));
+        Click("ok");
+        Run(1);
+    }
+}
+
+TEST_F(Lobby, BackFromAFightTheModesDialogIsSeenFirstAndTheClockMessageAfterIt) {
+    using Mode = FightPlayMode;
+    const struct {
+        FightPlayMode Fought;
+        int Number;
+        const char* Dialog;
+    } cases[] = {
+        {Mode::FightStoryMode, -1, "StoryModeMainPopupDialog"},
+        {Mode::FightDefence, -1, "FightDefenceModePopupDialog"},
+        {Mode::FightBoss, -1, "FightBossModePopupDialog"},
+        {Mode::FightChallenge, 2, "FightChallengeModePopupDialog"},
+    };
+    Reach(3, 1);
+    Db().OnUpdateClearTutorial(TutorialDefFlags::ContentsView);
+    Enter();
+    Relaunch(TimeSpan::FromHours(-20));
+    for (const auto& [mode, number, dialog] : cases) {
+        SCOPED_TRACE(dialog);
+        Relaunch();
+        Logic().OnFireCheckVersionConfig(VersionChecksum());
+        FightSceneLogic::LobbyHooks().LoadLobby(PX::SceneLogic::Current(), mode, number);
+        Run(1);
+        ASSERT_EQ(Scenes::ActiveName(), "MainScene");
+        const Ref<PX::UI::DialogUI> top = PX::UI::DialogUISystem::Instance()->CurrentDialog();
+        ASSERT_TRUE(top);
+        EXPECT_THAT(top->GetNode().Name, StartsWith(dialog)) << "the mode's dialog is on top";
+        EXPECT_FALSE(Shown("ClockBehindPopup")) << "it waits its turn";
+        top->CloseDialog();
+        Run(1);
+        EXPECT_TRUE(CanTap("ClockBehindPopup/ok"));
+        EXPECT_FALSE(AnyOtherDialogShown());
+        Click("ok");
+        Run(1);
+    }
 }
 
 TEST_F(Lobby, TellsWhereThePassRewardsLie) {

@@ -12,6 +12,7 @@ void DialogUI::Describe(Fields<DialogUI>& fields) {
 void DialogUI::OpenDialog(Action onHide) {
     if (visible_ || closing_) return;
     fade_.Stop();
+    fadingOut_ = false;
     visible_ = true;
     onHide_ = std::move(onHide);
     SetActive(true);
@@ -54,6 +55,7 @@ void DialogUI::CloseDialog() {
     const float alpha = DialogCanvas().Alpha;
     if (alpha > 0 && CloseTime > 0 && IsActiveInHierarchy()) {
         const auto fade = [this, alpha](float eased) { OnChangeDialogAlpha((1 - eased) * alpha); };
+        fadingOut_ = true;
         fade_ = AniUtil::StartSmoothLerp(*this, CloseTime, {this, fade}, {this, &DialogUI::FinishClosing});
     } else {
         FinishClosing();
@@ -64,8 +66,11 @@ void DialogUI::CloseDialog() {
 }
 
 void DialogUI::FinishClosing() {
+    fadingOut_ = false;
     OnClose();
-    if (!visible_) SetActive(false);
+    if (visible_) return;
+    SetActive(false);
+    if (const Ref<DialogUISystem> system = System()) system->OnHideDialog(*this);
 }
 
 }  // namespace Quondel::PX::UI

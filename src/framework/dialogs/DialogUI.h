@@ -25,6 +25,8 @@ public:
     bool IsVisible() const { return visible_; }
     /// While it fades out.
     bool IsActiveCloseAction() const { return closing_; }
+    /// From the start of its fade out until it is hidden, even for a dialog that may be reopened meanwhile.
+    bool IsFadingOut() const { return fadingOut_; }
     CanvasGroup& DialogCanvas() const { return *GetNode().GetOrAdd<CanvasGroup>(); }
 
     /// Does nothing while the dialog is visible or closing. `onHide` runs when closing starts.
@@ -59,6 +61,7 @@ private:
     RoutineHandle fade_;
     bool visible_ = false;
     bool closing_ = false;
+    bool fadingOut_ = false;
 };
 
 }  // namespace Quondel::PX::UI

@@ -106,6 +106,8 @@ bool DialogUISystem::OnBackButtonCloseLastDialog() {
 
 void DialogUISystem::OnOpenDialog(DialogUI& dialog) {
     if (dialog.UsingBlurPostEffect) EnableBlurPostEffect(1);
+    // Reopened while it faded out, which some dialogs allow.
+    std::erase(fading_, Ref<DialogUI>(dialog));
     const Ref<SceneCanvases> scene = SceneCanvases::Current();
     DialogUINeedSortingOrder::Build(dialog, CurrentDialog(), scene ? scene->PopupCanvas : nullptr);
     DialogUINeedPositionZOrder::Build(dialog, CurrentDialog());
@@ -116,7 +118,37 @@ void DialogUISystem::OnOpenDialog(DialogUI& dialog) {
 void DialogUISystem::OnCloseDialog(DialogUI& dialog) {
     if (dialog.UsingBlurPostEffect) DisableBlurPostEffect(1);
     OnRemoveDialog(dialog);
+    const bool isFading = dialog.IsFadingOut();
+    if (isFading) fading_.push_back(dialog);
     if (isScenes_) shared->Closed.Fire(dialog, *this);
+    if (!isFading) RunWhatWaits();
+}
+
+void DialogUISystem::OnHideDialog(DialogUI& dialog) {
+    const auto entry = std::ranges::find(fading_, &dialog, &Ref<DialogUI>::Get);
+    if (entry == fading_.end()) return;
+    fading_.erase(entry);
+    RunWhatWaits();
+}
+
+void DialogUISystem::WhenNoneShown(Action then) {
+    waiting_.push_back(std::move(then));
+    RunWhatWaits();
+}
+
+bool DialogUISystem::IsNoneShown() {
+    // A dialog that was taken away or made inactive in its fade shows nothing, and its fade ends no more.
+    std::erase_if(fading_, [](const Ref<DialogUI>& dialog) { return !dialog || !dialog->IsActiveInHierarchy(); });
+    return open_.empty() && fading_.empty();
+}
+
+void DialogUISystem::RunWhatWaits() {
+    // One at a time: what runs may open a dialog, and the rest wait for it in turn.
+    while (!waiting_.empty() && IsNoneShown()) {
+        const Action then = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        then();
+    }
 }
 
 // Only the first entry: a dialog that its own onHide has reopened is on the stack twice.

@@ -49,6 +49,9 @@ public:
     }
 
     int OpenDialogCount() const { return static_cast<int>(open_.size()); }
+    /// Runs `then` once no dialog of this system is open or fading out: at once when none is, or else as the last of
+    /// them has faded out, in the frame that hides it. What waits goes with the system, and so with its scene.
+    void WhenNoneShown(Action then);
     /// The top of the stack.
     Ref<DialogUI> CurrentDialog() const { return open_.empty() ? nullptr : open_.back(); }
     Ref<DialogUI> FindDialog(std::string_view name) const;
@@ -63,6 +66,8 @@ public:
     void OnOpenDialog(DialogUI& dialog);
     void OnCloseDialog(DialogUI& dialog);
     void OnRemoveDialog(DialogUI& dialog);
+    /// Hidden at the end of its fade, or at once when it had none.
+    void OnHideDialog(DialogUI& dialog);
 
     /// How many open dialogs want what lies behind them blurred. Each template dims it with a backdrop instead.
     int UsingBlurPostEffectCount() const { return blurCount_; }
@@ -84,9 +89,14 @@ protected:
 
 private:
     void WhenQuitting() override;
+    bool IsNoneShown();
+    void RunWhatWaits();
 
     std::vector<Ref<DialogUI>> dialogs_;
     std::vector<Ref<DialogUI>> open_;
+    /// Taken off the stack, and still fading out.
+    std::vector<Ref<DialogUI>> fading_;
+    std::vector<Action> waiting_;
     int blurCount_ = 0;
     bool isScenes_ = true;
 };

@@ -7,8 +7,7 @@ namespace Quondel {
 class Text;
 
 /// Says that the clock stands behind the latest day that the game has seen, and on which day new days begin again.
-/// It is one of the lobby's greetings and takes its turn among them: what opens after it lies above it, and it shows
-/// once that is closed.
+/// It is the last of the lobby's greetings, and opens once every other dialog has closed and faded out.
 class ClockBehindPopupDialog : public GameDialog {
 public:
     static constexpr std::string_view Template = "Prefab/Popup/ClockBehindPopup";
