@@ -750,11 +750,7 @@ TEST_F(Persistence, EachValueThatNamesContentOrProgressOutsideItIsPlayedAsTheNea
         SCOPED_TRACE(named.Logged);
         const std::string bytes = Encrypted(named.Json);
         RelaunchWith(bytes);
-        if (!game_.Logic().HasGame()) {
-            ADD_FAILURE() << "no game " << testing::PrintToString(log_.TakeWarnings())
-                          << testing::PrintToString(log_.TakeErrors());
-            continue;
-        }
+        ASSERT_TRUE(game_.Logic().HasGame());
         EXPECT_THAT(log_.TakeWarnings(), Contains(AllOf(HasSubstr(File().native()), HasSubstr(named.Logged))));
         EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
         EXPECT_EQ(named.Shown(), named.Expected);
