@@ -50,6 +50,10 @@ public:
         Tell(Format("stands at {0} {1}, which the game never reaches: it goes on from {0} {2}", mode, was, now));
     }
 
+    void Count(std::string_view what, int was) {
+        Tell(Format("holds {0} {1}, which the rules never take below 0: it plays 0", was, what));
+    }
+
     void Tell(std::string_view what) {
         Log::Warning("The saved game {0} {1}", source_, what);
         isTold_ = true;
@@ -61,6 +65,21 @@ private:
     std::string source_;
     bool isTold_ = false;
 };
+
+/// The number of the last chapter that the content has for the mode, or 0 when it has none.
+int LastChapter(FightPlayMode mode) {
+    const auto& chapters = Workbook().FightCommonChapterConfigsDirector();
+    int last = 0;
+    while (chapters.FindChapter(mode, last + 1)) ++last;
+    return last;
+}
+
+/// A count that the rules never take below 0 plays as 0.
+void CountFromZero(int& count, std::string_view what, NeverMade& neverMade) {
+    if (count >= 0) return;
+    neverMade.Count(what, count);
+    count = 0;
+}
 
 /// A normal stage past its chapter's last goes on to the next chapter, or back to the last chapter's last stage.
 void BringNormalProgressIntoContent(UserFightNormalInfo& normal, NeverMade& neverMade) {
@@ -84,32 +103,134 @@ void BringStoryProgressIntoContent(UserStoryModeInfo& story, NeverMade& neverMad
     story.Stage = stage;
 }
 
-/// A boss week that has begun always stands at a chapter and stage of its own, with the boss's full health above 0: a
-/// 0 or less there becomes the first chapter or stage, or the stage's full health. A stage past its chapter's last
-/// becomes the last, with the boss at full health, as does a boss left with no health before the last stage.
+/// A boss week that has begun always stands at a chapter and stage of its own, with the boss's full health above 0 and
+/// its health no more than that: a chapter that the content lacks becomes the nearest that it has, and a 0 or less
+/// there the first stage or the stage's full health. A stage past its chapter's last becomes the last, with the boss
+/// at full health, as does a boss left with no health before the last stage. Where the stage stands, the boss keeps
+/// the health that it has lost, as far as it leaves the boss alive.
 void BringBossProgressIntoContent(UserBossModeInfo& boss, NeverMade& neverMade) {
     if (boss.EndTime == DateTime::MinValue()) return;
+    CountFromZero(boss.TodayPlay, "boss plays today", neverMade);
+    CountFromZero(boss.TodayPlayAd, "boss plays for an advert today", neverMade);
     const auto described = [](const UserBossModeInfo& info) {
         return Format("{0}-{1} with {2} of {3} health", info.Chapter, info.Stage, info.Hp, info.MaxHp);
     };
     const std::string was = described(boss);
-    const int chapter = std::max(boss.Chapter, 1);
+    const int chapter = std::clamp(boss.Chapter, 1, std::max(LastChapter(FightPlayMode::FightBoss), 1));
     const auto bossChapter =
         Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightBoss, chapter);
     if (!bossChapter) return;
     const int stage = std::clamp(boss.Stage, 1, std::max(bossChapter->MaxStageCount, 1));
     const bool isBeaten = boss.Hp <= 0 && Workbook().BossModeConfigs().IsLastStage(chapter, stage);
-    const bool isNeverMade =
-        chapter != boss.Chapter || stage != boss.Stage || boss.MaxHp <= 0 || (boss.Hp <= 0 && !isBeaten);
+    const bool isNeverMade = chapter != boss.Chapter || stage != boss.Stage || boss.MaxHp <= 0 ||
+                             boss.Hp > boss.MaxHp || (boss.Hp <= 0 && !isBeaten);
     if (!isNeverMade) return;
     const std::int64_t maxHp = Rules::BossMaxHp(chapter, stage).value_or(std::max<std::int64_t>(boss.MaxHp, 1));
-    boss.OnUpdatePlay(chapter, stage, maxHp, maxHp);
+    const bool isWounded = stage == boss.Stage && boss.MaxHp > 0 && boss.Hp > 0 && boss.Hp < boss.MaxHp;
+    const std::int64_t lost = isWounded ? std::min(boss.MaxHp - boss.Hp, maxHp - 1) : 0;
+    boss.OnUpdatePlay(chapter, stage, maxHp, isBeaten && stage == boss.Stage ? 0 : maxHp - lost);
     neverMade.Progress("boss stage", was, described(boss));
 }
 
-/// The rules never take the last hero away: the game is played with the hero that a new game gets, in its own costume.
+/// A challenge part stands at a chapter from its first to its last, with no fewer than no plays left.
+void BringChallengeProgressIntoContent(Rows<UserFightChallengeModeInfo>& parts, NeverMade& neverMade) {
+    const auto& stages = Workbook().StageConfigsDirector();
+    for (const auto& part : parts) {
+        if (!part) continue;
+        CountFromZero(part->RemainPlayCount, Format("plays left in challenge part {0}", part->PartNumber), neverMade);
+        int last = 0;
+        while (stages.GetChallengeModeConfig(part->PartNumber, last + 1)) ++last;
+        if (last == 0) continue;
+        const int chapter = std::clamp(part->ChapterNumber, 1, last);
+        if (chapter == part->ChapterNumber) continue;
+        neverMade.Progress(Format("challenge part {0} chapter", part->PartNumber), Format("{0}", part->ChapterNumber),
+                           Format("{0}", chapter));
+        part->ChapterNumber = chapter;
+    }
+}
+
+/// The defence begins at its first stage.
+void BringDefenceProgressIntoContent(UserFightDefenceModeInfo& defence, NeverMade& neverMade) {
+    CountFromZero(defence.RemainPlayCount, "defence plays left", neverMade);
+    if (defence.StageNumber >= 1) return;
+    neverMade.Progress("defence stage", Format("{0}", defence.StageNumber), "1");
+    defence.StageNumber = 1;
+}
+
+/// What the player owns is never less than nothing.
+void CountPossessionsFromZero(PlayerGameDbSet& db, NeverMade& neverMade) {
+    for (const PossessionType type : db.UserGameInfo.Possessions.RaiseAmountsBelowZero())
+        neverMade.Tell(Format("holds less than no {0}, which the rules never make: it plays 0", EnumName(type)));
+    for (const auto& ghost : db.Ghosts)
+        if (ghost) CountFromZero(ghost->Count, Format("of ghost {0}", ghost->UniqueNumber), neverMade);
+    for (const auto& item : db.CommonItems)
+        if (item) CountFromZero(item->Count, Format("of item {0}", item->ItemNumber), neverMade);
+    for (const auto& weapon : db.EquipItems)
+        if (weapon) CountFromZero(weapon->Count, Format("copies of weapon {0}", weapon->Id), neverMade);
+}
+
+bool IsPlayable(const std::shared_ptr<UserHeroCharInfo>& hero) {
+    return hero && hero->Config();
+}
+
+/// The rules never take the last hero away: a game whose rows name only heroes that the workbook lacks is played with
+/// the hero that a new game gets, in its own costume, and those rows stay in the file.
 void NameAGameWithoutHeroes(const PlayerGameDbSet& db, NeverMade& neverMade) {
-    if (db.Heros.empty()) neverMade.Tell("holds no hero: it is played with the hero that a new game begins with");
+    if (std::ranges::none_of(db.Heros, IsPlayable)) {
+        neverMade.Tell("holds no hero that it can play: it is played with the hero that a new game begins with");
+    }
+}
+
+/// The active hero is one that the game can play, or the hero that a new game begins with.
+void PlayAHeroOfTheGame(PlayerGameDbSet& db, NeverMade& neverMade) {
+    const HeroIds first = PlayerGameDbSet().CurrentHero;
+    const auto isActive = [&](const auto& hero) {
+        return IsPlayable(hero) && hero->UniqueNumber == ToNumber(db.CurrentHero);
+    };
+    if (db.CurrentHero == first || std::ranges::any_of(db.Heros, isActive)) return;
+    neverMade.Tell(
+        Format("plays hero {0}, which it cannot play: it plays hero {1}", EnumName(db.CurrentHero), EnumName(first)));
+    db.CurrentHero = first;
+}
+
+/// A hero wears a costume of its own that the player owns: any other is its own first costume, which a new game's
+/// hero wears. A costume that the player owns and the workbook lacks stays on, out of play, as its row stays.
+void DressEachHero(PlayerGameDbSet& db, NeverMade& neverMade) {
+    const auto& costumes = Workbook().GameItemDirector();
+    const auto isOwned = [&](int number) {
+        return std::ranges::any_of(db.CostumeData, [number](const auto& costume) {
+            return costume && costume->UniqueNumber == number && costume->IsUnlocked;
+        });
+    };
+    for (const auto& hero : db.Heros) {
+        if (!IsPlayable(hero)) continue;
+        const auto worn = costumes.FindCostumeItemConfig(hero->Costume);
+        if (isOwned(hero->Costume) && (!worn || ToNumber(worn->HeroId) == hero->UniqueNumber)) continue;
+        const auto own = std::ranges::find_if(costumes.HeroCostumeItemConfigs, [&](const auto& costume) {
+            return costume->DefaultCostume && ToNumber(costume->HeroId) == hero->UniqueNumber;
+        });
+        if (own == costumes.HeroCostumeItemConfigs.end() || (*own)->Index == hero->Costume) continue;
+        neverMade.Tell(Format("has hero {0} wear costume {1}, which it cannot wear: it wears costume {2}",
+                              hero->UniqueNumber, hero->Costume, (*own)->Index));
+        hero->Costume = (*own)->Index;
+    }
+}
+
+/// A hero wears in each slot a weapon that the player has, or none. A weapon that the workbook lacks stays worn, out
+/// of play, as its row stays.
+void ArmEachHero(PlayerGameDbSet& db, NeverMade& neverMade) {
+    const auto isHeld = [&](int id) {
+        return std::ranges::any_of(db.EquipItems, [id](const auto& weapon) { return weapon && weapon->Id == id; });
+    };
+    for (const auto& hero : db.Heros) {
+        if (!IsPlayable(hero)) continue;
+        for (Int2& slot : hero->EquipItems) {
+            if (slot.Y == 0 || isHeld(slot.Y)) continue;
+            neverMade.Tell(Format("has hero {0} wear weapon {1} in slot {2}, which it does not have: the slot is empty",
+                                  hero->UniqueNumber, slot.Y, slot.X));
+            slot.Y = 0;
+        }
+    }
 }
 
 /// A language that the game has no texts for is one that the game never chose: the game speaks as it does to a new
@@ -130,7 +251,13 @@ bool BringIntoWhatTheRulesMake(PlayerGameDbSet& db, std::string_view source) {
     BringNormalProgressIntoContent(db.FightNormalInfo, neverMade);
     BringStoryProgressIntoContent(db.StoryModeInfo, neverMade);
     BringBossProgressIntoContent(db.BossModeInfo, neverMade);
+    BringChallengeProgressIntoContent(db.FightChallengeModeInfo, neverMade);
+    BringDefenceProgressIntoContent(db.FightDefenceInfo, neverMade);
+    CountPossessionsFromZero(db, neverMade);
     NameAGameWithoutHeroes(db, neverMade);
+    PlayAHeroOfTheGame(db, neverMade);
+    DressEachHero(db, neverMade);
+    ArmEachHero(db, neverMade);
     SpeakALanguageOfTheGame(db.UserInfo, neverMade);
     return neverMade.IsTold();
 }

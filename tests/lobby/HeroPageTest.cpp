@@ -497,31 +497,29 @@ TEST_F(HeroPage, TheLevelBarShowsThePlaceInTheGradeOverOneMoreThanItsRows) {
     }
 }
 
-// A hero without a record stands at level 0: its first level is priced, and neither the page nor the rules raise it.
-TEST_F(HeroPage, AnUnownedHerosLevelIsRefusedWithItsPriceInHand) {
+// A game whose only hero the workbook lacks is played with the hero that a new game begins with, which the page shows
+// and raises as a new game's.
+TEST_F(HeroPage, AGameWhoseOnlyHeroIsUnknownShowsAndRaisesTheFirstHero) {
     bool isLoaded = false;
     Logic().OnExecuteExtraLoadUserData(ConvertUserDataFromJson(R"({"hero": [{"number": 2, "lv": 1}]})"),
                                        [&](bool ok) { isLoaded = ok; });
     ASSERT_TRUE(isLoaded);
     TakeTheGiftAndTheFirstGuides();
-    ASSERT_EQ(Logic().FindUserHeroChar(1), nullptr);
+    ASSERT_EQ(Require(Logic().FindUserHeroChar(1)).Level, 1);
     const InGamePriceInfo price = Require(Logic().HeroLevelUpOffer(1).Price);
     SetAmount(price.AsPossession(), price.Count + 5000);
     Open();
     page_->OnUpdateView(1);
-    EXPECT_EQ(TextAt("Summary/Level"), "Lv.0");
+    EXPECT_EQ(TextAt("Summary/Level"), "Lv.1");
     EXPECT_EQ(TextAt("LevelUp/Content/Stack/Price/Amount"), Format("{0:N0}", price.Count));
-    EXPECT_FALSE(IsLit("LevelUp"));
+    EXPECT_TRUE(IsLit("LevelUp"));
 
-    Tap("LevelUp");
-    bool isRaised = true;
+    bool isRaised = false;
     Logic().OnExecuteHeroLevelup(1, [&](bool ok) { isRaised = ok; });
-    EXPECT_FALSE(isRaised);
-    EXPECT_EQ(Logic().FindUserHeroChar(1), nullptr);
-    EXPECT_EQ(Amount(price.AsPossession()), price.Count + 5000);
-    EXPECT_EQ(TextAt("Summary/Level"), "Lv.0");
-    // The figure has no record to dress.
-    for (const std::string& error : log_.TakeErrors()) EXPECT_EQ(error, "HeroGraphicController : Hero Info is null!");
+    EXPECT_TRUE(isRaised);
+    EXPECT_EQ(Logic().FindUserHeroChar(1)->Level, 2);
+    EXPECT_EQ(Amount(price.AsPossession()), 5000);
+    EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(HeroPage, ALevelUpTellsWhatItBroughtWithTheGradeBelowAndTheNewsOnTop) {

@@ -300,7 +300,7 @@ TEST_F(Lobby, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndPlayed) {
     }
 }
 
-TEST_F(Lobby, AGameWithoutAHeroToShowSaysSoOnceWhenItIsTakenUp) {
+TEST_F(Lobby, AGameWithoutAHeroThatItCanPlaySaysSoOnceAndShowsTheFirstHero) {
     Db().OnUpdateClearTutorial(TutorialDefFlags::FirstLobby);
     Logic().SaveUserIngameData(false);
     Json root = Json::Parse(PX::IO::DataFileManager::ReadFile("DbSet").value());
@@ -309,13 +309,17 @@ TEST_F(Lobby, AGameWithoutAHeroToShowSaysSoOnceWhenItIsTakenUp) {
     KillAndRelaunch();
     const std::vector<std::string> warnings = log_.TakeWarnings();
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("hero 7 is not in the workbook")));
-    EXPECT_THAT(warnings, testing::Contains(HasSubstr("no playable record of its hero 1")));
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("holds no hero that it can play")));
+    EXPECT_EQ(Logic().FindUserActiveHeroChar()->Costume, 1);
+    // A game without a hero that it can play is kept aside as it was, once.
+    Logic().SaveUserIngameData(true);
+    EXPECT_THAT(log_.TakeWarnings(), testing::ElementsAre(HasSubstr("DbSet.damaged-1")));
 
     for (const PageView page : {PageView::HeroView, PageView::FightNormalView, PageView::HeroView}) {
         MainSceneLogic::LoadLevel(PX::SceneLogic::Current(), page);
         Run(2);
-        EXPECT_TRUE(log_.TakeErrors().empty());
-        EXPECT_TRUE(log_.TakeWarnings().empty());
+        EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
+        EXPECT_THAT(log_.TakeWarnings(), testing::IsEmpty());
     }
 }
 

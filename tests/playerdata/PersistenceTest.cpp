@@ -15,6 +15,8 @@
 #include "app/SceneLogic.h"
 #include "base/BuildSettings.h"
 #include "base/Text.h"
+#include "config/Const_Values.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "framework/io/DataFileManager.h"
 #include "framework/io/Security.h"
@@ -24,6 +26,7 @@
 #include "support/PipeWriter.h"
 #include "support/TestPlayer.h"
 #include "support/TestScene.h"
+#include "widgets/HeroAvatar.h"
 
 namespace Quondel {
 namespace {
@@ -532,6 +535,44 @@ TEST_F(Persistence, AGameWithoutAHeroOrWithAnUnspokenLanguageIsPlayedAsANewGameH
     }
 }
 
+TEST_F(Persistence, AGameWhoseHeroesTheWorkbookLacksIsPaidAndShownAsTheSameGameWithTheFirstHero) {
+    game_.Logic().SaveUserIngameData(true);
+    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    // The gold of a pile of idle rewards that grew for eight hours, and the figure that the lobby shows.
+    const auto paidAndShown = [&](const std::string& bytes) {
+        ReplaceFile(File(), bytes);
+        game_.KillAndRelaunch(TimeSpan::FromHours(8));
+        const int before = game_.Amount(Gold);
+        game_.Logic().TryGetUserIdleReward(nullptr);
+        const Ref<HeroAvatar> avatar = HeroGraphicController::OnLoadHeroGraphicController(
+            *game_.Build("<Node/>"), game_.Logic().ActiveHeroNumber());
+        game_.Step();
+        return std::pair(game_.Amount(Gold) - before,
+                         avatar ? std::string(avatar->HeroGraphic->SkinName()) : std::string("none"));
+    };
+    const auto sound = paidAndShown(Encrypted(good));
+    ASSERT_GT(sound.first, 0);
+    ASSERT_EQ(sound.second, Workbook().GameItemDirector().FindCostumeItemConfig(1)->SkinName);
+    log_.TakeWarnings();
+    for (int copy = 1; const int number : {0, 2, 5, 99}) {
+        SCOPED_TRACE(number);
+        const std::string row = Format(R"({{"number":"{0}", "lv":"1", "costume":"1"}})", number);
+        const std::string bytes = Encrypted(WithPart(good, "hero", Format("[{0}]", row)));
+        EXPECT_EQ(paidAndShown(bytes), sound);
+        EXPECT_THAT(log_.TakeWarnings(),
+                    Contains(AllOf(HasSubstr(File().native()), HasSubstr("holds no hero that it can play"))));
+        EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
+
+        ExpectKeptAsideOnce(bytes, copy++, [&] {
+            EXPECT_EQ(game_.Logic().ActiveHeroNumber(), ToNumber(HeroIds::Vidadez));
+            EXPECT_THAT(log_.TakeWarnings(), Not(Contains(HasSubstr("holds no hero"))));
+        });
+        // The row that names the hero stays in the file, out of play.
+        EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(),
+                    HasSubstr(Format(R"({{"number":"{0}", )", number)));
+    }
+}
+
 TEST_F(Persistence, ANameThatNamesNothingIsPlayedAsANumberThatNamesNothingIs) {
     game_.Db().OnInsertLogBuyNoneCashShopProduct("p", {InGameRewardType::Gold, 0, 5});
     const std::string good = SavedGameWithProgress();
@@ -654,6 +695,160 @@ TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsI
 
         ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(shown(), expected); });
         EXPECT_TRUE(log_.TakeWarnings().empty());
+    }
+}
+
+TEST_F(Persistence, EachValueThatNamesContentOrProgressOutsideItIsPlayedAsTheNearestOrLeftOutOfPlay) {
+    // A game with a weapon worn, a ghost, a key, a boss week begun and a challenge part opened.
+    const int weapon = Workbook().GameItemDirector().EquipItemInfoBaseConfigs.front()->Id;
+    game_.Db().OnExecuteAddUserEquipItem(weapon, 3);
+    const int worn = game_.Db().FindEquipItemByUniqueId(weapon)->Id;
+    game_.Db().OnExecuteEquipUserEquipItem(ToNumber(HeroIds::Vidadez), worn, 0);
+    game_.Db().OnUpdateGhostChar(1, 2);
+    game_.Db().OnUpdateCommonItem(10001, 4);
+    ASSERT_TRUE(game_.Logic().TryGetBossModeInfo());
+    ASSERT_TRUE(game_.Logic().GetUserChallengeModePartInfo(1));
+    game_.Logic().SaveUserIngameData(true);
+    const std::string good = PX::IO::DataFileManager::ReadFile("DbSet").value();
+    const auto replaced = [&](std::string_view from, std::string_view to) {
+        EXPECT_NE(good.find(from), std::string::npos) << from;
+        EXPECT_EQ(good.find(from), good.rfind(from)) << from;
+        return ReplaceAll(good, from, to);
+    };
+    const auto set = [&](std::string_view record, std::string_view key, std::string_view text) {
+        Json root = Json::Parse(good);
+        root.Find(record)->Set(key, Json::String(std::string(text)));
+        return root.Print();
+    };
+    const auto heroes = [&](int number, int costume) {
+        return WithPart(good, "hero", Format(R"([{{"number":"{0}", "lv":"1", "costume":"{1}"}}])", number, costume));
+    };
+
+    const auto hero = [&] {
+        const auto active = game_.Logic().FindUserActiveHeroChar();
+        return active ? Format("hero {0} in costume {1}", active->UniqueNumber, active->Costume) : std::string("none");
+    };
+    const auto wears = [&] { return Format("{0}", game_.Logic().FindUserActiveHeroChar()->EquipItems.at(0).Y); };
+    const auto normal = [&] {
+        return Format("{0}-{1}", game_.Logic().FightNormalInfo()->ChapterNumber,
+                      game_.Logic().FightNormalInfo()->StageNumber);
+    };
+    const auto story = [&] {
+        return Format("{0}-{1}", game_.Logic().StoryModeInfo()->Chapter, game_.Logic().StoryModeInfo()->Stage);
+    };
+    const auto boss = [&] {
+        const auto week = game_.Logic().TryGetBossModeInfo();
+        return Format("{0}-{1} with {2} of {3}, {4} played", week->Chapter, week->Stage, week->Hp, week->MaxHp,
+                      week->TodayPlay);
+    };
+    const auto challenge = [&] {
+        const auto part = game_.Logic().GetUserChallengeModePartInfo(1);
+        return Format("chapter {0}, {1} plays", part->ChapterNumber, part->RemainPlayCount);
+    };
+    const auto defence = [&] {
+        return Format("stage {0}, {1} plays", game_.Logic().DefenceModeInfo()->StageNumber,
+                      game_.Logic().DefenceModeInfo()->RemainPlayCount);
+    };
+    const auto counts = [&] {
+        return Format("{0} gold, {1} ghosts, {2} keys, {3} weapons", game_.Amount(Gold),
+                      game_.Logic().FindUserGhostChar(1)->Count, game_.Logic().GetUserCommonItemInfo(10001)->Count,
+                      game_.Db().FindEquipItemById(worn)->Count);
+    };
+
+    const auto& chapters = Workbook().FightCommonChapterConfigsDirector();
+    const std::vector<int> storyChapters = Workbook().StoryModeConfigs().GetChapterList();
+    const int lastStory = std::ranges::max(storyChapters);
+    const std::string lastStoryStage =
+        Format("{0}-{1}", lastStory, *Workbook().StoryModeConfigs().StoryModeStageCounts.Find(lastStory));
+    // The week's boss and the last boss chapter.
+    const UserBossModeInfo week = *game_.Logic().BossModeInfo();
+    int lastBoss = 1;
+    while (chapters.FindChapter(FightPlayMode::FightBoss, lastBoss + 1)) ++lastBoss;
+    ASSERT_EQ(week.Chapter, lastBoss) << "the test day's boss week stands at the last boss chapter";
+    const std::int64_t thirdHp = Rules::BossMaxHp(lastBoss, 3).value();
+    const auto atBoss = [&](std::string_view chapter, int stage, std::int64_t maxHp, std::int64_t hp) {
+        Json root = Json::Parse(good);
+        Json& record = *root.Find("bossmode");
+        record.Set("chapter", Json::String(std::string(chapter)));
+        record.Set("stage", Json::String(Format("{0}", stage)));
+        record.Set("maxhp", Json::String(Format("{0}", maxHp)));
+        record.Set("hp", Json::String(Format("{0}", hp)));
+        return root.Print();
+    };
+    const int lastBossStages = chapters.FindChapter(FightPlayMode::FightBoss, lastBoss)->MaxStageCount;
+    const std::string lastBossStage = Format("{0}-{1} with {2} of {2}, 0 played", lastBoss, lastBossStages,
+                                             Rules::BossMaxHp(lastBoss, lastBossStages).value());
+    int lastChallenge = 1;
+    while (Workbook().StageConfigsDirector().GetChallengeModeConfig(1, lastChallenge + 1)) ++lastChallenge;
+    const std::string challengeRow = R"({"part":"1", "chapter":"1", )";
+
+    const std::string asNew = "hero 1 in costume 1";
+    const std::string weekAsItWas = Format("{0}-1 with {1} of {1}, 0 played", lastBoss, week.MaxHp);
+    const std::string soundCounts = Format("0 gold, 2 ghosts, 4 keys, 3 weapons");
+    struct Case {
+        std::string Json;
+        std::string Logged;
+        std::function<std::string()> Shown;
+        std::string Expected;
+        /// Where it is a row that stays in the file out of play, the file is not kept aside.
+        const char* KeptRow = nullptr;
+    };
+    const Case cases[] = {
+        // The active hero, and each hero's costume.
+        {heroes(0, 1), "holds no hero that it can play", hero, asNew},
+        {heroes(2, 1), "holds no hero that it can play", hero, asNew},
+        {heroes(99, 1), "holds no hero that it can play", hero, asNew},
+        {WithPart(good, "activehero", R"("None")"), "plays hero None, which it cannot play", hero, asNew},
+        {replaced(R"("costume":"1")", R"("costume":"0")"), "has hero 1 wear costume 0", hero, asNew},
+        {replaced(R"("costume":"1")", R"("costume":"-1")"), "has hero 1 wear costume -1", hero, asNew},
+        {replaced(R"("costume":"1")", R"("costume":"99")"), "has hero 1 wear costume 99", hero, asNew},
+        {replaced(R"("costume":"1")", R"("costume":"3")"), "has hero 1 wear costume 3", hero, asNew},
+        // Each worn weapon.
+        {replaced(Format(R"("0,{0}")", worn), R"("0,99")"), "has hero 1 wear weapon 99 in slot 0", wears, "0"},
+        {replaced(Format(R"("0,{0}")", worn), R"("0,-1")"), "has hero 1 wear weapon -1 in slot 0", wears, "0"},
+        // Each mode's chapter and stage.
+        {set("fightnormal", "chapter", "-1"), "at chapter -1, stage 1", normal, "1-1"},
+        {set("fightnormal", "stage", "0"), "at chapter 1, stage 0", normal, "1-1"},
+        {set("fightnormal", "chapter", "99"), "at chapter 99", normal,
+         Format("{0}-1", Const_Values::MAX_CHAPTER_NORMAL)},
+        {set("storymode", "chapter", "-1"), "at story stage -1-1", story, "1-1"},
+        {set("storymode", "stage", "0"), "at story stage 1-0", story, "1-1"},
+        {set("storymode", "chapter", "99"), "at story stage 99-1", story, Format("{0}-1", lastStory)},
+        {atBoss("99", 3, thirdHp + 500, thirdHp), "at boss stage 99-3", boss,
+         Format("{0}-3 with {1} of {2}, 0 played", lastBoss, thirdHp - 500, thirdHp)},
+        {atBoss("99", 3, 7, 0), "at boss stage 99-3", boss,
+         Format("{0}-3 with {1} of {1}, 0 played", lastBoss, thirdHp)},
+        {atBoss("99", 99, week.MaxHp, week.MaxHp), "at boss stage 99-99", boss, lastBossStage},
+        {atBoss(Format("{0}", lastBoss), 1, week.MaxHp, week.MaxHp + 1),
+         Format("at boss stage {0}-1 with {1} of", lastBoss, week.MaxHp + 1), boss, weekAsItWas},
+        {set("bossmode", "today", "-2"), "holds -2 boss plays today", boss, weekAsItWas},
+        {replaced(challengeRow, R"({"part":"1", "chapter":"0", )"), "challenge part 1 chapter 0", challenge,
+         "chapter 1, 3 plays"},
+        {replaced(challengeRow, R"({"part":"1", "chapter":"99", )"), "challenge part 1 chapter 99", challenge,
+         Format("chapter {0}, 3 plays", lastChallenge)},
+        {replaced(R"("reward":"0", "remain":"3")", R"("reward":"0", "remain":"-4")"),
+         "holds -4 plays left in challenge part 1", challenge, "chapter 1, 0 plays"},
+        {set("fightdefence", "stage", "0"), "defence stage 0", defence, "stage 1, 3 plays"},
+        {set("fightdefence", "remain", "-1"), "holds -1 defence plays left", defence, "stage 1, 0 plays"},
+        // Counts that the rules never take below 0.
+        {WithPart(good, "userGame/possessions/possessions", R"(["0", "0", "0", "0", "-5", "20", "0", "0", "5"])"),
+         "less than no Gold", counts, soundCounts},
+        {replaced(R"("cnt":"2")", R"("cnt":"-2")"), "holds -2 of ghost 1", counts,
+         "0 gold, 0 ghosts, 4 keys, 3 weapons"},
+        {replaced(R"("cnt":"4")", R"("cnt":"-4")"), "holds -4 of item 10001", counts,
+         "0 gold, 2 ghosts, 0 keys, 3 weapons"},
+        {replaced(R"("lv":"1", "count":"3")", R"("lv":"1", "count":"-3")"),
+         Format("holds -3 copies of weapon {0}", worn), counts, "0 gold, 2 ghosts, 4 keys, 0 weapons"},
+    };
+    for (int copy = 1; const Case& named : cases) {
+        SCOPED_TRACE(named.Logged);
+        const std::string bytes = Encrypted(named.Json);
+        RelaunchWith(bytes);
+        ASSERT_TRUE(game_.Logic().HasGame());
+        EXPECT_THAT(log_.TakeWarnings(), Contains(AllOf(HasSubstr(File().native()), HasSubstr(named.Logged))));
+        EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(named.Shown(), named.Expected);
+        ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(named.Shown(), named.Expected); });
     }
 }
 

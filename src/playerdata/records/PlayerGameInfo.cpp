@@ -21,6 +21,16 @@ void PlayerPossessions::AddPossessionOf(PossessionType type, int amount) {
     if (amount != 0) SetPossessionOf(type, std::int64_t{GetPossessionOf(type)} + amount);
 }
 
+std::vector<PossessionType> PlayerPossessions::RaiseAmountsBelowZero() {
+    std::vector<PossessionType> raised;
+    for (int index = 0; index < std::ssize(amounts_); ++index) {
+        if (amounts_[index] >= 0) continue;
+        amounts_[index] = 0;
+        raised.push_back(static_cast<PossessionType>(index));
+    }
+    return raised;
+}
+
 void PlayerPossessions::Describe(Fields<PlayerPossessions>& fields) {
     // The key is left out until an amount is set.
     using Stored = std::optional<std::vector<int>>;

@@ -19,6 +19,8 @@ public:
     int GetPossessionOf(PossessionType type) const;
     void SetPossessionOf(PossessionType type, std::int64_t amount);
     void AddPossessionOf(PossessionType type, int amount);
+    /// Sets to 0 each amount that the file holds below it, which the rules never make, and answers those types.
+    std::vector<PossessionType> RaiseAmountsBelowZero();
 
     static void Describe(Fields<PlayerPossessions>& fields);
 
