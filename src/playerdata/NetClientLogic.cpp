@@ -170,7 +170,7 @@ void CountPossessionsFromZero(PlayerGameDbSet& db, NeverMade& neverMade) {
 }
 
 bool IsPlayable(const std::shared_ptr<UserHeroCharInfo>& hero) {
-    return hero && hero->Config();
+    return hero && IsPlayable(*hero);
 }
 
 /// The rules never take the last hero away: a game whose rows name only heroes that the workbook lacks is played with
@@ -206,13 +206,11 @@ void DressEachHero(PlayerGameDbSet& db, NeverMade& neverMade) {
         if (!IsPlayable(hero)) continue;
         const auto worn = costumes.FindCostumeItemConfig(hero->Costume);
         if (isOwned(hero->Costume) && (!worn || ToNumber(worn->HeroId) == hero->UniqueNumber)) continue;
-        const auto own = std::ranges::find_if(costumes.HeroCostumeItemConfigs, [&](const auto& costume) {
-            return costume->DefaultCostume && ToNumber(costume->HeroId) == hero->UniqueNumber;
-        });
-        if (own == costumes.HeroCostumeItemConfigs.end() || (*own)->Index == hero->Costume) continue;
+        const auto own = costumes.FindDefaultCostumeConfig(hero->UniqueNumber);
+        if (!own || own->Index == hero->Costume) continue;
         neverMade.Tell(Format("has hero {0} wear costume {1}, which it cannot wear: it wears costume {2}",
-                              hero->UniqueNumber, hero->Costume, (*own)->Index));
-        hero->Costume = (*own)->Index;
+                              hero->UniqueNumber, hero->Costume, own->Index));
+        hero->Costume = own->Index;
     }
 }
 

@@ -26,10 +26,8 @@ std::shared_ptr<const Record> Known(std::shared_ptr<Record> record) {
 
 /// The hero's own costume, which it wears in place of one that is left out; 0 when the workbook names none.
 int DefaultCostumeOf(int hero) {
-    for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {
-        if (costume->DefaultCostume && ToNumber(costume->HeroId) == hero) return costume->Index;
-    }
-    return 0;
+    const auto costume = Workbook().GameItemDirector().FindDefaultCostumeConfig(hero);
+    return costume ? costume->Index : 0;
 }
 
 }  // namespace

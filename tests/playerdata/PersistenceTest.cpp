@@ -723,6 +723,14 @@ TEST_F(Persistence, EachValueThatNamesContentOrProgressOutsideItIsPlayedAsTheNea
     const auto heroes = [&](int number, int costume) {
         return WithPart(good, "hero", Format(R"([{{"number":"{0}", "lv":"1", "costume":"{1}"}}])", number, costume));
     };
+    // The list with one more row, which a later build or a hand may have added.
+    const auto withRow = [&](std::string_view list, std::string_view row) {
+        Json root = Json::Parse(good);
+        Json* rows = root.Find(list);
+        if (!rows || rows->IsNull()) rows = &root.Set(list, Json::Array());
+        rows->Append(Json::Parse(row));
+        return root.Print();
+    };
 
     const auto hero = [&] {
         const auto active = game_.Logic().FindUserActiveHeroChar();
@@ -790,7 +798,8 @@ TEST_F(Persistence, EachValueThatNamesContentOrProgressOutsideItIsPlayedAsTheNea
         std::string Logged;
         std::function<std::string()> Shown;
         std::string Expected;
-        /// Where it is a row that stays in the file out of play, the file is not kept aside.
+        /// Where it is a row that stays in the file out of play, as the saved text holds it; the file is then not kept
+        /// aside.
         const char* KeptRow = nullptr;
     };
     const Case cases[] = {
@@ -839,16 +848,40 @@ TEST_F(Persistence, EachValueThatNamesContentOrProgressOutsideItIsPlayedAsTheNea
          "0 gold, 2 ghosts, 0 keys, 3 weapons"},
         {replaced(R"("lv":"1", "count":"3")", R"("lv":"1", "count":"-3")"),
          Format("holds -3 copies of weapon {0}", worn), counts, "0 gold, 2 ghosts, 4 keys, 0 weapons"},
+        // Rows that name what the content lacks: a hero, a costume, a weapon, a ghost, a ghost collection, an item.
+        {withRow("hero", R"({"number":"99", "lv":"1", "costume":"1"})"), "hero 99 is not in the workbook", hero, asNew,
+         R"({"number":"99", "lv":"1",)"},
+        {withRow("costume", R"({"id":"99", "lock":"True", "lv":"1"})"), "costume 99 is not in the workbook", hero,
+         asNew, R"({"id":"99", "lock":"True",)"},
+        {withRow("equipItem", R"({"id":"77", "mId":"99999", "lv":"1", "count":"1"})"), "weapon 77, 99999", counts,
+         soundCounts, R"({"id":"77", "mId":"99999", "lv":"1", "count":"1"})"},
+        {withRow("ghost", R"({"number":"999", "cnt":"1"})"), "ghost 999 is not in the workbook", counts, soundCounts,
+         R"({"number":"999", "cnt":"1"})"},
+        {withRow("collection", R"({"group":"999", "active":"True", "lv":"1"})"),
+         "ghost collection 999 is not in the workbook", counts, soundCounts,
+         R"({"group":"999", "active":"True", "lv":"1"})"},
+        {withRow("commonitems", R"({"num":"99999", "cnt":"1"})"), "item 99999 is not in the workbook", counts,
+         soundCounts, R"({"num":"99999", "cnt":"1"})"},
     };
     for (int copy = 1; const Case& named : cases) {
         SCOPED_TRACE(named.Logged);
         const std::string bytes = Encrypted(named.Json);
         RelaunchWith(bytes);
         ASSERT_TRUE(game_.Logic().HasGame());
-        EXPECT_THAT(log_.TakeWarnings(), Contains(AllOf(HasSubstr(File().native()), HasSubstr(named.Logged))));
+        // A row is named as a row of the game taken up; every other place as a place of the file.
+        EXPECT_THAT(log_.TakeWarnings(), Contains(AllOf(HasSubstr(named.KeptRow ? "The saved game's" : File().native()),
+                                                        HasSubstr(named.Logged))));
         EXPECT_THAT(log_.TakeErrors(), testing::IsEmpty());
         EXPECT_EQ(named.Shown(), named.Expected);
-        ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(named.Shown(), named.Expected); });
+        if (!named.KeptRow) {
+            ExpectKeptAsideOnce(bytes, copy++, [&] { EXPECT_EQ(named.Shown(), named.Expected); });
+            continue;
+        }
+        game_.Logic().SaveUserIngameData(true);
+        game_.Relaunch();
+        EXPECT_EQ(named.Shown(), named.Expected);
+        EXPECT_THAT(PX::IO::DataFileManager::ReadFile("DbSet").value(), HasSubstr(named.KeptRow));
+        EXPECT_FALSE(fs::exists(File(Format("DbSet.damaged-{0}", copy))));
     }
 }
 

@@ -49,6 +49,13 @@ std::shared_ptr<const HeroCostumeItemConfig> FightEquipItemConfigDirector::FindC
     return FindRow(HeroCostumeItemConfigs, &HeroCostumeItemConfig::Index, index);
 }
 
+std::shared_ptr<const HeroCostumeItemConfig> FightEquipItemConfigDirector::FindDefaultCostumeConfig(int hero) const {
+    for (const auto& costume : HeroCostumeItemConfigs) {
+        if (costume->DefaultCostume && ToNumber(costume->HeroId) == hero) return costume;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<const HeroCostumeUnlockConfig> FightEquipItemConfigDirector::FindCostumeUnlockConfig(int index) const {
     return FindRow(HeroCostumeUnLockConfigs, &HeroCostumeUnlockConfig::Index, index);
 }

@@ -39,6 +39,9 @@ public:
     std::shared_ptr<const EquipItemInfoBaseConfig> PickupRandomItemByPercent(int group) const;
 
     std::shared_ptr<const HeroCostumeItemConfig> FindCostumeItemConfig(int index) const;
+    /// The costume that the hero wears from the start, which a new game's hero wears; none when the workbook names
+    /// none.
+    std::shared_ptr<const HeroCostumeItemConfig> FindDefaultCostumeConfig(int hero) const;
     std::shared_ptr<const HeroCostumeUnlockConfig> FindCostumeUnlockConfig(int index) const;
     std::shared_ptr<const HeroCostumeLevelUpConfig> FindCostumeLevelUpConfig(int group, int level) const;
     std::shared_ptr<const HeroCostumeAdvanceLevelUpConfig> FindCostumeAdvanceLevelUpConfig(int group, int level) const;

@@ -47,6 +47,10 @@ bool IsKnown(const UserFightInstantBuffInfo& buff) {
     return buff.Config() != nullptr;
 }
 
+bool IsPlayable(const UserHeroCharInfo& hero) {
+    return hero.Config() != nullptr;
+}
+
 void LogUnknownRecords(const PlayerGameDbSet& db) {
     // A weapon's key is its number in the saved game; the workbook's number and its level say what is missing.
     for (const auto& weapon : db.EquipItems) {
@@ -58,13 +62,15 @@ void LogUnknownRecords(const PlayerGameDbSet& db) {
         }
     }
     for (const auto& hero : db.Heros) {
-        if (hero && !hero->Config()) {
+        if (hero && !IsPlayable(*hero)) {
             Log::Warning("The saved game's hero {0} is not in the workbook: it is kept, but cannot be played",
                          hero->UniqueNumber);
         }
     }
     const int active = ToNumber(db.CurrentHero);
-    const auto isActive = [active](const auto& hero) { return hero && hero->UniqueNumber == active && hero->Config(); };
+    const auto isActive = [active](const auto& hero) {
+        return hero && hero->UniqueNumber == active && IsPlayable(*hero);
+    };
     if (std::ranges::none_of(db.Heros, isActive)) {
         Log::Warning("The saved game holds no playable record of its hero {0}, which is not shown", active);
     }

@@ -16,6 +16,10 @@ bool IsKnown(const UserCommonItemInfo& item);
 bool IsKnown(const UserActiveItemInfo& item);
 bool IsKnown(const UserFightInstantBuffInfo& buff);
 
+/// Whether the workbook has the hero, so that it can be played. A hero that it lacks stays in the file, and a game
+/// without one that it can play is played with the hero that a new game begins with.
+bool IsPlayable(const UserHeroCharInfo& hero);
+
 template <class Record>
 concept Checked = requires(const Record& record) {
     IsKnown(record);
