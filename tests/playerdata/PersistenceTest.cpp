@@ -65,6 +65,15 @@ protected:
         return root.Print();
     }
 
+    /// The normal fights' and the story's progress, as "chapter-stage".
+    std::string NormalStage() {
+        return Format("{0}-{1}", game_.Logic().FightNormalInfo()->ChapterNumber,
+                      game_.Logic().FightNormalInfo()->StageNumber);
+    }
+    std::string StoryStage() {
+        return Format("{0}-{1}", game_.Logic().StoryModeInfo()->Chapter, game_.Logic().StoryModeInfo()->Stage);
+    }
+
     /// What a damaged part of the file could take with it.
     std::tuple<int, int, std::size_t> Played() {
         return {game_.Amount(Gold), game_.Logic().FightNormalInfo()->ChapterNumber,
@@ -638,13 +647,8 @@ TEST_F(Persistence, ProgressThatTheRulesNeverMakeIsBroughtIntoRangeAndTheFileAsI
     };
     const int stages =
         Workbook().FightCommonChapterConfigsDirector().FindChapter(FightPlayMode::FightNormal, 1)->MaxStageCount;
-    const auto normal = [&] {
-        return Format("{0}-{1}", game_.Logic().FightNormalInfo()->ChapterNumber,
-                      game_.Logic().FightNormalInfo()->StageNumber);
-    };
-    const auto story = [&] {
-        return Format("{0}-{1}", game_.Logic().StoryModeInfo()->Chapter, game_.Logic().StoryModeInfo()->Stage);
-    };
+    const auto normal = [this] { return NormalStage(); };
+    const auto story = [this] { return StoryStage(); };
     const auto boss = [&] {
         return Format("{0} of {1}", game_.Logic().BossModeInfo()->Hp, game_.Logic().BossModeInfo()->MaxHp);
     };
@@ -737,13 +741,8 @@ TEST_F(Persistence, EachValueThatNamesContentOrProgressOutsideItIsPlayedAsTheNea
         return active ? Format("hero {0} in costume {1}", active->UniqueNumber, active->Costume) : std::string("none");
     };
     const auto wears = [&] { return Format("{0}", game_.Logic().FindUserActiveHeroChar()->EquipItems.at(0).Y); };
-    const auto normal = [&] {
-        return Format("{0}-{1}", game_.Logic().FightNormalInfo()->ChapterNumber,
-                      game_.Logic().FightNormalInfo()->StageNumber);
-    };
-    const auto story = [&] {
-        return Format("{0}-{1}", game_.Logic().StoryModeInfo()->Chapter, game_.Logic().StoryModeInfo()->Stage);
-    };
+    const auto normal = [this] { return NormalStage(); };
+    const auto story = [this] { return StoryStage(); };
     const auto boss = [&] {
         const auto week = game_.Logic().TryGetBossModeInfo();
         return Format("{0}-{1} with {2} of {3}, {4} played", week->Chapter, week->Stage, week->Hp, week->MaxHp,
