@@ -169,14 +169,10 @@ void CountPossessionsFromZero(PlayerGameDbSet& db, NeverMade& neverMade) {
         if (weapon) CountFromZero(weapon->Count, Format("copies of weapon {0}", weapon->Id), neverMade);
 }
 
-bool IsPlayable(const std::shared_ptr<UserHeroCharInfo>& hero) {
-    return hero && IsPlayable(*hero);
-}
-
 /// The rules never take the last hero away: a game whose rows name only heroes that the workbook lacks is played with
 /// the hero that a new game gets, in its own costume, and those rows stay in the file.
 void NameAGameWithoutHeroes(const PlayerGameDbSet& db, NeverMade& neverMade) {
-    if (std::ranges::none_of(db.Heros, IsPlayable)) {
+    if (!HoldsPlayableHero(db)) {
         neverMade.Tell("holds no hero that it can play: it is played with the hero that a new game begins with");
     }
 }
@@ -184,10 +180,7 @@ void NameAGameWithoutHeroes(const PlayerGameDbSet& db, NeverMade& neverMade) {
 /// The active hero is one that the game can play, or the hero that a new game begins with.
 void PlayAHeroOfTheGame(PlayerGameDbSet& db, NeverMade& neverMade) {
     const HeroIds first = PlayerGameDbSet().CurrentHero;
-    const auto isActive = [&](const auto& hero) {
-        return IsPlayable(hero) && hero->UniqueNumber == ToNumber(db.CurrentHero);
-    };
-    if (db.CurrentHero == first || std::ranges::any_of(db.Heros, isActive)) return;
+    if (db.CurrentHero == first || HoldsPlayableHero(db, ToNumber(db.CurrentHero))) return;
     neverMade.Tell(
         Format("plays hero {0}, which it cannot play: it plays hero {1}", EnumName(db.CurrentHero), EnumName(first)));
     db.CurrentHero = first;
@@ -203,7 +196,7 @@ void DressEachHero(PlayerGameDbSet& db, NeverMade& neverMade) {
         });
     };
     for (const auto& hero : db.Heros) {
-        if (!IsPlayable(hero)) continue;
+        if (!hero || !IsPlayable(*hero)) continue;
         const auto worn = costumes.FindCostumeItemConfig(hero->Costume);
         if (isOwned(hero->Costume) && (!worn || ToNumber(worn->HeroId) == hero->UniqueNumber)) continue;
         const auto own = costumes.FindDefaultCostumeConfig(hero->UniqueNumber);
@@ -221,7 +214,7 @@ void ArmEachHero(PlayerGameDbSet& db, NeverMade& neverMade) {
         return std::ranges::any_of(db.EquipItems, [id](const auto& weapon) { return weapon && weapon->Id == id; });
     };
     for (const auto& hero : db.Heros) {
-        if (!IsPlayable(hero)) continue;
+        if (!hero || !IsPlayable(*hero)) continue;
         for (Int2& slot : hero->EquipItems) {
             if (slot.Y == 0 || isHeld(slot.Y)) continue;
             neverMade.Tell(Format("has hero {0} wear weapon {1} in slot {2}, which it does not have: the slot is empty",

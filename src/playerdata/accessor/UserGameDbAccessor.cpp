@@ -35,7 +35,7 @@ void UserGameDbAccessor::AddMissingContent() {
     db_->MetaData.Environment = PX::Application::CurrentEnvironment;
     // The hero that a new game gets, in its own costume, as a game that has lost every hero that it can play gets it
     // too.
-    const bool isNewHero = std::ranges::none_of(db_->Heros, [](const auto& hero) { return hero && IsPlayable(*hero); });
+    const bool isNewHero = !HoldsPlayableHero(*db_);
     if (isNewHero) OnUpdateHeroChar(ToNumber(HeroIds::Vidadez), 1);
     const bool isNewWardrobe = costumes_.IsEmpty();
     for (const auto& costume : Workbook().GameItemDirector().HeroCostumeItemConfigs) {

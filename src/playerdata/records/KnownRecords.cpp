@@ -51,6 +51,15 @@ bool IsPlayable(const UserHeroCharInfo& hero) {
     return hero.Config() != nullptr;
 }
 
+bool HoldsPlayableHero(const PlayerGameDbSet& db, int number) {
+    return std::ranges::any_of(
+        db.Heros, [number](const auto& hero) { return hero && hero->UniqueNumber == number && IsPlayable(*hero); });
+}
+
+bool HoldsPlayableHero(const PlayerGameDbSet& db) {
+    return std::ranges::any_of(db.Heros, [](const auto& hero) { return hero && IsPlayable(*hero); });
+}
+
 void LogUnknownRecords(const PlayerGameDbSet& db) {
     // A weapon's key is its number in the saved game; the workbook's number and its level say what is missing.
     for (const auto& weapon : db.EquipItems) {
@@ -68,10 +77,7 @@ void LogUnknownRecords(const PlayerGameDbSet& db) {
         }
     }
     const int active = ToNumber(db.CurrentHero);
-    const auto isActive = [active](const auto& hero) {
-        return hero && hero->UniqueNumber == active && IsPlayable(*hero);
-    };
-    if (std::ranges::none_of(db.Heros, isActive)) {
+    if (!HoldsPlayableHero(db, active)) {
         Log::Warning("The saved game holds no playable record of its hero {0}, which is not shown", active);
     }
     LogUnknown(db.CostumeData, "costume");

@@ -19,6 +19,10 @@ bool IsKnown(const UserFightInstantBuffInfo& buff);
 /// Whether the workbook has the hero, so that it can be played. A hero that it lacks stays in the file, and a game
 /// without one that it can play is played with the hero that a new game begins with.
 bool IsPlayable(const UserHeroCharInfo& hero);
+/// Whether the game holds a hero of that number that it can play.
+bool HoldsPlayableHero(const PlayerGameDbSet& db, int number);
+/// Whether it holds any.
+bool HoldsPlayableHero(const PlayerGameDbSet& db);
 
 template <class Record>
 concept Checked = requires(const Record& record) {
